@@ -1,0 +1,30 @@
+#pragma once
+// The morvane command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string content = MORVANE_DEFAULT_CONTENT;
+    std::string storage;
+    int64_t frames = 0;  // 0: until the game quits
+    std::string untilScene;
+    uint64_t seed = 12345;
+    std::string date;
+    double timeScale = 1.0;
+    std::string log;
+    bool checkContent = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    int exitCode = 0;     // when options is empty: 0 after --help, 2 on bad arguments
+    std::string message;  // help text or the one-line error
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// Reading and writing whole files. A write goes to a temporary file that is flushed, synced and
+// renamed over the target, so a reader sees the old file or the new one, never a part.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine::files {
+
+namespace fs = std::filesystem;
+
+// False (logged) when the file could not be written; the previous file is then untouched.
+bool writeAtomic(const fs::path& path, std::string_view data);
+std::optional<std::string> read(const fs::path& path);
+// Moves a bad file aside ("NAME.corrupt-N") so it is kept, and returns the new path.
+std::optional<fs::path> keepAside(const fs::path& path);
+// The per-user data folder: $XDG_DATA_HOME/morvane or ~/.local/share/morvane.
+fs::path defaultStorageDir();
+
+}  // namespace engine::files

@@ -1,0 +1,70 @@
+#pragma once
+// Position, rotation and scale of a game object, and its place in the hierarchy.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <string>
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    static void describe(TypeInfo<Transform>& t) { t.base<Component>(); }
+
+    Transform* parent() const;
+    // Re-parents; with worldPositionStays the world pose is kept, else the local one.
+    void setParent(Transform* p, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const;
+    Transform* child(int i) const;
+    // Relative path "a/b/c"; finds inactive children too. Empty path: this transform.
+    Transform* find(const std::string& path) const;
+    bool isChildOf(const Transform* other) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int i);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(childCount() - 1); }
+    void detachChildren();
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    void translate(Vec3 d, Space space = Space::Self);
+    void rotate(Vec3 eulerDeg, Space space = Space::Self);
+    void rotateAround(Vec3 point, Vec3 axis, float deg);
+    void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
+    void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
+
+    Vec3 transformPoint(Vec3 p) const;
+    Vec3 inverseTransformPoint(Vec3 p) const;
+    Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 inverseTransformDirection(Vec3 d) const { return rotation().inverse() * d; }
+    Vec3 transformVector(Vec3 v) const { return rotation() * Vec3::scale(lossyScale(), v); }
+
+private:
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,378 @@
+#pragma once
+// One description per component class: serialisable fields, methods callable by name and
+// routines startable by name. Built once per class; lookups are hash or binary searches.
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Value.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Routine;
+
+// Global ids for method names, so a message by name costs one string hash however many
+// components it visits.
+using MethodId = int;
+MethodId internMethod(std::string_view name);
+// -1 when no class declares a method of that name.
+MethodId findMethodId(std::string_view name);
+
+// What a content file's field reader needs: where it is (for error messages) and a way to
+// resolve object paths once the whole tree exists.
+class LoadContext {
+public:
+    std::string file;
+    std::string objectPath;
+    std::string field;
+    int errors = 0;
+
+    void error(const std::string& what);
+    // Work to do once the whole tree exists (object references).
+    void addFixup(std::function<void()> fn) { fixups_.push_back(std::move(fn)); }
+    // Object paths: "/A/b" starts at the scene's (or file's) roots; other paths are relative to
+    // `base`, the nearest enclosing template root ("" or "." is that root itself); with no
+    // base they start at the roots too.
+    GameObject* resolve(GameObject* base, const std::string& path) const;
+    void runFixups();
+
+    // Set by the loader.
+    GameObject* refRoot = nullptr;
+    std::vector<GameObject*> roots;
+    bool checkResources = true;
+
+private:
+    std::vector<std::function<void()>> fixups_;
+};
+
+// Maps source objects to their copies when a tree is instantiated, so references inside the
+// tree point into the copy.
+class CloneContext {
+public:
+    std::unordered_map<const Object*, Object*> map;
+    template <class T>
+    T* remap(T* src) const {
+        if (!src) return nullptr;
+        auto it = map.find(src);
+        return it == map.end() ? src : static_cast<T*>(it->second);
+    }
+};
+
+// A path to a resource under the content's Resources folder; checked when a file sets it.
+struct ResourcePath {
+    std::string path;
+    bool operator==(const ResourcePath&) const = default;
+};
+bool resourceExists(const std::string& path);
+
+template <class T, class = void>
+struct FieldCodec;
+
+namespace detail {
+bool readNumber(const Json& j, double& out);
+}
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static bool read(const Json& j, T& out, LoadContext&) {
+        double d;
+        if (!detail::readNumber(j, d)) return false;
+        out = static_cast<T>(d);
+        return true;
+    }
+    static void copy(const T& src, T& dst, const CloneContext&) { dst = src; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static bool read(const Json& j, T& out, LoadContext&) {
+        if (!j.is_number_integer()) return false;
+        out = static_cast<T>(j.get<int64_t>());
+        return true;
+    }
+    static void copy(const T& src, T& dst, const CloneContext&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static bool read(const Json& j, bool& out, LoadContext&) {
+        if (j.is_boolean()) { out = j.get<bool>(); return true; }
+        if (j.is_number_integer()) { out = j.get<int64_t>() != 0; return true; }
+        return false;
+    }
+    static void copy(const bool& src, bool& dst, const CloneContext&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool read(const Json& j, std::string& out, LoadContext&) {
+        if (!j.is_string()) return false;
+        out = j.get<std::string>();
+        return true;
+    }
+    static void copy(const std::string& src, std::string& dst, const CloneContext&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<ResourcePath> {
+    static bool read(const Json& j, ResourcePath& out, LoadContext& ctx);
+    static void copy(const ResourcePath& src, ResourcePath& dst, const CloneContext&) { dst = src; }
+};
+
+#define ENGINE_FLOAT_ARRAY_CODEC(T, N, ...)                                        \
+    template <>                                                                  \
+    struct FieldCodec<T> {                                                       \
+        static bool read(const Json& j, T& out, LoadContext&) {                  \
+            if (!j.is_array() || j.size() != N) return false;                    \
+            float v[N];                                                          \
+            for (size_t i = 0; i < N; ++i) {                                     \
+                double d;                                                        \
+                if (!detail::readNumber(j[i], d)) return false;                  \
+                v[i] = static_cast<float>(d);                                    \
+            }                                                                    \
+            out = T{__VA_ARGS__};                                                \
+            return true;                                                         \
+        }                                                                        \
+        static void copy(const T& src, T& dst, const CloneContext&) { dst = src; } \
+    };
+ENGINE_FLOAT_ARRAY_CODEC(Vec2, 2, v[0], v[1])
+ENGINE_FLOAT_ARRAY_CODEC(Vec3, 3, v[0], v[1], v[2])
+ENGINE_FLOAT_ARRAY_CODEC(Vec4, 4, v[0], v[1], v[2], v[3])
+ENGINE_FLOAT_ARRAY_CODEC(Quat, 4, v[0], v[1], v[2], v[3])
+#undef ENGINE_FLOAT_ARRAY_CODEC
+
+template <>
+struct FieldCodec<Color> {
+    // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+    static bool read(const Json& j, Color& out, LoadContext&);
+    static void copy(const Color& src, Color& dst, const CloneContext&) { dst = src; }
+};
+
+// References to objects and components by path within the loaded tree.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static bool read(const Json& j, Ref<T>& out, LoadContext& ctx);
+    static void copy(const Ref<T>& src, Ref<T>& dst, const CloneContext& ctx) { dst = Ref<T>(ctx.remap(src.get())); }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
+        if (!j.is_array()) return false;
+        out.clear();
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i)
+            if (!FieldCodec<T>::read(j[i], out[i], ctx)) return false;
+        return true;
+    }
+    static void copy(const std::vector<T>& src, std::vector<T>& dst, const CloneContext& ctx) {
+        dst.clear();
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) FieldCodec<T>::copy(src[i], dst[i], ctx);
+    }
+};
+
+struct FieldDesc {
+    std::string name;
+    std::function<bool(Component*, const Json&, LoadContext&)> read;
+    std::function<void(const Component* src, Component* dst, const CloneContext&)> copy;
+};
+
+struct MethodEntry {
+    std::string name;
+    bool takesArgument = false;
+    // Returns false (after logging) when the argument has the wrong type.
+    std::function<bool(Component*, const Value&)> invoke;
+};
+
+struct RoutineEntry {
+    std::string name;
+    std::function<std::optional<Routine>(Component*, const Value&)> make;
+};
+
+class TypeDesc {
+public:
+    std::string name;  // registered name in content files; empty for unregistered classes
+    const TypeDesc* base = nullptr;
+    std::function<std::unique_ptr<Component>()> factory;
+
+    const MethodEntry* findMethod(MethodId id) const {
+        auto it = std::lower_bound(methods_.begin(), methods_.end(), id,
+                                   [](const auto& p, MethodId k) { return p.first < k; });
+        return it != methods_.end() && it->first == id ? &it->second : nullptr;
+    }
+    const RoutineEntry* findRoutine(const std::string& n) const {
+        auto it = routines_.find(n);
+        return it == routines_.end() ? nullptr : &it->second;
+    }
+    const FieldDesc* findField(const std::string& n) const;
+    const std::vector<FieldDesc>& fields() const { return fields_; }
+    bool isA(const TypeDesc* other) const {
+        for (const TypeDesc* t = this; t; t = t->base)
+            if (t == other) return true;
+        return false;
+    }
+
+    void inheritFrom(const TypeDesc& b);
+    void addField(FieldDesc f);
+    void addMethod(MethodEntry m);
+    void addRoutine(RoutineEntry r);
+
+private:
+    std::vector<FieldDesc> fields_;
+    std::vector<std::pair<MethodId, MethodEntry>> methods_;  // sorted by id
+    std::unordered_map<std::string, RoutineEntry> routines_;
+};
+
+namespace detail {
+
+template <class A>
+struct ArgFrom {
+    using U = std::remove_cv_t<std::remove_reference_t<A>>;
+    static std::optional<U> get(const Value& v) {
+        if constexpr (std::is_same_v<U, Value>) {
+            return v;
+        } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_pointer_t<U>>) {
+            if (v.isNone()) return U{nullptr};
+            if (v.kind() != Value::Kind::Object) return std::nullopt;
+            auto* r = v.get<Ref<Object>>();
+            if (!r->get()) return U{nullptr};
+            U p = v.object<std::remove_pointer_t<U>>();
+            if (!p) return std::nullopt;
+            return p;
+        } else {
+            const U* p = v.get<U>();
+            if (!p) return std::nullopt;
+            return *p;
+        }
+    }
+};
+
+void logBadArgument(const std::string& method, const Component* c, const Value& v);
+
+}  // namespace detail
+
+template <class T>
+class TypeInfo {
+public:
+    explicit TypeInfo(TypeDesc& d) : d_(d) {}
+
+    template <class B>
+    void base();
+
+    template <class F>
+    void field(const std::string& name, F T::*member) {
+        FieldDesc f;
+        f.name = name;
+        f.read = [member](Component* c, const Json& j, LoadContext& ctx) {
+            return FieldCodec<F>::read(j, static_cast<T*>(c)->*member, ctx);
+        };
+        f.copy = [member](const Component* s, Component* dd, const CloneContext& ctx) {
+            FieldCodec<F>::copy(static_cast<const T*>(s)->*member, static_cast<T*>(dd)->*member, ctx);
+        };
+        d_.addField(std::move(f));
+    }
+
+    template <class R, class C>
+    void method(const std::string& name, R (C::*fn)()) {
+        d_.addMethod({name, false, [fn](Component* c, const Value&) {
+                          (static_cast<T*>(c)->*fn)();
+                          return true;
+                      }});
+    }
+    template <class R, class C, class A>
+    void method(const std::string& name, R (C::*fn)(A)) {
+        d_.addMethod({name, true, [fn, name](Component* c, const Value& v) {
+                          auto a = detail::ArgFrom<A>::get(v);
+                          if (!a) {
+                              detail::logBadArgument(name, c, v);
+                              return false;
+                          }
+                          (static_cast<T*>(c)->*fn)(*a);
+                          return true;
+                      }});
+    }
+
+    template <class C>
+    void routine(const std::string& name, Routine (C::*fn)());
+    template <class C, class A>
+    void routine(const std::string& name, Routine (C::*fn)(A));
+
+private:
+    TypeDesc& d_;
+};
+
+template <class T>
+concept Describable = requires(TypeInfo<T>& t) { T::describe(t); };
+
+template <class T>
+const TypeDesc& typeOf();
+
+namespace detail {
+template <class T>
+TypeDesc buildType() {
+    TypeDesc d;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        d.factory = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (Describable<T>) {
+        TypeInfo<T> info(d);
+        T::describe(info);
+    }
+    return d;
+}
+}  // namespace detail
+
+template <class T>
+const TypeDesc& typeOf() {
+    static const TypeDesc d = detail::buildType<T>();
+    return d;
+}
+
+template <class T>
+template <class B>
+void TypeInfo<T>::base() {
+    static_assert(std::is_base_of_v<B, T>);
+    d_.base = &typeOf<B>();
+    d_.inheritFrom(typeOf<B>());
+}
+
+// Registered component types by name, for content files.
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+    void add(const std::string& name, const TypeDesc* t);
+    const TypeDesc* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::unordered_map<std::string, const TypeDesc*> types_;
+};
+
+template <class T>
+bool registerComponent(const std::string& name) {
+    auto& d = const_cast<TypeDesc&>(typeOf<T>());
+    if (d.name.empty()) d.name = name;
+    TypeRegistry::instance().add(name, &d);
+    return true;
+}
+
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+// Registers a component class for scene and template files under its own name.
+#define ENGINE_COMPONENT(T) ENGINE_COMPONENT_NAMED(T, #T)
+#define ENGINE_COMPONENT_NAMED(T, NAME) \
+    static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = ::engine::registerComponent<T>(NAME);

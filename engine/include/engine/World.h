@@ -1,0 +1,274 @@
+#pragma once
+// The running engine: objects, scenes, the frame loop, routines, delayed calls, resources and
+// settings. One exists at a time; the static facades (Time, SceneManager, GameObject::find)
+// reach it through World::current().
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct WorldConfig {
+    std::filesystem::path contentRoot = "content";
+    std::filesystem::path storageDir;  // empty: the per-user data folder
+    uint64_t seed = 12345;
+    std::string startDate;             // ISO date and time; empty: 2026-01-01T00:00
+    double timeScale = 1.0;
+    bool realTime = false;
+};
+
+// Places in the frame where other facilities hook in.
+enum class Phase { Input, Physics, Animation, Tweens, Render, AfterSceneSwitch, Count };
+
+class World {
+public:
+    explicit World(WorldConfig cfg = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull();
+
+    const WorldConfig& config() const { return cfg_; }
+    Clock& clock() { return clock_; }
+    Resources& resources() { return resources_; }
+    Settings& settings() { return settings_; }
+    Tags& tags() { return tags_; }
+    const std::filesystem::path& storageDir() const { return storageDir_; }
+    const std::filesystem::path& contentRoot() const { return cfg_.contentRoot; }
+
+    // One frame in the order the game relies on (see engine/README.md). In real-time mode
+    // pass the measured frame time.
+    void frame(std::optional<double> dt = std::nullopt);
+
+    // Hooks for later facilities, called at their phase every frame.
+    using HookId = uint64_t;
+    HookId addHook(Phase p, std::function<void()> fn);
+    void removeHook(HookId id);
+
+    // Objects.
+    GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+    // Deferred to the end of the frame; handles test false at once.
+    void destroy(GameObject* g, double delay = 0);
+    void destroy(Component* c, double delay = 0);
+    void destroyImmediate(GameObject* g);
+    void destroyImmediate(Component* c);
+    void dontDestroyOnLoad(GameObject* g);
+    GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject* instantiate(const Template& t, Transform* parent = nullptr);
+    // Instantiates a template by resource path; none (logged) when it does not exist.
+    GameObject* instantiate(const std::string& templatePath, Transform* parent = nullptr);
+
+    // Scene queries, active scene first, then the kept-alive objects.
+    GameObject* find(const std::string& nameOrPath) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    void forEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive = true) const;
+
+    // Scenes.
+    Scene* activeScene() const { return active_.get(); }
+    Scene& keepAliveScene() { return *keepAlive_; }
+    const std::vector<std::string>& buildScenes() const { return buildScenes_; }
+    int sceneIndex(const std::string& name) const;
+    // Switches at the end of this frame.
+    void loadScene(const std::string& name);
+    void loadScene(int index);
+    std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
+    // Builds a scene at once (start-up and tests); false when it could not be read.
+    bool loadSceneNow(const std::string& name);
+    // Scene from a parsed document, at once.
+    void loadSceneFromJson(const std::string& name, const Json& doc, const std::string& file = "<memory>");
+    Event<const std::string&, int>& sceneLoaded() { return sceneLoaded_; }
+    bool sceneChangePending() const { return pendingSync_.has_value() || !asyncQueue_.empty(); }
+
+    // Content errors counted since start (unknown types and fields, bad references, ...).
+    int contentErrors() const { return contentErrors_; }
+    void addContentErrors(int n) { contentErrors_ += n; }
+
+    // The application.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void applicationPause(bool paused);
+    void applicationFocus(bool focused);
+    // Quit callbacks, then every object is destroyed with its callbacks.
+    void shutdown();
+
+    // Routine scheduling (used by the awaitables).
+    void scheduleWait(const std::shared_ptr<detail::RoutineState>& s);
+    void resumeRoutine(const std::shared_ptr<detail::RoutineState>& s);
+    void finishRoutine(const std::shared_ptr<detail::RoutineState>& s);
+
+    // Delayed calls.
+    void addInvoke(Behaviour* b, const std::string& method, double delay, double period, bool repeating);
+    void cancelInvokes(const Behaviour* b, const std::string* method);
+    bool hasInvoke(const Behaviour* b, const std::string* method) const;
+
+    // Statistics for tests and benchmarks.
+    size_t liveBehaviourCount() const;
+    size_t waitingRoutineCount() const;
+    int64_t fixedStepCount() const { return fixedSteps_; }
+    double fixedTime() const { return fixedTime_; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    // Internal: life-cycle transitions.
+    void wake(GameObject* root);
+    void behaviourEnabled(Behaviour* b);
+    void behaviourDisabled(Behaviour* b);
+    void propagateActive(GameObject* g, bool parentActive);
+    void reparent(GameObject* g, GameObject* newParent);
+    uint64_t nextSequence() { return ++seq_; }
+    Json buildTreeDoc(const Json& node, LoadContext& ctx, int depth);
+    GameObject* buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene);
+
+private:
+    struct UpdateEntry {
+        uint64_t seq;
+        Behaviour* b;
+    };
+    struct InvokeEntry {
+        Behaviour* target;
+        std::shared_ptr<detail::Anchor> anchor;
+        std::string method;
+        double due;
+        double period;
+        bool repeating;
+        bool cancelled = false;
+        int64_t frame;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+
+    void runHooks(Phase p);
+    void fixedSteps();
+    void startPass();
+    void mergeUpdates();
+    void resumeWaiting(std::vector<std::shared_ptr<detail::RoutineState>>& list, detail::WaitKind kind);
+    void runInvokes();
+    void flushDestroys();
+    void switchScenes();
+    void queueDestroy(GameObject* g);
+    void teardown(GameObject* g);
+    void teardown(Component* c);
+    void removeFromLists(Behaviour* b);
+    void cutHandles(GameObject* g);
+    std::unique_ptr<GameObject> detach(GameObject* g);
+    GameObject* cloneTree(const GameObject& src, Transform* parent, CloneContext& ctx);
+    void activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::string& file);
+    void readBuildList();
+    std::shared_ptr<const Json> readSceneFile(const std::string& name, std::string& file);
+
+    WorldConfig cfg_;
+    std::filesystem::path storageDir_;
+    Clock clock_;
+    Resources resources_;
+    Settings settings_;
+    Tags tags_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> keepAlive_;
+    std::vector<std::string> buildScenes_;
+
+    std::vector<UpdateEntry> updates_;
+    std::vector<UpdateEntry> pendingMerge_;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    bool iteratingUpdates_ = false;
+    size_t updateHoles_ = 0;
+
+    using StateList = std::vector<std::shared_ptr<detail::RoutineState>>;
+    StateList nextFrame_, scaled_, unscaled_, endOfFrame_, fixed_, predicates_, async_;
+    StateList scratch_;
+
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+
+    std::optional<std::string> pendingSync_;
+    std::deque<std::shared_ptr<SceneLoadOperation>> asyncQueue_;
+    Event<const std::string&, int> sceneLoaded_;
+
+    std::vector<std::pair<HookId, std::function<void()>>> hooks_[static_cast<int>(Phase::Count)];
+    HookId nextHook_ = 0;
+
+    uint64_t seq_ = 0;
+    int contentErrors_ = 0;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    double fixedAccum_ = 0;
+    double fixedTime_ = 0;
+    int64_t fixedSteps_ = 0;
+    bool inFixedStep_ = false;
+};
+
+template <class T>
+std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    forEachObject(
+        [&](GameObject* g) {
+            if (!includeInactive && !g->activeInHierarchy()) return;
+            for (auto* c : g->getComponents<T>()) out.push_back(c);
+        },
+        true);
+    return out;
+}
+
+template <class T>
+T* GameObject::findObjectOfType() {
+    auto all = World::current().findObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::findObjectsOfType() {
+    return World::current().findObjectsOfType<T>();
+}
+
+// Static facades.
+struct Time {
+    static double deltaTime() { return World::current().clock().deltaTime(); }
+    static double unscaledDeltaTime() { return World::current().clock().unscaledDeltaTime(); }
+    static double time() { return World::current().clock().time(); }
+    static double unscaledTime() { return World::current().clock().unscaledTime(); }
+    static int64_t frameCount() { return World::current().clock().frameCount(); }
+    static double timeScale() { return World::current().clock().timeScale(); }
+    static void setTimeScale(double s) { World::current().clock().setTimeScale(s); }
+    static double fixedDeltaTime() { return Clock::kFixedStep; }
+    static int64_t nowMillis() { return World::current().clock().nowMillis(); }
+    static int64_t nowTicks() { return World::current().clock().nowTicks(); }
+};
+
+struct SceneManager {
+    static void loadScene(const std::string& name) { World::current().loadScene(name); }
+    static std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name) {
+        return World::current().loadSceneAsync(name);
+    }
+    static Scene* activeScene() { return World::current().activeScene(); }
+};
+
+struct Prefs {
+    static Settings& store() { return World::current().settings(); }
+};
+
+inline void destroy(GameObject* g, double delay = 0) { World::current().destroy(g, delay); }
+inline void destroy(Component* c, double delay = 0) { World::current().destroy(c, delay); }
+
+}  // namespace engine

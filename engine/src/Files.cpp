@@ -1,0 +1,105 @@
+#include "engine/Files.h"
+
+#include "engine/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine::files {
+
+namespace {
+bool writeAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void syncDir(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+}  // namespace
+
+bool writeAtomic(const fs::path& path, std::string_view data) {
+    fs::path dir = path.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    std::string tmpl = (dir / ("." + path.filename().string() + ".tmpXXXXXX")).string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = ::mkstemp(buf.data());
+    if (fd >= 0) ::fchmod(fd, 0644);
+    if (fd < 0) {
+        ELOG_ERROR("cannot write {}: {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    std::string tmp(buf.data());
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        ELOG_ERROR("cannot write {}: {}; the previous file is kept", path.string(), std::strerror(err));
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ::unlink(tmp.c_str());
+        ELOG_ERROR("cannot replace {}: {}; the previous file is kept", path.string(), std::strerror(err));
+        return false;
+    }
+    syncDir(dir);
+    return true;
+}
+
+std::optional<std::string> read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+std::optional<fs::path> keepAside(const fs::path& path) {
+    std::error_code ec;
+    for (int i = 1; i < 1000; ++i) {
+        fs::path target = path;
+        target += ".corrupt-" + std::to_string(i);
+        if (fs::exists(target, ec)) continue;
+        fs::rename(path, target, ec);
+        if (ec) {
+            ELOG_ERROR("cannot move {} aside: {}", path.string(), ec.message());
+            return std::nullopt;
+        }
+        return target;
+    }
+    return std::nullopt;
+}
+
+fs::path defaultStorageDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "morvane";
+    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "morvane";
+    return fs::path("morvane-data");
+}
+
+}  // namespace engine::files

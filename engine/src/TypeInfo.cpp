@@ -1,0 +1,179 @@
+#include "engine/TypeInfo.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+struct MethodNames {
+    std::unordered_map<std::string, MethodId> ids;
+};
+MethodNames& methodNames() {
+    static MethodNames m;
+    return m;
+}
+}  // namespace
+
+MethodId internMethod(std::string_view name) {
+    auto& m = methodNames();
+    auto it = m.ids.find(std::string(name));
+    if (it != m.ids.end()) return it->second;
+    MethodId id = static_cast<MethodId>(m.ids.size());
+    m.ids.emplace(std::string(name), id);
+    return id;
+}
+
+MethodId findMethodId(std::string_view name) {
+    auto& m = methodNames();
+    // Heterogeneous lookup without allocation for short names.
+    thread_local std::string key;
+    key.assign(name.data(), name.size());
+    auto it = m.ids.find(key);
+    return it == m.ids.end() ? -1 : it->second;
+}
+
+void LoadContext::error(const std::string& what) {
+    ++errors;
+    ELOG_ERROR("content error in {}: {}", file, what);
+}
+
+GameObject* LoadContext::resolve(GameObject* base, const std::string& path) const {
+    bool absolute = !path.empty() && path[0] == '/';
+    std::string p = absolute ? path.substr(1) : path;
+    if (!absolute && base) {
+        if (p.empty() || p == ".") return base;
+        Transform* t = base->transform()->find(p);
+        return t ? t->gameObject() : nullptr;
+    }
+    size_t slash = p.find('/');
+    std::string first = p.substr(0, slash);
+    for (GameObject* r : roots) {
+        if (r->name() != first) continue;
+        if (slash == std::string::npos) return r;
+        Transform* t = r->transform()->find(p.substr(slash + 1));
+        if (t) return t->gameObject();
+    }
+    return nullptr;
+}
+
+void LoadContext::runFixups() {
+    auto fx = std::move(fixups_);
+    fixups_.clear();
+    for (auto& f : fx) f();
+}
+
+bool resourceExists(const std::string& path) {
+    World* w = World::currentOrNull();
+    return w && w->resources().exists(path);
+}
+
+bool FieldCodec<ResourcePath>::read(const Json& j, ResourcePath& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out.path.clear();
+        return true;
+    }
+    if (!j.is_string()) return false;
+    out.path = j.get<std::string>();
+    if (ctx.checkResources && !out.path.empty() && !resourceExists(out.path))
+        ctx.error("resource '" + out.path + "' does not exist (" + ctx.objectPath + " field " + ctx.field + ")");
+    return true;
+}
+
+bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s.size() != 7 && s.size() != 9) return false;
+        if (s[0] != '#') return false;
+        unsigned v[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+            if (std::sscanf(s.c_str() + 1 + i * 2, "%2x", &v[i]) != 1) return false;
+        }
+        out = Color(v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f);
+        return true;
+    }
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+    float c[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < j.size(); ++i) {
+        double d;
+        if (!detail::readNumber(j[i], d)) return false;
+        c[i] = static_cast<float>(d);
+    }
+    out = Color(c[0], c[1], c[2], c[3]);
+    return true;
+}
+
+namespace detail {
+bool readNumber(const Json& j, double& out) {
+    if (!j.is_number()) return false;
+    out = j.get<double>();
+    return true;
+}
+
+void logBadArgument(const std::string& method, const Component* c, const Value& v) {
+    ELOG_ERROR("method '{}' on '{}' ({}) was given an argument of the wrong type ({}); not called", method,
+               c && c->gameObject() ? c->gameObject()->name() : std::string("?"), c ? c->type().name : "?",
+               v.typeName());
+}
+}  // namespace detail
+
+const FieldDesc* TypeDesc::findField(const std::string& n) const {
+    for (auto& f : fields_)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+void TypeDesc::inheritFrom(const TypeDesc& b) {
+    for (auto& f : b.fields_) addField(f);
+    for (auto& m : b.methods_) addMethod(m.second);
+    for (auto& r : b.routines_) routines_[r.first] = r.second;
+}
+
+void TypeDesc::addField(FieldDesc f) {
+    for (auto& existing : fields_)
+        if (existing.name == f.name) {
+            existing = std::move(f);
+            return;
+        }
+    fields_.push_back(std::move(f));
+}
+
+void TypeDesc::addMethod(MethodEntry m) {
+    MethodId id = internMethod(m.name);
+    auto it = std::lower_bound(methods_.begin(), methods_.end(), id,
+                               [](const auto& p, MethodId k) { return p.first < k; });
+    if (it != methods_.end() && it->first == id)
+        it->second = std::move(m);  // a derived class's declaration overrides
+    else
+        methods_.insert(it, {id, std::move(m)});
+}
+
+void TypeDesc::addRoutine(RoutineEntry r) {
+    std::string n = r.name;
+    routines_[n] = std::move(r);
+}
+
+TypeRegistry& TypeRegistry::instance() {
+    static TypeRegistry r;
+    return r;
+}
+
+void TypeRegistry::add(const std::string& name, const TypeDesc* t) { types_[name] = t; }
+
+const TypeDesc* TypeRegistry::find(const std::string& name) const {
+    auto it = types_.find(name);
+    return it == types_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> TypeRegistry::names() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : types_) out.push_back(k);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace engine

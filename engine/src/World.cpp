@@ -1,0 +1,302 @@
+#include "engine/World.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr double kEps = 1e-9;
+constexpr int kMaxFixedStepsPerFrame = 10;
+}  // namespace
+
+World::World(WorldConfig cfg) : cfg_(std::move(cfg)) {
+    if (g_current) ELOG_ERROR("a second engine world was created while one exists; the newest one is current");
+    g_current = this;
+    storageDir_ = cfg_.storageDir.empty() ? files::defaultStorageDir() : cfg_.storageDir;
+    std::error_code ec;
+    std::filesystem::create_directories(storageDir_, ec);
+    if (ec) ELOG_ERROR("cannot create storage folder {}: {}", storageDir_.string(), ec.message());
+    if (!cfg_.startDate.empty() && !clock_.setStartDate(cfg_.startDate))
+        ELOG_ERROR("bad start date '{}'; using the default", cfg_.startDate);
+    clock_.setTimeScale(cfg_.timeScale);
+    Random::seed(cfg_.seed);
+    resources_.open(cfg_.contentRoot);
+    settings_.open(storageDir_ / "settings.json");
+    keepAlive_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    active_ = std::make_unique<Scene>("", -1);
+    readBuildList();
+    auto project = files::read(cfg_.contentRoot / "project.json");
+    if (project) {
+        Json doc = Json::parse(*project, nullptr, false);
+        if (doc.is_discarded()) {
+            ELOG_ERROR("content error: {} is not valid JSON", (cfg_.contentRoot / "project.json").string());
+        } else {
+            for (auto& t : doc.value("tags", Json::array()))
+                if (t.is_string()) tags_.addTag(t.get<std::string>());
+            if (doc.contains("layers") && doc["layers"].is_object())
+                for (auto& [k, v] : doc["layers"].items())
+                    if (v.is_string()) tags_.setLayerName(std::atoi(k.c_str()), v.get<std::string>());
+        }
+    }
+}
+
+World::~World() {
+    shutdown();
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::current() {
+    assert(g_current && "no engine world is running");
+    return *g_current;
+}
+
+World* World::currentOrNull() { return g_current; }
+
+World::HookId World::addHook(Phase p, std::function<void()> fn) {
+    HookId id = ++nextHook_;
+    hooks_[static_cast<int>(p)].push_back({id, std::move(fn)});
+    return id;
+}
+
+void World::removeHook(HookId id) {
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h.first == id) h.second = nullptr;
+}
+
+void World::runHooks(Phase p) {
+    auto& list = hooks_[static_cast<int>(p)];
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].second) {
+            auto fn = list[i].second;
+            fn();
+        }
+    std::erase_if(list, [](const auto& h) { return !h.second; });
+}
+
+void World::frame(std::optional<double> dt) {
+    clock_.beginFrame(dt);
+    // 1. input
+    runHooks(Phase::Input);
+    // 2. fixed steps
+    fixedSteps();
+    // 3. start, then update
+    startPass();
+    mergeUpdates();
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        Behaviour* b = updates_[i].b;
+        if (b && !b->isDestroyed()) b->update();
+    }
+    // 4. routines and delayed calls
+    resumeWaiting(nextFrame_, detail::WaitKind::NextFrame);
+    resumeWaiting(scaled_, detail::WaitKind::Scaled);
+    resumeWaiting(unscaled_, detail::WaitKind::Unscaled);
+    resumeWaiting(predicates_, detail::WaitKind::Until);
+    resumeWaiting(async_, detail::WaitKind::Async);
+    runInvokes();
+    // 5. animation and tweens
+    runHooks(Phase::Animation);
+    runHooks(Phase::Tweens);
+    // 6. late update
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        Behaviour* b = updates_[i].b;
+        if (b && !b->isDestroyed()) b->lateUpdate();
+    }
+    // 7. rendering, end of frame, deferred destroys
+    runHooks(Phase::Render);
+    resumeWaiting(endOfFrame_, detail::WaitKind::EndOfFrame);
+    flushDestroys();
+    // 8. scene switch
+    switchScenes();
+}
+
+void World::fixedSteps() {
+    fixedAccum_ += clock_.deltaTime();
+    int steps = 0;
+    while (fixedAccum_ + kEps >= Clock::kFixedStep && steps < kMaxFixedStepsPerFrame) {
+        fixedAccum_ -= Clock::kFixedStep;
+        ++steps;
+        ++fixedSteps_;
+        fixedTime_ += Clock::kFixedStep;
+        inFixedStep_ = true;
+        for (size_t i = 0; i < updates_.size(); ++i) {
+            Behaviour* b = updates_[i].b;
+            if (b && !b->isDestroyed()) b->fixedUpdate();
+        }
+        runHooks(Phase::Physics);
+        inFixedStep_ = false;
+        resumeWaiting(fixed_, detail::WaitKind::FixedStep);
+    }
+    if (steps == kMaxFixedStepsPerFrame && fixedAccum_ > Clock::kFixedStep) fixedAccum_ = 0;
+}
+
+void World::startPass() {
+    if (pendingStart_.empty()) return;
+    std::vector<Ref<Behaviour>> list;
+    list.swap(pendingStart_);
+    for (auto& r : list) {
+        Behaviour* b = r.get();
+        if (!b || !b->live_ || b->started_) continue;
+        b->started_ = true;
+        b->start();
+        if (b->live_ && !b->isDestroyed() && !b->inUpdateList_) pendingMerge_.push_back({b->sequence(), b});
+    }
+}
+
+void World::mergeUpdates() {
+    if (pendingMerge_.empty() && updateHoles_ == 0) return;
+    std::sort(pendingMerge_.begin(), pendingMerge_.end(),
+              [](const UpdateEntry& a, const UpdateEntry& b) { return a.seq < b.seq; });
+    std::vector<UpdateEntry> merged;
+    merged.reserve(updates_.size() + pendingMerge_.size());
+    size_t i = 0, j = 0;
+    auto take = [&](const UpdateEntry& e, bool fromPending) {
+        if (!e.b) return;
+        if (fromPending) {
+            if (e.b->inUpdateList_ || !e.b->live_ || e.b->isDestroyed()) return;
+            e.b->inUpdateList_ = true;
+        }
+        merged.push_back(e);
+    };
+    while (i < updates_.size() || j < pendingMerge_.size()) {
+        if (j >= pendingMerge_.size() || (i < updates_.size() && updates_[i].seq < pendingMerge_[j].seq))
+            take(updates_[i++], false);
+        else
+            take(pendingMerge_[j++], true);
+    }
+    updates_.swap(merged);
+    pendingMerge_.clear();
+    updateHoles_ = 0;
+}
+
+void World::behaviourEnabled(Behaviour* b) {
+    if (!b->started_)
+        pendingStart_.emplace_back(b);
+    else
+        pendingMerge_.push_back({b->sequence(), b});
+}
+
+void World::behaviourDisabled(Behaviour* b) { removeFromLists(b); }
+
+void World::removeFromLists(Behaviour* b) {
+    if (b->inUpdateList_) {
+        auto it = std::lower_bound(updates_.begin(), updates_.end(), b->sequence(),
+                                   [](const UpdateEntry& e, uint64_t s) { return e.seq < s; });
+        if (it != updates_.end() && it->b == b) {
+            it->b = nullptr;
+            ++updateHoles_;
+        }
+        b->inUpdateList_ = false;
+    }
+    std::erase_if(pendingMerge_, [b](const UpdateEntry& e) { return e.b == b; });
+}
+
+void World::propagateActive(GameObject* g, bool parentActive) {
+    bool now = parentActive && g->activeSelf_ && !g->dormant_;
+    if (now == g->activeInHierarchy_) return;
+    g->activeInHierarchy_ = now;
+    Ref<GameObject> self(g);
+    if (now) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->isDestroyed()) continue;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+                if (!self || !g->activeInHierarchy_) return;
+            }
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (b && b->enabled_ && !b->live_ && !b->isDestroyed()) {
+                b->live_ = true;
+                behaviourEnabled(b);
+                b->onEnable();
+                if (!self || !g->activeInHierarchy_) return;
+            }
+        }
+    } else {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            if (!b) continue;
+            if (b->live_) {
+                b->live_ = false;
+                removeFromLists(b);
+                b->onDisable();
+            }
+            b->stopAllRoutines();
+        }
+    }
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(g->children_.size());
+    for (auto& c : g->children_) kids.emplace_back(c.get());
+    for (auto& k : kids)
+        if (k && k->parent_ == g) propagateActive(k.get(), g->activeInHierarchy_);
+}
+
+void World::wake(GameObject* root) {
+    root->dormant_ = false;
+    GameObject* p = root->parent_;
+    propagateActive(root, p ? p->activeInHierarchy_ : true);
+}
+
+void World::applicationPause(bool paused) {
+    for (auto& e : std::vector<UpdateEntry>(updates_))
+        if (e.b && !e.b->isDestroyed()) e.b->onApplicationPause(paused);
+}
+
+void World::applicationFocus(bool focused) {
+    for (auto& e : std::vector<UpdateEntry>(updates_))
+        if (e.b && !e.b->isDestroyed()) e.b->onApplicationFocus(focused);
+}
+
+size_t World::liveBehaviourCount() const {
+    size_t n = 0;
+    for (auto& e : updates_) n += e.b ? 1 : 0;
+    return n;
+}
+
+size_t World::waitingRoutineCount() const {
+    return nextFrame_.size() + scaled_.size() + unscaled_.size() + endOfFrame_.size() + fixed_.size() +
+           predicates_.size() + async_.size();
+}
+
+void World::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    std::vector<Ref<Behaviour>> all;
+    forEachObject(
+        [&](GameObject* g) {
+            for (auto& c : g->components_)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) all.emplace_back(b);
+        },
+        true);
+    for (auto& r : all)
+        if (r) r->onApplicationQuit();
+    flushDestroys();
+    for (auto* s : {active_.get(), keepAlive_.get()}) {
+        if (!s) continue;
+        while (!s->roots_.empty()) {
+            GameObject* g = s->roots_.back().get();
+            cutHandles(g);
+            teardown(g);
+            auto owned = detach(g);
+        }
+    }
+    for (auto* list : {&nextFrame_, &scaled_, &unscaled_, &endOfFrame_, &fixed_, &predicates_, &async_}) {
+        for (auto& s : *list)
+            if (!s->finished) {
+                s->stopped = true;
+                finishRoutine(s);
+            }
+        list->clear();
+    }
+    invokes_.clear();
+    if (settings_.dirty()) settings_.save();
+}
+
+}  // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject* World::createObject(const std::string& name, Transform* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(*this, name));
+    GameObject* g = owned.get();
+    auto t = std::make_unique<Transform>();
+    g->transform_ = t.get();
+    t->go_ = g;
+    t->type_ = &typeOf<Transform>();
+    t->seq_ = nextSequence();
+    g->components_.push_back(std::move(t));
+    if (parent) {
+        g->parent_ = parent->gameObject();
+        g->parent_->children_.push_back(std::move(owned));
+    } else {
+        g->scene_ = active_.get();
+        active_->roots_.push_back(std::move(owned));
+    }
+    propagateActive(g, g->parent_ ? g->parent_->activeInHierarchy_ : true);
+    return g;
+}
+
+std::unique_ptr<GameObject> World::detach(GameObject* g) {
+    auto& list = g->parent_ ? g->parent_->children_ : g->scene_->roots_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == g) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+void World::reparent(GameObject* g, GameObject* newParent) {
+    Scene* scene = g->scene();
+    auto owned = detach(g);
+    if (!owned) return;
+    g->parent_ = newParent;
+    if (newParent) {
+        g->scene_ = nullptr;
+        newParent->children_.push_back(std::move(owned));
+    } else {
+        g->scene_ = scene;
+        scene->roots_.push_back(std::move(owned));
+    }
+    propagateActive(g, newParent ? newParent->activeInHierarchy_ : true);
+}
+
+void World::dontDestroyOnLoad(GameObject* g) {
+    if (!g) return;
+    GameObject* root = g;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == keepAlive_.get()) return;
+    auto owned = detach(root);
+    if (!owned) return;
+    root->scene_ = keepAlive_.get();
+    keepAlive_->roots_.push_back(std::move(owned));
+}
+
+void World::cutHandles(GameObject* g) {
+    for (auto& c : g->components_) c->markDestroyed();
+    for (auto& ch : g->children_) cutHandles(ch.get());
+    g->markDestroyed();
+}
+
+void World::destroy(GameObject* g, double delay) {
+    if (!g || g->isDestroyed()) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(g), clock_.time() + delay});
+        return;
+    }
+    queueDestroy(g);
+}
+
+void World::queueDestroy(GameObject* g) {
+    if (g->destroyQueued_) return;
+    g->destroyQueued_ = true;
+    cutHandles(g);
+    destroyQueue_.push_back(g);
+}
+
+void World::destroy(Component* c, double delay) {
+    if (!c || c->isDestroyed()) return;
+    if (dynamic_cast<Transform*>(c)) {
+        ELOG_ERROR("the Transform of '{}' cannot be destroyed", c->name());
+        return;
+    }
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(c), clock_.time() + delay});
+        return;
+    }
+    c->markDestroyed();
+    componentDestroyQueue_.push_back(c);
+}
+
+void World::destroyImmediate(GameObject* g) {
+    if (!g) return;
+    if (!g->destroyQueued_) {
+        g->destroyQueued_ = true;
+        cutHandles(g);
+    } else {
+        std::erase(destroyQueue_, g);
+    }
+    teardown(g);
+    auto owned = detach(g);
+}
+
+void World::destroyImmediate(Component* c) {
+    if (!c || dynamic_cast<Transform*>(c)) return;
+    std::erase(componentDestroyQueue_, c);
+    c->markDestroyed();
+    teardown(c);
+    auto& list = c->gameObject()->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void World::teardown(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->live_) {
+            b->live_ = false;
+            removeFromLists(b);
+            b->onDisable();
+        }
+        b->stopAllRoutines();
+    }
+    if (c->awoken_) {
+        c->awoken_ = false;
+        c->onDestroy();
+    }
+}
+
+void World::teardown(GameObject* g) {
+    // Disable callbacks for the whole subtree first, then destroy callbacks.
+    std::vector<GameObject*> tree;
+    g->forEachInTree([&](const GameObject* o) { tree.push_back(const_cast<GameObject*>(o)); }, true);
+    for (GameObject* o : tree) {
+        o->activeInHierarchy_ = false;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+            if (!b) continue;
+            if (b->live_) {
+                b->live_ = false;
+                removeFromLists(b);
+                b->onDisable();
+            }
+            b->stopAllRoutines();
+        }
+    }
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->onDestroy();
+            }
+        }
+}
+
+void World::flushDestroys() {
+    for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : comps) {
+            GameObject* g = c->gameObject();
+            bool inQueuedTree = false;
+            for (GameObject* o = g; o; o = o->parent_)
+                if (o->destroyQueued_) inQueuedTree = true;
+            if (inQueuedTree) continue;  // goes with its object
+            teardown(c);
+            std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        // Skip objects whose ancestor is also queued: they go with it.
+        std::vector<GameObject*> tops;
+        for (GameObject* g : objs) {
+            bool nested = false;
+            for (GameObject* o = g->parent_; o; o = o->parent_)
+                if (o->destroyQueued_) nested = true;
+            if (!nested) tops.push_back(g);
+        }
+        for (GameObject* g : tops) teardown(g);
+        for (GameObject* g : tops) auto owned = detach(g);
+    }
+}
+
+GameObject* World::cloneTree(const GameObject& src, Transform* parent, CloneContext& ctx) {
+    GameObject* g = createObject(src.name_, parent);
+    g->tag_ = src.tag_;
+    g->layer_ = src.layer_;
+    g->activeSelf_ = src.activeSelf_;
+    Transform* st = src.transform_;
+    g->transform_->setLocalPosition(st->localPosition());
+    g->transform_->setLocalRotation(st->localRotation());
+    g->transform_->setLocalScale(st->localScale());
+    ctx.map[&src] = g;
+    ctx.map[st] = g->transform_;
+    for (size_t i = 1; i < src.components_.size(); ++i) {
+        const Component* c = src.components_[i].get();
+        if (c->isDestroyed() || !c->type_->factory) continue;
+        Component* copy = g->addComponent(*c->type_);
+        if (auto* sb = dynamic_cast<const Behaviour*>(c)) static_cast<Behaviour*>(copy)->enabled_ = sb->enabled_;
+        ctx.map[c] = copy;
+    }
+    for (auto& ch : src.children_)
+        if (!ch->isDestroyed()) cloneTree(*ch, g->transform_, ctx);
+    return g;
+}
+
+GameObject* World::instantiate(const GameObject& original, Transform* parent) {
+    // Build the copy dormant so no callback sees a half-copied tree.
+    GameObject* holder = createObject("__instantiate", parent);
+    holder->dormant_ = true;
+    propagateActive(holder, false);
+    CloneContext ctx;
+    GameObject* copy = cloneTree(original, holder->transform_, ctx);
+    for (auto& [from, to] : ctx.map) {
+        auto* sc = dynamic_cast<const Component*>(from);
+        if (!sc || dynamic_cast<const Transform*>(sc)) continue;
+        auto* dc = static_cast<Component*>(to);
+        for (auto& f : sc->type_->fields()) f.copy(sc, dc, ctx);
+    }
+    copy->setName(original.name() + "(Clone)");
+    // Move the copy out of the holder into its place, then wake it.
+    auto owned = detach(copy);
+    copy->parent_ = parent ? parent->gameObject() : nullptr;
+    if (parent) {
+        parent->gameObject()->children_.push_back(std::move(owned));
+    } else {
+        copy->scene_ = active_.get();
+        active_->roots_.push_back(std::move(owned));
+    }
+    auto h = detach(holder);
+    h.reset();
+    propagateActive(copy, copy->parent_ ? copy->parent_->activeInHierarchy_ : true);
+    return copy;
+}
+
+GameObject* World::find(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') != std::string::npos) {
+        std::string p = nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath;
+        size_t slash = p.find('/');
+        std::string first = p.substr(0, slash);
+        for (Scene* s : {active_.get(), keepAlive_.get()})
+            for (auto& r : s->roots_) {
+                if (r->isDestroyed() || r->name() != first) continue;
+                Transform* t = slash == std::string::npos ? r->transform() : r->transform()->find(p.substr(slash + 1));
+                if (t && t->gameObject()->activeInHierarchy() && !t->gameObject()->isDestroyed()) return t->gameObject();
+            }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject* g) {
+            if (!found && g->activeInHierarchy() && !g->isDestroyed() && g->name() == nameOrPath) found = g;
+        },
+        false);
+    return found;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    forEachObject(
+        [&](GameObject* g) {
+            if (g->activeInHierarchy() && !g->isDestroyed() && g->tag() == tag) out.push_back(g);
+        },
+        false);
+    return out;
+}
+
+void World::forEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
+    for (Scene* s : {active_.get(), keepAlive_.get()}) {
+        if (!s) continue;
+        for (auto& r : s->roots_)
+            r->forEachInTree([&](const GameObject* g) { fn(const_cast<GameObject*>(g)); }, includeInactive);
+    }
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& r : roots_)
+        if (!r->isDestroyed()) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace engine
