@@ -39,7 +39,13 @@ TestLoop::TestLoop(TestLoopOptions opts) {
     cfg.storageDir = storage_;
     cfg.seed = opts.seed;
     cfg.startDate = opts.startDate;
+    cfg_ = cfg;
     world_ = std::make_unique<World>(cfg);
+}
+
+void TestLoop::restart() {
+    world_.reset();
+    world_ = std::make_unique<World>(cfg_);
 }
 
 TestLoop::~TestLoop() {

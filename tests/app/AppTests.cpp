@@ -1,2 +1,102 @@
+#include "Options.h"
+#include "engine/Engine.h"
+
 #include <gtest/gtest.h>
-TEST(App, Placeholder) { SUCCEED(); }
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int status;
+    std::string output;
+};
+
+Result runGame(const std::string& args) {
+    std::string cmd = std::string(MORVANE_BIN) + " " + args + " 2>&1";
+    Result r{-1, ""};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+fs::path tempStorage(const char* name) {
+    fs::path p = fs::temp_directory_path() / ("morvane-app-" + std::string(name) + "-" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    return p;
+}
+}  // namespace
+
+TEST(Options, ParsesEveryFlag) {
+    auto r = app::parseOptions({"--content", "c", "--storage", "s", "--frames", "12", "--until-scene", "GameScene",
+                                "--seed", "7", "--date", "2026-05-01T10:00:00", "--time-scale", "2", "--log", "l.log"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->content, "c");
+    EXPECT_EQ(r.options->storage, "s");
+    EXPECT_EQ(r.options->frames, 12);
+    EXPECT_EQ(r.options->untilScene, "GameScene");
+    EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_EQ(r.options->date, "2026-05-01T10:00:00");
+    EXPECT_DOUBLE_EQ(r.options->timeScale, 2.0);
+    EXPECT_EQ(r.options->log, "l.log");
+}
+
+TEST(Options, BadArgumentsGiveOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+    };
+    for (const auto& c : std::vector<Case>{{{"--frames", "x"}},
+                                           {{"--frames", "-3"}},
+                                           {{"--date", "tomorrow"}},
+                                           {{"--nope"}},
+                                           {{"--time-scale", "-1"}}}) {
+        auto r = app::parseOptions(c.args);
+        EXPECT_FALSE(r.options) << c.args[0];
+        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
+        EXPECT_EQ(r.message.rfind("morvane: ", 0), 0u) << r.message;
+    }
+    auto h = app::parseOptions({"--help"});
+    EXPECT_FALSE(h.options);
+    EXPECT_EQ(h.exitCode, 0);
+    EXPECT_NE(h.message.find("--until-scene"), std::string::npos);
+}
+
+TEST(Binary, RunsTheDemoContentAndEndsCleanly) {
+    fs::path storage = tempStorage("run");
+    auto r = runGame("--storage " + storage.string() + " --frames 30");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene 'GameScene' loaded"), std::string::npos) << r.output;
+    auto log = engine::files::read(storage / "morvane.log");
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find("morvane stopping after 30 frames"), std::string::npos);
+    fs::remove_all(storage);
+}
+
+TEST(Binary, UntilSceneStopsWhenItLoadsAndStatusReflectsIt) {
+    fs::path storage = tempStorage("until");
+    auto r = runGame("--storage " + storage.string() + " --until-scene GameScene --frames 100");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene 'GameScene' reached after"), std::string::npos);
+    auto miss = runGame("--storage " + storage.string() + " --until-scene NoScene --frames 10");
+    EXPECT_EQ(miss.status, 1);
+    auto bad = runGame("--frames");
+    EXPECT_EQ(bad.status, 2);
+    fs::remove_all(storage);
+}
+
+TEST(Binary, BundledContentHasNoContentErrors) {
+    auto r = runGame("--check-content");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("content check: 0 errors"), std::string::npos);
+}

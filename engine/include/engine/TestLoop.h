@@ -25,6 +25,9 @@ public:
     const std::filesystem::path& storageDir() const { return storage_; }
     const std::filesystem::path& contentRoot() const { return content_; }
 
+    // A new world on the same folders (content settings such as the build list are read again).
+    void restart();
+
     void step(int frames = 1);
     // Steps with an explicit frame time.
     void stepSeconds(double seconds);
@@ -42,6 +45,7 @@ private:
     std::filesystem::path storage_;
     bool ownContent_ = false;
     bool ownStorage_ = false;
+    WorldConfig cfg_;
     std::unique_ptr<World> world_;
 };
 

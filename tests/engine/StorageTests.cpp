@@ -1,0 +1,116 @@
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+TEST(Settings, StoresTypedValuesAndSavesWhole) {
+    TestLoop loop;
+    fs::path file = loop.storageDir() / "settings.json";
+    {
+        Settings s;
+        s.open(file);
+        s.setInt("version", 6);
+        s.setFloat("speed", 1.7f);
+        s.setString("lang", "ko");
+        EXPECT_EQ(s.getInt("missing", -1), -1);
+        EXPECT_EQ(s.getString("version", "d"), "d");  // another kind reads as absent
+        ASSERT_TRUE(s.save());
+    }
+    Settings t;
+    t.open(file);
+    EXPECT_EQ(t.getInt("version"), 6);
+    EXPECT_FLOAT_EQ(t.getFloat("speed"), 1.7f);
+    EXPECT_EQ(t.getString("lang"), "ko");
+    EXPECT_TRUE(t.hasKey("lang"));
+    t.deleteKey("lang");
+    EXPECT_FALSE(t.hasKey("lang"));
+    t.deleteAll();
+    EXPECT_FALSE(t.hasKey("version"));
+    // No temporary files are left behind.
+    int files = 0;
+    for (auto& e : fs::directory_iterator(loop.storageDir())) files += e.path().filename().string()[0] == '.';
+    EXPECT_EQ(files, 0);
+}
+
+TEST(Settings, CorruptFileIsKeptAsideAndReadAsEmpty) {
+    TestLoop loop;
+    fs::path file = loop.storageDir() / "prefs.json";
+    files::writeAtomic(file, "{\"version\": {\"i\": 3}, \"broken");
+    log::clearCaptured();
+    Settings s;
+    s.open(file);
+    EXPECT_FALSE(s.hasKey("version"));
+    EXPECT_TRUE(log::capturedContains("is corrupt"));
+    fs::path aside = file;
+    aside += ".corrupt-1";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(*files::read(aside), "{\"version\": {\"i\": 3}, \"broken");
+}
+
+TEST(Files, FailedWriteKeepsThePreviousFile) {
+    TestLoop loop;
+    fs::path dir = loop.storageDir() / "ro";
+    fs::create_directories(dir);
+    fs::path file = dir / "a.txt";
+    ASSERT_TRUE(files::writeAtomic(file, "old"));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    bool root = ::geteuid() == 0;
+    bool ok = files::writeAtomic(file, "new");
+    fs::permissions(dir, fs::perms::owner_all);
+    if (!root) {
+        EXPECT_FALSE(ok);  // root ignores directory permissions
+    }
+    EXPECT_EQ(*files::read(file), ok ? "new" : "old");
+    // A target whose folder cannot be made fails cleanly.
+    ASSERT_TRUE(files::writeAtomic(loop.storageDir() / "plain", "x"));
+    EXPECT_FALSE(files::writeAtomic(loop.storageDir() / "plain" / "sub.txt", "y"));
+}
+
+TEST(Resources, LoadsByPathWithoutExtensionSortedAndHangulPaths) {
+    TestLoop loop;
+    loop.writeContent("Resources/Json/ovrin/12_기타/qdprefab.json", R"([{"a":1}])");
+    loop.writeContent("Resources/Json/ovrin/01_b.json", "[]");
+    loop.writeContent("Resources/Json/a.txt", "plain");
+    loop.writeContent("Resources/Xml/sheet.xml", "<r/>");
+    loop.writeContent("Resources/Xml/sheet.json", "{}");
+    auto& res = loop.world().resources();
+    auto a = res.loadText("Json/ovrin/12_기타/qdprefab");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name, "qdprefab");
+    EXPECT_EQ(a->text, R"([{"a":1}])");
+    EXPECT_EQ(res.loadText("Json/none"), nullptr);
+    auto all = res.loadAllText("Json");
+    std::vector<std::string> paths;
+    for (auto& t : all) paths.push_back(t->path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"Json/a", "Json/ovrin/01_b", "Json/ovrin/12_기타/qdprefab"}));
+    EXPECT_EQ(res.loadAllText("Xml").size(), 2u);  // two files of one name, both listed
+    EXPECT_TRUE(res.exists("Xml/sheet"));
+    EXPECT_EQ(res.loadAllText("Jso").size(), 0u);  // a folder prefix is not a folder
+}
+
+TEST(Log, LinesStartWithFileAndLine) {
+    log::clearCaptured();
+    ELOG_INFO("label {}", 42);
+    auto lines = log::captured();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("StorageTests.cpp:", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("label 42"), std::string::npos);
+}
+
+TEST(Log, WritesTheLogFile) {
+    TestLoop loop;
+    fs::path f = loop.storageDir() / "test.log";
+    log::setFile(f.string());
+    ELOG_WARN("to the file {}", "ok");
+    log::setFile("");
+    auto text = files::read(f);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("to the file ok"), std::string::npos);
+}
