@@ -83,6 +83,7 @@ void World::runHooks(Phase p) {
 void World::frame(std::optional<double> dt) {
     clock_.beginFrame(dt);
     // 1. input
+    input_.beginFrame();
     runHooks(Phase::Input);
     // 2. fixed steps
     fixedSteps();

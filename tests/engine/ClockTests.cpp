@@ -146,3 +146,42 @@ TEST(FrameOrder, PinsTheOrderOfOneFrame) {
     loop.step();
     EXPECT_EQ(joined(out), "update routine invoke tweens late render endOfFrame destroyed sceneSwitch");
 }
+
+TEST(InputState, EventsApplyAtTheNextFrameAndTapsSpanTwoFrames) {
+    TestLoop loop;
+    auto& in = loop.world().input();
+    in.tap({10, 20});
+    EXPECT_EQ(in.touchCount(), 0);  // not before the frame's input phase
+    loop.step();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, Touch::Phase::Began);
+    EXPECT_TRUE(in.mouseButtonDown(0));
+    EXPECT_EQ(in.mousePosition(), (Vec2{10, 20}));
+    loop.step();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, Touch::Phase::Ended);
+    EXPECT_TRUE(in.mouseButtonUp(0));
+    loop.step();
+    EXPECT_EQ(in.touchCount(), 0);
+
+    in.pressPointer(1, {0, 0});
+    loop.step();
+    in.movePointer(1, {5, 0});
+    loop.step();
+    EXPECT_EQ(in.touch(0).phase, Touch::Phase::Moved);
+    EXPECT_EQ(in.touch(0).deltaPosition, (Vec2{5, 0}));
+    loop.step();
+    EXPECT_EQ(in.touch(0).phase, Touch::Phase::Stationary);
+
+    in.pressKey("escape");
+    loop.step();
+    EXPECT_TRUE(in.backKeyDown());
+    EXPECT_TRUE(in.key("escape"));
+    loop.step();
+    EXPECT_FALSE(in.backKeyDown());
+    EXPECT_TRUE(in.key("escape"));
+    in.releaseKey("escape");
+    loop.step();
+    EXPECT_TRUE(in.keyUp("escape"));
+    EXPECT_FALSE(in.key("escape"));
+}

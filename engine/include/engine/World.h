@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
@@ -49,6 +50,8 @@ public:
     Resources& resources() { return resources_; }
     Settings& settings() { return settings_; }
     Tags& tags() { return tags_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
     const std::filesystem::path& storageDir() const { return storageDir_; }
     const std::filesystem::path& contentRoot() const { return cfg_.contentRoot; }
 
@@ -182,6 +185,8 @@ private:
     Resources resources_;
     Settings settings_;
     Tags tags_;
+    Input input_;
+    Screen screen_;
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> keepAlive_;

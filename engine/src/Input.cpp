@@ -1,0 +1,83 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Input::mouseButton(int b) const { return b == 0 && button0_; }
+bool Input::mouseButtonDown(int b) const { return b == 0 && button0Down_; }
+bool Input::mouseButtonUp(int b) const { return b == 0 && button0Up_; }
+
+void Input::pressPointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Press, id, pos, {}, 0}); }
+void Input::movePointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Move, id, pos, {}, 0}); }
+void Input::releasePointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Release, id, pos, {}, 0}); }
+void Input::pressKey(const std::string& name) { queue_.push_back({Event::Kind::KeyDown, 0, {}, name, 0}); }
+void Input::releaseKey(const std::string& name) { queue_.push_back({Event::Kind::KeyUp, 0, {}, name, 0}); }
+void Input::scroll(float amount) { queue_.push_back({Event::Kind::Scroll, 0, {}, {}, amount}); }
+
+void Input::tap(Vec2 pos) {
+    pressPointer(0, pos);
+    deferred_.push_back({Event::Kind::Release, 0, pos, {}, 0});
+}
+
+void Input::beginFrame() {
+    // Touches that ended last frame go; the others become stationary until they move.
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled;
+    });
+    for (auto& t : touches_) {
+        t.phase = Touch::Phase::Stationary;
+        t.deltaPosition = {};
+    }
+    button0Down_ = button0Up_ = false;
+    scroll_ = 0;
+    down_.clear();
+    up_.clear();
+
+    auto events = std::move(queue_);
+    queue_ = std::move(deferred_);
+    deferred_.clear();
+    for (auto& e : events) {
+        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+        switch (e.kind) {
+            case Event::Kind::Press:
+                if (it == touches_.end()) touches_.push_back({e.id, e.pos, {}, Touch::Phase::Began});
+                if (e.id == 0) {
+                    button0_ = true;
+                    button0Down_ = true;
+                    mouse_ = e.pos;
+                }
+                break;
+            case Event::Kind::Move:
+                if (it != touches_.end()) {
+                    it->deltaPosition = it->deltaPosition + (e.pos - it->position);
+                    it->position = e.pos;
+                    if (it->phase != Touch::Phase::Began) it->phase = Touch::Phase::Moved;
+                }
+                if (e.id == 0) mouse_ = e.pos;
+                break;
+            case Event::Kind::Release:
+                if (it != touches_.end()) {
+                    it->deltaPosition = it->deltaPosition + (e.pos - it->position);
+                    it->position = e.pos;
+                    it->phase = Touch::Phase::Ended;
+                }
+                if (e.id == 0) {
+                    button0_ = false;
+                    button0Up_ = true;
+                    mouse_ = e.pos;
+                }
+                break;
+            case Event::Kind::KeyDown:
+                if (!held_.count(e.key)) down_.insert(e.key);
+                held_.insert(e.key);
+                break;
+            case Event::Kind::KeyUp:
+                if (held_.erase(e.key)) up_.insert(e.key);
+                break;
+            case Event::Kind::Scroll: scroll_ += e.amount; break;
+        }
+    }
+}
+
+}  // namespace engine
