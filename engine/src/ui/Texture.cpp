@@ -1,0 +1,13 @@
+#include "engine/ui/Texture.h"
+
+namespace engine::ui {
+
+void Texture::describe(TypeInfo<Texture>& t) {
+    t.base<Widget>();
+    t.field("texture", &Texture::texture_);
+    t.field("uvRect", &Texture::uvRect_);
+}
+
+}  // namespace engine::ui
+
+ENGINE_COMPONENT_NAMED(engine::ui::Texture, "ui.Texture")

@@ -1,0 +1,103 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Panel.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+Vec2 pivotFraction(Pivot p) {
+    switch (p) {
+    case Pivot::TopLeft: return {0, 1};
+    case Pivot::Top: return {0.5f, 1};
+    case Pivot::TopRight: return {1, 1};
+    case Pivot::Left: return {0, 0.5f};
+    case Pivot::Center: return {0.5f, 0.5f};
+    case Pivot::Right: return {1, 0.5f};
+    case Pivot::BottomLeft: return {0, 0};
+    case Pivot::Bottom: return {0.5f, 0};
+    case Pivot::BottomRight: return {1, 0};
+    }
+    return {0.5f, 0.5f};
+}
+
+void Widget::describe(TypeInfo<Widget>& t) {
+    t.base<Behaviour>();
+    t.field("color", &Widget::color_);
+    t.field("width", &Widget::width_);
+    t.field("height", &Widget::height_);
+    t.field("pivot", &Widget::pivot_);
+    t.field("depth", &Widget::depth_);
+}
+
+float ownAlpha(const GameObject& g) {
+    for (auto& c : g.components()) {
+        if (c->isDestroyed()) continue;
+        if (auto* w = dynamic_cast<const Widget*>(c.get())) return w->alpha();
+    }
+    for (auto& c : g.components()) {
+        if (c->isDestroyed()) continue;
+        if (auto* p = dynamic_cast<const Panel*>(c.get())) return p->alpha();
+    }
+    return 1;
+}
+
+float Widget::finalAlpha() const {
+    float a = alpha();
+    for (const GameObject* g = gameObject()->parent(); g; g = g->parent()) a *= ownAlpha(*g);
+    // A panel on the widget's own object counts as well.
+    for (auto& c : gameObject()->components())
+        if (auto* p = dynamic_cast<const Panel*>(c.get()); p && !p->isDestroyed()) a *= p->alpha();
+    return a;
+}
+
+void Widget::setDepth(int d) {
+    if (d == depth_) return;
+    depth_ = d;
+    if (panel_) panel_->markDirty();
+}
+
+Rect Widget::localRect() const {
+    Vec2 f = pivotFraction(pivot_);
+    float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    float x0 = -f.x * w, y0 = -f.y * h;
+    return {x0, y0, x0 + w, y0 + h};
+}
+
+std::array<Vec3, 4> Widget::worldCorners() const {
+    Rect r = localRect();
+    Transform* t = transform();
+    return {t->transformPoint({r.xMin, r.yMin, 0}), t->transformPoint({r.xMin, r.yMax, 0}),
+            t->transformPoint({r.xMax, r.yMax, 0}), t->transformPoint({r.xMax, r.yMin, 0})};
+}
+
+Rect Widget::worldRect() const {
+    auto c = worldCorners();
+    Rect r{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (auto& p : c) {
+        r.xMin = std::min(r.xMin, p.x);
+        r.yMin = std::min(r.yMin, p.y);
+        r.xMax = std::max(r.xMax, p.x);
+        r.yMax = std::max(r.yMax, p.y);
+    }
+    return r;
+}
+
+void Widget::refreshPanel() {
+    Panel* p = isActiveAndEnabled() ? Panel::find(gameObject()) : nullptr;
+    if (p == panel_) return;
+    if (panel_) panel_->removeWidget(this);
+    if (p) p->addWidget(this);
+}
+
+void Widget::onEnable() { refreshPanel(); }
+
+void Widget::onDisable() {
+    if (panel_) panel_->removeWidget(this);
+}
+
+}  // namespace engine::ui
+
+ENGINE_COMPONENT_NAMED(engine::ui::Widget, "ui.Widget")
