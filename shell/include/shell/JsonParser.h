@@ -1,0 +1,30 @@
+#pragma once
+// Reading and writing JSON text. Malformed text throws the JSON reader's exception
+// (`engine::Json::parse_error`); callers that read outside input catch it.
+#include "engine/Json.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class JsonParser {
+public:
+    using StringMap = std::map<std::string, std::string>;
+
+    // The top-level object; null when the text is empty or the JSON null. Throws when the text
+    // is malformed or its top level is neither an object nor null.
+    static engine::Json jsonReader(const std::string& jsonString);
+    // A top-level array of objects (anything else throws).
+    static std::vector<engine::Json> jsonArrayReader(const std::string& jsonString);
+    // A top-level array of objects with every value as text: texts as they are, null as "null",
+    // other values in their JSON form.
+    static std::vector<StringMap> jsonArrayStringReader(const std::string& jsonString);
+    // The compact JSON text of a record (anything with a `to_json`) or map.
+    template <class T>
+    static std::string jsonWriter(const T& ob) {
+        return engine::Json(ob).dump();
+    }
+
+    // The text form of one value, as `jsonArrayStringReader` gives it.
+    static std::string textOf(const engine::Json& value);
+};

@@ -1,0 +1,226 @@
+#include "shell/AutoXmlParser.h"
+
+#include <charconv>
+
+#include "shell/LoadingPanel.h"
+#include "shell/SheetReader.h"
+#include "bremto/QDManager.h"
+#include "shell/JsonParser.h"
+
+namespace {
+const std::string kEmpty;
+const SheetColumn kNoColumn;
+const Sheet kNoSheet;
+
+bool parseInt(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::vector<std::string> splitNames(const std::string& list, char sep) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        size_t at = list.find(sep, from);
+        std::string part = list.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        if (!part.empty()) out.push_back(std::move(part));
+        if (at == std::string::npos) return out;
+        from = at + 1;
+    }
+}
+}  // namespace
+
+engine::Ref<AutoXmlParser> AutoXmlParser::Instance;
+
+void AutoXmlParser::describe(engine::TypeInfo<AutoXmlParser>& t) {
+    t.base<engine::Behaviour>();
+    t.routine("getCDNJsonItem", &AutoXmlParser::getCDNJsonItem);
+    t.routine("resourcesLoad", &AutoXmlParser::resourcesLoad);
+}
+
+void AutoXmlParser::create(engine::GameObject* go) {
+    if (Instance) return;
+    Instance = go->addComponent<AutoXmlParser>();
+    Instance->init();
+}
+
+void AutoXmlParser::init() {
+    isInit = false;
+    xmlData.clear();
+    startRoutine("getCDNJsonItem");
+    xmlParser();
+}
+
+engine::Routine AutoXmlParser::getCDNJsonItem() {
+    ELOG_INFO("getCDNJsonItem start");
+    int64_t began = world().clock().nowMillis();
+    LoadingPanel panel = LoadingPanel::find();
+    panel.show();
+    co_await engine::wait::nextFrame();
+    ELOG_INFO("getCDNJsonItem end : {}", world().clock().nowMillis() - began);
+    getJsonItem();
+}
+
+void AutoXmlParser::xmlParser() {
+    for (auto& asset : world().resources().loadAllText("Xml")) {
+        if (xmlData.contains(asset->name)) {
+            ELOG_ERROR("table sheet \"{}\" from \"{}\": an XML sheet of that name was read already; this one is skipped",
+                       asset->name, asset->path + asset->extension);
+            continue;
+        }
+        Sheet sheet;
+        std::string error;
+        if (!sheetreader::readXml(asset->text, sheet, error)) {
+            ELOG_ERROR("table sheet asset \"{}\" cannot be read: {}", asset->path + asset->extension, error);
+            continue;
+        }
+        xmlData.emplace(asset->name, std::move(sheet));
+    }
+}
+
+void AutoXmlParser::getJsonItem() {
+    ELOG_INFO("getJsonItem start");
+    int64_t began = world().clock().nowMillis();
+    for (auto& asset : world().resources().loadAllText("Json")) readJsonAsset(*asset);
+    ELOG_INFO("getJsonItem end : {}", world().clock().nowMillis() - began);
+    startRoutine("resourcesLoad");
+}
+
+void AutoXmlParser::readJsonAsset(const engine::TextAsset& asset) {
+    std::string name = asset.name;
+    for (auto at = name.find(".txt"); at != std::string::npos; at = name.find(".txt")) name.erase(at, 4);
+    if (xmlData.contains(name)) return;  // the first reading of a name wins
+    Sheet sheet;
+    std::string error;
+    bool wrapped = name == "activeskill" || name == "passiveskill";
+    bool ok = wrapped ? sheetreader::readWrappedJson(asset.text, sheet, error)
+                      : sheetreader::readJsonRows(asset.text, sheet, error);
+    if (!ok) {
+        ELOG_ERROR("table sheet asset \"{}\" cannot be read: {}", asset.path + asset.extension, error);
+        return;
+    }
+    xmlData.emplace(std::move(name), std::move(sheet));
+}
+
+engine::Routine AutoXmlParser::resourcesLoad() {
+    ELOG_INFO("resourcesLoad");
+    int64_t began = world().clock().nowMillis();
+    registerBundleList();
+    isInit = true;
+    ELOG_INFO("resourcesLoad end : {}", world().clock().nowMillis() - began);
+    co_await engine::wait::nextFrame();
+}
+
+// The bundle list: every row's "version" is summed into the settings entry "version", and each
+// "^"-separated name of its "objectList" is registered with the row's "name" as its bundle.
+void AutoXmlParser::registerBundleList() {
+    static const char* kList = "Json/ovrin/12_기타/qdprefab";
+    auto asset = world().resources().loadText(kList);
+    if (!asset) {
+        ELOG_ERROR("asset-bundle list \"{}\" is missing; no bundle names are registered", kList);
+        return;
+    }
+    std::vector<JsonParser::StringMap> rows;
+    try {
+        rows = JsonParser::jsonArrayStringReader(asset->text);
+    } catch (const std::exception& e) {
+        ELOG_ERROR("asset-bundle list \"{}\" cannot be read: {}", kList, e.what());
+        return;
+    }
+    PrefabDic* registry = QDManager::my ? &QDManager::my->prefabDic : nullptr;
+    if (!registry) ELOG_ERROR("no asset hub exists; the names of \"{}\" are not registered", kList);
+    int version = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        auto& row = rows[r];
+        int v = 0;
+        if (!parseInt(row["version"], v))
+            ELOG_ERROR("asset-bundle list \"{}\" row {}: \"version\" \"{}\" is not an integer", kList, r, row["version"]);
+        version += v;
+        if (!registry) continue;
+        for (auto& assetName : splitNames(row["objectList"], '^'))
+            if (!registry->addAssetBundleItem(row["name"], assetName))
+                ELOG_ERROR("asset-bundle list \"{}\" row {}: \"{}\" is listed twice; it stays in bundle \"{}\"", kList,
+                           r, assetName, registry->assetBundleAssetDic.find(assetName)->second);
+    }
+    world().settings().setInt("version", version);
+    world().settings().save();
+}
+
+// ---- lookups ----
+
+const SheetColumn* AutoXmlParser::column(std::string_view sheetName, std::string_view attributeName) const {
+    auto s = xmlData.find(sheetName);
+    if (s == xmlData.end()) return nullptr;
+    auto c = s->second.find(attributeName);
+    return c == s->second.end() ? nullptr : &c->second;
+}
+
+const std::string& AutoXmlParser::getXmlAttributeIndexItem(std::string_view sheetName, std::string_view attributeName,
+                                                           int index) const {
+    const SheetColumn* col = column(sheetName, attributeName);
+    if (!col || index < 0 || static_cast<size_t>(index) >= col->size()) return kEmpty;
+    return (*col)[static_cast<size_t>(index)];
+}
+
+int AutoXmlParser::sheetAttributeFind(std::string_view sheetName, std::string_view attributeName,
+                                      std::string_view findValue) const {
+    const SheetColumn* col = column(sheetName, attributeName);
+    if (!col) return -1;
+    for (size_t i = 0; i < col->size(); ++i)
+        if ((*col)[i] == findValue) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& AutoXmlParser::getAttributeFind(std::string_view sheetName, std::string_view findAttributeKey,
+                                                   std::string_view findAttributeIndexItem,
+                                                   std::string_view getAttributeKey) const {
+    return getXmlAttributeIndexItem(sheetName, getAttributeKey,
+                                    sheetAttributeFind(sheetName, findAttributeKey, findAttributeIndexItem));
+}
+
+const Sheet* AutoXmlParser::requireSheet(std::string_view sheetName) const {
+    auto s = xmlData.find(sheetName);
+    if (s != xmlData.end()) return &s->second;
+    ELOG_ERROR("table sheet \"{}\" does not exist", sheetName);
+    return nullptr;
+}
+
+const SheetColumn* AutoXmlParser::requireColumn(std::string_view sheetName, std::string_view attributeName) const {
+    const Sheet* sheet = requireSheet(sheetName);
+    if (!sheet) return nullptr;
+    auto c = sheet->find(attributeName);
+    if (c != sheet->end()) return &c->second;
+    ELOG_ERROR("table sheet \"{}\" has no column \"{}\"", sheetName, attributeName);
+    return nullptr;
+}
+
+bool AutoXmlParser::xmlAttributeItemContain(std::string_view sheetName, std::string_view attributeName,
+                                            std::string_view item) const {
+    const SheetColumn* col = requireColumn(sheetName, attributeName);
+    if (!col) return false;
+    for (auto& cell : *col)
+        if (cell == item) return true;
+    return false;
+}
+
+bool AutoXmlParser::xmlSheetContainsAttribute(std::string_view sheetName, std::string_view attributeName) const {
+    const Sheet* sheet = requireSheet(sheetName);
+    return sheet && sheet->contains(attributeName);
+}
+
+const SheetColumn& AutoXmlParser::getSheetAttributeList(std::string_view sheetName, std::string_view attributeName) const {
+    const SheetColumn* col = requireColumn(sheetName, attributeName);
+    return col ? *col : kNoColumn;
+}
+
+int AutoXmlParser::getSheetAttributeCount(std::string_view sheetKey) const {
+    const Sheet* sheet = requireSheet(sheetKey);
+    return sheet ? static_cast<int>(sheet->size()) : 0;
+}
+
+const Sheet& AutoXmlParser::getSheetDic(std::string_view sheetName) const {
+    const Sheet* sheet = requireSheet(sheetName);
+    return sheet ? *sheet : kNoSheet;
+}
+
+ENGINE_COMPONENT(AutoXmlParser)

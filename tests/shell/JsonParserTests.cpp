@@ -1,0 +1,27 @@
+#include "shell/JsonParser.h"
+
+#include <gtest/gtest.h>
+
+TEST(JsonParser, ReadersAndWriter) {
+    EXPECT_TRUE(JsonParser::jsonReader("").is_null());
+    EXPECT_TRUE(JsonParser::jsonReader("null").is_null());
+    auto ob = JsonParser::jsonReader(R"({"z": 1, "a": {"b": [1, "x"]}})");
+    EXPECT_EQ(ob["z"], 1);
+    EXPECT_EQ(ob["a"]["b"][1], "x");
+    EXPECT_EQ(JsonParser::jsonWriter(ob), R"({"z":1,"a":{"b":[1,"x"]}})");  // key order kept
+
+    auto rows = JsonParser::jsonArrayStringReader(R"([{"s": "t", "i": 3, "n": null, "f": 1.5}])");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["s"], "t");
+    EXPECT_EQ(rows[0]["i"], "3");
+    EXPECT_EQ(rows[0]["n"], "null");
+    EXPECT_EQ(rows[0]["f"], "1.5");
+    EXPECT_EQ(JsonParser::jsonArrayReader(R"([{"a": 1}, {"a": 2}])")[1]["a"], 2);
+}
+
+TEST(JsonParser, MalformedOrWrongShapedTextThrows) {
+    EXPECT_THROW(JsonParser::jsonReader("{\"a\":"), engine::Json::parse_error);
+    EXPECT_THROW(JsonParser::jsonReader("[1]"), std::invalid_argument);
+    EXPECT_THROW(JsonParser::jsonArrayReader("{}"), std::invalid_argument);
+    EXPECT_THROW(JsonParser::jsonArrayStringReader("[1]"), std::invalid_argument);
+}

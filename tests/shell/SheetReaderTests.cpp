@@ -1,0 +1,130 @@
+#include "shell/SheetReader.h"
+
+#include <gtest/gtest.h>
+
+using namespace sheetreader;
+
+namespace {
+Sheet xml(const std::string& text) {
+    Sheet s;
+    std::string err;
+    EXPECT_TRUE(readXml(text, s, err)) << err;
+    return s;
+}
+Sheet rows(const std::string& text) {
+    Sheet s;
+    std::string err;
+    EXPECT_TRUE(readJsonRows(text, s, err)) << err;
+    return s;
+}
+Sheet wrapped(const std::string& text) {
+    Sheet s;
+    std::string err;
+    EXPECT_TRUE(readWrappedJson(text, s, err)) << err;
+    return s;
+}
+}  // namespace
+
+TEST(XmlSheet, RowsAreChildrenAndCellsTheirInnerText) {
+    Sheet s = xml(R"(<?xml version="1.0" encoding="utf-8"?>
+<sheet kind="ignored">
+  <row id="1"><iindex>1</iindex><sname a="x">검<b>은</b> 기사</sname></row>
+  <!-- a comment is no row -->
+  <row><iindex>2</iindex><sname><![CDATA[<b>]]></sname><iextra/></row>
+</sheet>)");
+    EXPECT_EQ(s["iindex"], (SheetColumn{"1", "2"}));
+    EXPECT_EQ(s["sname"], (SheetColumn{"검은 기사", "<b>"}));
+    EXPECT_EQ(s["iextra"], (SheetColumn{""}));  // an extra cell adds to that column only
+    EXPECT_FALSE(s.contains("id"));
+    EXPECT_FALSE(s.contains("a"));
+}
+
+TEST(XmlSheet, MissingCellShiftsTheColumnUp) {
+    Sheet s = xml("<s><r><a>1</a><b>x</b></r><r><a>2</a></r><r><b>z</b><a>3</a></r></s>");
+    EXPECT_EQ(s["a"], (SheetColumn{"1", "2", "3"}));
+    EXPECT_EQ(s["b"], (SheetColumn{"x", "z"}));
+}
+
+TEST(XmlSheet, MalformedTextIsReported) {
+    Sheet s;
+    std::string err;
+    EXPECT_FALSE(readXml("<s><r><a>1</r></s>", s, err));
+    EXPECT_NE(err.find("malformed XML"), std::string::npos) << err;
+    EXPECT_FALSE(readXml("", s, err));
+}
+
+TEST(JsonSheet, ColumnsComeFromTheFirstRow) {
+    Sheet s = rows(R"([{"iindex": "1", "sname": null, "f": 1.50, "n": 7, "b": true},
+                       {"iindex": "2", "sname": "two", "f": 2, "n": -3, "b": false, "later": "x"}])");
+    EXPECT_EQ(s["iindex"], (SheetColumn{"1", "2"}));
+    EXPECT_EQ(s["sname"], (SheetColumn{"null", "two"}));
+    EXPECT_EQ(s["f"], (SheetColumn{"1.50", "2"}));
+    EXPECT_EQ(s["n"], (SheetColumn{"7", "-3"}));
+    EXPECT_EQ(s["b"], (SheetColumn{"true", "false"}));
+    EXPECT_FALSE(s.contains("later"));
+}
+
+TEST(JsonSheet, NestedValuesReadAsTheirJsonText) {
+    Sheet s = rows(R"([{"a": [3, 10], "o": {"z": 1, "a": [null]}}])");
+    EXPECT_EQ(s["a"], (SheetColumn{"[3,10]"}));
+    EXPECT_EQ(s["o"], (SheetColumn{R"({"z":1,"a":[null]})"}));
+}
+
+TEST(JsonSheet, BrokenSheetsAreReported) {
+    struct Case {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"([{"a": "1", "b": "2"}, {"a": "3"}])", "row 1 lacks the key \"b\""},
+        {R"([])", "no rows"},
+        {R"({"a": "1"})", "not an array of objects"},
+        {R"([{"a": "1"}, 5])", "element 1 is not an object"},
+        {R"([{"a": "1"},)", "malformed JSON"},
+    };
+    for (auto& c : cases) {
+        Sheet s;
+        std::string err;
+        EXPECT_FALSE(readJsonRows(c.text, s, err)) << c.text;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.text << " gave: " << err;
+    }
+}
+
+TEST(WrappedJsonSheet, RowsComeFromTheLastKey) {
+    Sheet s = wrapped(R"({"activeskill": [{"iindex": "old"}],
+                          "meta": {"x": [1, 2]},
+                          "rows": [{"iindex": "99060001", "ilevel": [3, 10, 25], "ivalues": [], "snote": null,
+                                    "smixed": [1, "a"], "fdelay": 0.5},
+                                   {"iindex": "99060002", "ilevel": [7], "ivalues": [-1, 2], "snote": "x",
+                                    "smixed": "t", "fdelay": 1}]})");
+    EXPECT_EQ(s["iindex"], (SheetColumn{"99060001", "99060002"}));
+    EXPECT_EQ(s["ilevel"], (SheetColumn{"3/10/25", "7"}));
+    EXPECT_EQ(s["ivalues"], (SheetColumn{"", "-1/2"}));
+    EXPECT_EQ(s["snote"], (SheetColumn{"null", "x"}));
+    EXPECT_EQ(s["smixed"], (SheetColumn{R"([1,"a"])", "t"}));
+    EXPECT_EQ(s["fdelay"], (SheetColumn{"0.5", "1"}));
+}
+
+TEST(WrappedJsonSheet, OnlyTheLastKeyMustHoldRows) {
+    // An earlier key that holds something else does not matter...
+    Sheet s = wrapped(R"({"version": 3, "bad": [1, [2]], "rows": [{"a": "1"}]})");
+    EXPECT_EQ(s["a"], (SheetColumn{"1"}));
+    // ...but the last one must hold an array of objects.
+    struct Case {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"rows": [{"a": "1"}], "version": 3})", "does not hold an array of objects"},
+        {R"({"rows": [{"a": "1"}], "more": {"a": "1"}})", "does not hold an array of objects"},
+        {R"({"rows": [{"a": "1"}, [2]]})", "not an object"},
+        {R"({"rows": [{"a": "1", "b": "1"}, {"a": "2"}]})", "lacks the key \"b\""},
+        {R"({"rows": []})", "no rows"},
+        {R"({})", "no keys"},
+        {R"([{"a": "1"}])", "not an object"},
+    };
+    for (auto& c : cases) {
+        Sheet bad;
+        std::string err;
+        EXPECT_FALSE(readWrappedJson(c.text, bad, err)) << c.text;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.text << " gave: " << err;
+    }
+}
