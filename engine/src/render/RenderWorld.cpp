@@ -1,0 +1,57 @@
+#include "engine/render/RenderWorld.h"
+
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/WorldService.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RenderWorld& RenderWorld::of(World& w) { return worldService<RenderWorld>(w); }
+
+void RenderWorld::add(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+}
+void RenderWorld::remove(Camera* c) { std::erase(cameras_, c); }
+void RenderWorld::add(Renderer* r) {
+    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
+}
+void RenderWorld::remove(Renderer* r) { std::erase(renderers_, r); }
+
+std::vector<Camera*> RenderWorld::cameras() const {
+    std::vector<Camera*> out = cameras_;
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->sequence() < b->sequence();
+    });
+    return out;
+}
+
+std::shared_ptr<Material> RenderWorld::material(const std::string& path) {
+    if (auto it = materials_.find(path); it != materials_.end()) return it->second;
+    auto file = world_.resources().findFile(path, {".mat"});
+    if (!file) {
+        ELOG_ERROR("material '{}' does not exist", path);
+        return nullptr;
+    }
+    auto text = files::read(*file);
+    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+    std::string error = text ? "" : "cannot be read";
+    if (text && doc.is_discarded()) error = "is not valid JSON";
+    auto m = std::make_shared<Material>(file->stem().string());
+    if (error.empty()) m->read(doc, error);
+    if (!error.empty()) {
+        ELOG_ERROR("content error: material {}: {}", file->string(), error);
+        return nullptr;
+    }
+    materials_[path] = m;
+    return m;
+}
+
+RenderSettings& RenderSettings::current() { return RenderWorld::of(World::current()).settings; }
+
+}  // namespace engine
