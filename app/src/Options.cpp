@@ -4,6 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace app {
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -18,6 +21,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_option("--time-scale", o.timeScale, "game time scale");
     cli.add_option("--log", o.log, "log file (default: morvane.log in the storage folder)");
     cli.add_flag("--check-content", o.checkContent, "load every scene and template and report content errors");
+    cli.add_flag("--window", o.window, "run in real time in a window");
+    std::string screen;
+    cli.add_option("--screen", screen, "screen size WxH (default 1136x640)");
+    cli.add_option("--input", o.input, "scripted input file");
+    std::string shotsAt;
+    cli.add_option("--screenshot-at", shotsAt, "screenshots at these frames (FRAME[,FRAME...])");
+    cli.add_option("--screenshot-every", o.screenshotEvery, "a screenshot every N frames");
+    cli.add_option("--screenshot-dir", o.screenshotDir, "folder for screenshots (default: the storage folder's shots)");
 
     std::vector<std::string> rev(args.rbegin(), args.rend());
     ParseResult r;
@@ -34,6 +45,33 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.message = "morvane: " + m + " (see --help)";
         return r;
     }
+    auto fail = [&](const std::string& m) {
+        r.exitCode = 2;
+        r.message = "morvane: " + m + " (see --help)";
+        return r;
+    };
+    if (!screen.empty()) {
+        int w = 0, h = 0;
+        char extra;
+        if (std::sscanf(screen.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+            return fail("--screen: '" + screen + "' is not WIDTHxHEIGHT");
+        o.screenWidth = w;
+        o.screenHeight = h;
+    }
+    if (!shotsAt.empty()) {
+        size_t start = 0;
+        while (start <= shotsAt.size()) {
+            size_t comma = shotsAt.find(',', start);
+            std::string part = shotsAt.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            char* end = nullptr;
+            long long v = std::strtoll(part.c_str(), &end, 10);
+            if (part.empty() || *end != '\0' || v < 1) return fail("--screenshot-at: '" + shotsAt + "' is not a list of frames");
+            o.screenshotAt.push_back(v);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    if (o.screenshotEvery < 0) return fail("--screenshot-every must not be negative");
     if (o.frames < 0 || o.timeScale < 0) {
         r.exitCode = 2;
         r.message = std::string("morvane: ") + (o.frames < 0 ? "--frames" : "--time-scale") +

@@ -17,6 +17,13 @@ struct Options {
     double timeScale = 1.0;
     std::string log;
     bool checkContent = false;
+    bool window = false;
+    int screenWidth = 1136;
+    int screenHeight = 640;
+    std::string input;                   // scripted input file
+    std::vector<int64_t> screenshotAt;   // frames to screenshot
+    int64_t screenshotEvery = 0;
+    std::string screenshotDir;           // default: the storage folder's "shots"
 };
 
 struct ParseResult {

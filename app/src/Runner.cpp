@@ -1,19 +1,50 @@
 #include "Runner.h"
 
 #include "engine/Engine.h"
+#include "engine/draw/Renderer.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Window.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace app {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Screenshots asked for on the command line, by frame number.
+class ShotPlan {
+public:
+    ShotPlan(const Options& o, const fs::path& dir) : at_(o.screenshotAt), every_(o.screenshotEvery), dir_(dir) {}
+    bool any() const { return !at_.empty() || every_ > 0; }
+    void beforeFrame(engine::World& w, int64_t frame) {
+        bool due = every_ > 0 && frame % every_ == 0;
+        for (auto f : at_) due = due || f == frame;
+        if (!due) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
+        engine::draw::Renderer::of(w).captureScreenshot((dir_ / name).string());
+    }
+
+private:
+    std::vector<int64_t> at_;
+    int64_t every_;
+    fs::path dir_;
+};
+
+}  // namespace
+
 int run(const Options& o) {
-    namespace fs = std::filesystem;
     engine::WorldConfig cfg;
     cfg.contentRoot = o.content;
     cfg.storageDir = o.storage.empty() ? engine::files::defaultStorageDir() : fs::path(o.storage);
     cfg.seed = o.seed;
     cfg.startDate = o.date;
     cfg.timeScale = o.timeScale;
+    cfg.realTime = o.window;
     std::error_code ec;
     fs::create_directories(cfg.storageDir, ec);
     engine::log::init(o.log.empty() ? (cfg.storageDir / "morvane.log").string() : o.log);
@@ -22,7 +53,22 @@ int run(const Options& o) {
         return 1;
     }
     engine::World world(cfg);
-    ELOG_INFO("morvane starting: content {}, storage {}", cfg.contentRoot.string(), world.storageDir().string());
+    world.screen().width = o.screenWidth;
+    world.screen().height = o.screenHeight;
+    ELOG_INFO("morvane starting: content {}, storage {}{}", cfg.contentRoot.string(), world.storageDir().string(),
+              o.window ? ", in a window" : ", headless");
+
+    engine::input::InputScript script;
+    bool scripted = !o.input.empty();
+    if (scripted && !script.load(o.input)) return 1;
+    ShotPlan shots(o, o.screenshotDir.empty() ? world.storageDir() / "shots" : fs::path(o.screenshotDir));
+
+    engine::platform::Window window;
+    if (o.window) {
+        if (!window.open(o.screenWidth, o.screenHeight, "Morvane")) return 1;
+        engine::draw::Renderer::of(world).setDrawEveryFrame(true);
+    }
+
     if (world.buildScenes().empty()) {
         ELOG_ERROR("content error: scenes/build.json lists no scenes");
         return 1;
@@ -32,9 +78,26 @@ int run(const Options& o) {
     world.sceneLoaded().add([&](const std::string& name, int) {
         if (!o.untilScene.empty() && name == o.untilScene) reached = true;
     });
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
     int64_t frames = 0;
     while (!world.quitRequested()) {
-        world.frame();
+        if (scripted) script.beforeFrame(world);
+        shots.beforeFrame(world, frames + 1);
+        if (o.window) {
+            if (!window.pump(world)) break;
+            auto now = clock::now();
+            double dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            world.frame(std::min(dt, 0.1));
+            window.present(engine::draw::Renderer::of(world).canvas());
+            auto spent = clock::now() - now;
+            auto target = std::chrono::microseconds(16667);
+            if (spent < target) std::this_thread::sleep_for(target - spent);
+        } else {
+            world.frame();
+        }
         ++frames;
         if (reached) {
             ELOG_INFO("scene '{}' reached after {} frames", o.untilScene, frames);

@@ -112,6 +112,7 @@ void World::frame(std::optional<double> dt) {
     // 7. rendering, end of frame, deferred destroys
     runHooks(Phase::Render);
     resumeWaiting(endOfFrame_, detail::WaitKind::EndOfFrame);
+    runHooks(Phase::FrameEnd);
     flushDestroys();
     // 8. scene switch
     switchScenes();
@@ -298,6 +299,8 @@ void World::shutdown() {
     }
     invokes_.clear();
     if (settings_.dirty()) settings_.save();
+    shutdownEvent_.invoke();
+    for (auto& list : hooks_) list.clear();
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ struct WorldConfig {
 };
 
 // Places in the frame where other facilities hook in.
-enum class Phase { Input, Physics, Animation, Tweens, Render, AfterSceneSwitch, Count };
+enum class Phase { Input, Physics, Animation, Tweens, Render, FrameEnd, AfterSceneSwitch, Count };
 
 class World {
 public:
@@ -110,8 +110,10 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void applicationPause(bool paused);
     void applicationFocus(bool focused);
-    // Quit callbacks, then every object is destroyed with its callbacks.
+    // Quit callbacks, then every object is destroyed with its callbacks, then the shutdown event
+    // (facilities that keep state per world let go of it there).
     void shutdown();
+    Event<>& shutdownEvent() { return shutdownEvent_; }
 
     // Routine scheduling (used by the awaitables).
     void scheduleWait(const std::shared_ptr<detail::RoutineState>& s);
@@ -210,6 +212,7 @@ private:
     std::optional<std::string> pendingSync_;
     std::deque<std::shared_ptr<SceneLoadOperation>> asyncQueue_;
     Event<const std::string&, int> sceneLoaded_;
+    Event<> shutdownEvent_;
 
     std::vector<std::pair<HookId, std::function<void()>>> hooks_[static_cast<int>(Phase::Count)];
     HookId nextHook_ = 0;

@@ -1,0 +1,35 @@
+#pragma once
+// Text rasterised with a Korean-capable TrueType font through SDL_ttf. The font file comes from
+// the setting MORVANE_FONT (environment), else the first of the usual system locations.
+#include "engine/draw/Canvas.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine::draw {
+
+class Font {
+public:
+    static Font& shared();
+    // False when no font file could be opened; text then draws as hollow boxes.
+    bool available();
+    const std::string& file() const { return file_; }
+
+    // Draws one line of UTF-8 text with its top-left corner at (x, y); returns its width in pixels.
+    int drawLine(Canvas& c, const std::string& text, int x, int y, int size, Color top, Color bottom);
+    // Width and height of a line in pixels.
+    std::pair<int, int> measure(const std::string& text, int size);
+
+    ~Font();
+
+private:
+    Font() = default;
+    void* face(int size);
+    bool tried_ = false;
+    bool ok_ = false;
+    std::string file_;
+    std::map<int, void*> faces_;
+};
+
+}  // namespace engine::draw

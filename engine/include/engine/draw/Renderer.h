@@ -1,0 +1,66 @@
+#pragma once
+// Draws frames from the scene state into a software canvas: world passes (through the world
+// cameras) and then the UI, in the order of their pass numbers. Frames are drawn only when
+// something needs one: the window, or a screenshot.
+#include "engine/draw/Canvas.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace engine::draw {
+
+class Renderer {
+public:
+    using Pass = std::function<void(Canvas&)>;
+    // Pass numbers: world passes below 1000, the UI at 1000 and above.
+    static constexpr int kWorldPass = 100;
+    static constexpr int kUiPass = 1000;
+
+    explicit Renderer(World& w);
+    ~Renderer();
+    // The renderer of the running world, made on first use.
+    static Renderer& of(World& w);
+    // Passes every renderer gets when it is made (the UI and world drawers add theirs here).
+    static void addDefaultPass(int order, std::function<void(World&, Canvas&)> pass);
+
+    World& world() { return world_; }
+    Canvas& canvas() { return canvas_; }
+    void addPass(int order, Pass p);
+    Color background = Color(0.12f, 0.12f, 0.14f, 1.0f);
+
+    // Clears and runs every pass at the screen's size.
+    void drawFrame();
+    int64_t framesDrawn() const { return drawn_; }
+
+    // A screenshot of this frame, written at its end (after every pass has drawn). A relative
+    // name is placed in the storage folder. The picture is enlarged by superSize.
+    void captureScreenshot(const std::string& file, int superSize = 1);
+    // Draw every frame (the window needs it); the frame is then also what screenshots take.
+    void setDrawEveryFrame(bool on) { everyFrame_ = on; }
+    std::vector<std::filesystem::path> writtenShots() const { return written_; }
+
+private:
+    void renderPhase();
+    void frameEnd();
+    World& world_;
+    Canvas canvas_;
+    std::vector<std::pair<int, Pass>> passes_;
+    struct Request {
+        std::filesystem::path file;
+        int superSize;
+    };
+    std::vector<Request> requests_;
+    std::vector<std::filesystem::path> written_;
+    bool everyFrame_ = false;
+    int64_t drawn_ = 0;
+    int64_t lastDrawnFrame_ = -1;
+    uint64_t renderHook_ = 0, endHook_ = 0;
+};
+
+}  // namespace engine::draw

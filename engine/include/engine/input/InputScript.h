@@ -1,0 +1,73 @@
+#pragma once
+// Scripted input: a small text file of timed steps that a headless run plays exactly, frame by
+// frame (the window plays it too). One step a line, '#' starts a comment:
+//
+//   wait 30            wait 30 frames
+//   wait 1.5s          wait 1.5 s of unscaled time
+//   tap UI Root/Start  tap the centre of an object, by scene path
+//   tap 568,320        tap a screen point (pixels, origin bottom left)
+//   press 10,10        press pointer 0 / move 20,10 / release 20,10
+//   drag 10,10 200,10 12   press, move over 12 frames (default 10), release
+//   key return         press a key, release it in the next frame
+//   back               the back key
+//   scroll -1          the scroll axis
+//   screenshot [FILE]  a screenshot at the end of this frame (default shots/script-N.png)
+//   quit               ends the run
+#include "engine/Math.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+class GameObject;
+}
+
+namespace engine::input {
+
+class InputScript {
+public:
+    struct Step {
+        enum class Kind { WaitFrames, WaitSeconds, TapObject, TapPoint, Press, Move, Release, Drag, Key, Scroll, Screenshot, Quit };
+        Kind kind;
+        int line = 0;
+        int frames = 0;
+        double seconds = 0;
+        std::string text;  // object path, key name or file
+        Vec2 a, b;
+        float amount = 0;
+    };
+
+    // False (with the line and the reason logged) when the script cannot be read.
+    bool load(const std::filesystem::path& file);
+    bool parse(const std::string& text, const std::string& name = "<script>");
+    const std::vector<Step>& steps() const { return steps_; }
+    bool finished() const {
+        return next_ >= steps_.size() && dragLeft_ == 0 && waitFrames_ == 0 && !waitingSeconds_ && keyToRelease_.empty();
+    }
+
+    // Feeds the steps due before the coming frame into the world's input.
+    void beforeFrame(World& w);
+
+    // Ways to find an object's screen point (the UI and the world cameras add theirs).
+    using Locator = std::function<std::optional<Vec2>(GameObject&)>;
+    static void addLocator(Locator l);
+    static std::optional<Vec2> locate(GameObject& g);
+
+private:
+    bool parseLine(const std::string& line, int number, const std::string& name);
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int waitFrames_ = 0;
+    bool waitingSeconds_ = false;
+    double waitUntil_ = 0;
+    int dragLeft_ = 0, dragTotal_ = 0;
+    Vec2 dragFrom_, dragTo_;
+    int shots_ = 0;
+    std::string keyToRelease_;
+};
+
+}  // namespace engine::input

@@ -1,0 +1,71 @@
+#pragma once
+// Small stand-ins for the device: opening a link, the busy indicator, full-screen video, the
+// clipboard and quitting. Each logs what it does; tests replace the whole object with
+// Platform::install.
+#include "engine/Routine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace engine::platform {
+
+// A full-screen video: it lasts the length its content gives, or until a tap skips it.
+class VideoPlayback : public AsyncOperation {
+public:
+    bool isDone() const override { return done_; }
+    const std::string& name() const { return name_; }
+    double length() const { return length_; }
+    bool skipped() const { return skipped_; }
+
+private:
+    friend class Platform;
+    std::string name_;
+    double length_ = 0;
+    double started_ = 0;
+    bool skippable_ = false;
+    bool skipped_ = false;
+    bool done_ = false;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // The platform of the running program (made on first use); tests install their own.
+    static Platform& current();
+    static void install(std::unique_ptr<Platform> p);
+
+    // Only http and https links are opened, and only when MORVANE_OPEN_URLS=1 is set; every
+    // call is logged and recorded.
+    virtual void openURL(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return urls_; }
+
+    virtual void setBusy(bool on);
+    bool busy() const { return busy_; }
+
+    // Video lengths come from the text asset "Video/<name>" ({"length": seconds}); a video
+    // without one is logged and ends at once.
+    virtual std::shared_ptr<VideoPlayback> playVideo(World& w, const std::string& name, bool skippable);
+    // Advances running videos: called once a frame by the world's input phase.
+    void tickVideos(World& w);
+
+    // The clipboard: the window's when there is one, else a value (MORVANE_CLIPBOARD at start).
+    virtual std::string clipboard();
+    virtual void setClipboard(const std::string& text);
+
+    virtual void quit(World& w);
+
+private:
+    std::vector<std::string> urls_;
+    bool busy_ = false;
+    bool clipboardRead_ = false;
+    std::string clipboard_;
+    std::vector<std::shared_ptr<VideoPlayback>> videos_;
+    World* hookedWorld_ = nullptr;
+};
+
+}  // namespace engine::platform

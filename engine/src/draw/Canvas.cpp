@@ -1,0 +1,166 @@
+#include "engine/draw/Canvas.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::draw {
+
+namespace {
+uint8_t to8(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+uint32_t over(uint32_t dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (a == 255) return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+    if (a == 0) return dst;
+    uint32_t da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+    uint32_t inv = 255 - a;
+    uint32_t oa = a + da * inv / 255;
+    uint32_t orr = (r * a + dr * inv) / 255, og = (g * a + dg * inv) / 255, ob = (b * a + db * inv) / 255;
+    return (oa << 24) | (orr << 16) | (og << 8) | ob;
+}
+}  // namespace
+
+RectI RectI::intersect(const RectI& o) const {
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Canvas::Canvas(int width, int height) : w_(std::max(1, width)), h_(std::max(1, height)), px_(size_t(w_) * size_t(h_), 0xFF000000u) {}
+
+void Canvas::resize(int width, int height) {
+    w_ = std::max(1, width);
+    h_ = std::max(1, height);
+    px_.assign(size_t(w_) * size_t(h_), 0xFF000000u);
+    clip_.reset();
+}
+
+RectI Canvas::bounds() const {
+    RectI full{0, 0, w_, h_};
+    return clip_ ? full.intersect(*clip_) : full;
+}
+
+void Canvas::clear(Color c) {
+    uint32_t v = (uint32_t(to8(c.a)) << 24) | (uint32_t(to8(c.r)) << 16) | (uint32_t(to8(c.g)) << 8) | to8(c.b);
+    std::fill(px_.begin(), px_.end(), v);
+}
+
+void Canvas::setClip(std::optional<RectI> clip) { clip_ = clip; }
+
+void Canvas::blend(int x, int y, Color c) {
+    if (!bounds().contains(x, y)) return;
+    uint32_t& d = px_[size_t(y) * size_t(w_) + size_t(x)];
+    d = over(d, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
+}
+
+void Canvas::fillRect(float x, float y, float w, float h, Color c) { fillRectGradient(x, y, w, h, c, c); }
+
+void Canvas::fillRectGradient(float x, float y, float w, float h, Color top, Color bottom) {
+    RectI r{int(std::lround(x)), int(std::lround(y)), int(std::lround(w)), int(std::lround(h))};
+    RectI b = bounds().intersect(r);
+    if (b.empty()) return;
+    for (int yy = b.y; yy < b.y + b.h; ++yy) {
+        float t = r.h > 1 ? float(yy - r.y) / float(r.h - 1) : 0.0f;
+        Color c = Color::lerp(top, bottom, t);
+        uint8_t cr = to8(c.r), cg = to8(c.g), cb = to8(c.b), ca = to8(c.a);
+        uint32_t* row = &px_[size_t(yy) * size_t(w_)];
+        for (int xx = b.x; xx < b.x + b.w; ++xx) row[xx] = over(row[xx], cr, cg, cb, ca);
+    }
+}
+
+void Canvas::strokeRect(float x, float y, float w, float h, Color c, int t) {
+    fillRect(x, y, w, float(t), c);
+    fillRect(x, y + h - float(t), w, float(t), c);
+    fillRect(x, y + float(t), float(t), h - 2.0f * float(t), c);
+    fillRect(x + w - float(t), y + float(t), float(t), h - 2.0f * float(t), c);
+}
+
+void Canvas::fillCircle(float cx, float cy, float r, Color c) {
+    int y0 = int(std::floor(cy - r)), y1 = int(std::ceil(cy + r));
+    for (int yy = y0; yy <= y1; ++yy) {
+        float dy = float(yy) + 0.5f - cy;
+        float span = r * r - dy * dy;
+        if (span < 0) continue;
+        float dx = std::sqrt(span);
+        int x0 = int(std::lround(cx - dx)), x1 = int(std::lround(cx + dx));
+        for (int xx = x0; xx < x1; ++xx) blend(xx, yy, c);
+    }
+}
+
+void Canvas::strokeCircle(float cx, float cy, float r, Color c) {
+    int steps = std::max(16, int(r * 6));
+    for (int i = 0; i < steps; ++i) {
+        float a = 2.0f * kPi * float(i) / float(steps);
+        blend(int(std::lround(cx + r * std::cos(a))), int(std::lround(cy + r * std::sin(a))), c);
+    }
+}
+
+void Canvas::line(float x0, float y0, float x1, float y1, Color c) {
+    int steps = int(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        blend(int(std::lround(x0 + (x1 - x0) * t)), int(std::lround(y0 + (y1 - y0) * t)), c);
+    }
+}
+
+void Canvas::blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y, float alpha) {
+    RectI b = bounds().intersect({x, y, sw, sh});
+    for (int yy = b.y; yy < b.y + b.h; ++yy)
+        for (int xx = b.x; xx < b.x + b.w; ++xx) {
+            uint32_t s = src[size_t(yy - y) * size_t(sw) + size_t(xx - x)];
+            uint8_t a = uint8_t(float(s >> 24) * std::clamp(alpha, 0.0f, 1.0f));
+            uint32_t& d = px_[size_t(yy) * size_t(w_) + size_t(xx)];
+            d = over(d, (s >> 16) & 0xFF, (s >> 8) & 0xFF, s & 0xFF, a);
+        }
+}
+
+bool Canvas::savePng(const std::filesystem::path& path, int superSize) const {
+    int k = std::max(1, superSize);
+    int ow = w_ * k, oh = h_ * k;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        ELOG_ERROR("cannot make a picture of {}x{}: {}", ow, oh, SDL_GetError());
+        return false;
+    }
+    for (int y = 0; y < oh; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < ow; ++x) row[x] = px_[size_t(y / k) * size_t(w_) + size_t(x / k)] | 0xFF000000u;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    // Written beside the target and renamed, so a reader never sees half a picture.
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    bool ok = IMG_SavePNG(s, tmp.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (ok) {
+        std::filesystem::rename(tmp, path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(tmp, ec);
+        ELOG_ERROR("cannot write picture {}", path.string());
+    }
+    return ok;
+}
+
+std::optional<Canvas> Canvas::loadPng(const std::filesystem::path& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return std::nullopt;
+    Canvas c(s->w, s->h);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        std::copy(row, row + s->w, c.px_.begin() + std::ptrdiff_t(size_t(y) * size_t(s->w)));
+    }
+    SDL_FreeSurface(s);
+    return c;
+}
+
+}  // namespace engine::draw

@@ -1,0 +1,198 @@
+#include "engine/input/InputScript.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/draw/Renderer.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace engine::input {
+
+namespace {
+std::vector<InputScript::Locator>& locators() {
+    static std::vector<InputScript::Locator> l;
+    return l;
+}
+
+bool parsePoint(const std::string& s, Vec2& out) {
+    float x, y;
+    char extra;
+    if (std::sscanf(s.c_str(), "%f,%f%c", &x, &y, &extra) != 2) return false;
+    out = {x, y};
+    return true;
+}
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+}  // namespace
+
+void InputScript::addLocator(Locator l) { locators().push_back(std::move(l)); }
+
+std::optional<Vec2> InputScript::locate(GameObject& g) {
+    for (auto& l : locators())
+        if (auto p = l(g)) return p;
+    return std::nullopt;
+}
+
+bool InputScript::load(const std::filesystem::path& file) {
+    auto text = files::read(file);
+    if (!text) {
+        ELOG_ERROR("input script {} cannot be read", file.string());
+        return false;
+    }
+    return parse(*text, file.string());
+}
+
+bool InputScript::parse(const std::string& text, const std::string& name) {
+    steps_.clear();
+    next_ = 0;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    bool ok = true;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        if (!parseLine(line, number, name)) ok = false;
+    }
+    return ok;
+}
+
+bool InputScript::parseLine(const std::string& line, int number, const std::string& name) {
+    std::string cmd = line.substr(0, line.find(' '));
+    std::string rest = line.size() > cmd.size() ? trim(line.substr(cmd.size())) : "";
+    Step s{Step::Kind::Quit};
+    s.line = number;
+    auto bad = [&](const char* why) {
+        ELOG_ERROR("input script {} line {}: {} ({})", name, number, why, line);
+        return false;
+    };
+    if (cmd == "wait") {
+        if (!rest.empty() && rest.back() == 's') {
+            s.kind = Step::Kind::WaitSeconds;
+            if (std::sscanf(rest.c_str(), "%lf", &s.seconds) != 1 || s.seconds < 0) return bad("bad number of seconds");
+        } else {
+            s.kind = Step::Kind::WaitFrames;
+            char extra;
+            if (std::sscanf(rest.c_str(), "%d%c", &s.frames, &extra) != 1 || s.frames < 0) return bad("bad number of frames");
+        }
+    } else if (cmd == "tap") {
+        if (rest.empty()) return bad("tap needs a point or an object path");
+        if (parsePoint(rest, s.a)) {
+            s.kind = Step::Kind::TapPoint;
+        } else {
+            s.kind = Step::Kind::TapObject;
+            s.text = rest;
+        }
+    } else if (cmd == "press" || cmd == "move" || cmd == "release") {
+        s.kind = cmd == "press" ? Step::Kind::Press : cmd == "move" ? Step::Kind::Move : Step::Kind::Release;
+        if (!parsePoint(rest, s.a)) return bad("needs a point x,y");
+    } else if (cmd == "drag") {
+        s.kind = Step::Kind::Drag;
+        std::istringstream ws(rest);
+        std::string p1, p2;
+        int n = 10;
+        ws >> p1 >> p2;
+        if (!(ws >> n)) n = 10;
+        if (!parsePoint(p1, s.a) || !parsePoint(p2, s.b) || n < 1) return bad("drag needs two points and an optional frame count");
+        s.frames = n;
+    } else if (cmd == "key") {
+        if (rest.empty()) return bad("key needs a name");
+        s.kind = Step::Kind::Key;
+        s.text = rest;
+    } else if (cmd == "back") {
+        s.kind = Step::Kind::Key;
+        s.text = "escape";
+    } else if (cmd == "scroll") {
+        s.kind = Step::Kind::Scroll;
+        if (std::sscanf(rest.c_str(), "%f", &s.amount) != 1) return bad("bad scroll amount");
+    } else if (cmd == "screenshot") {
+        s.kind = Step::Kind::Screenshot;
+        s.text = rest;
+    } else if (cmd == "quit") {
+        s.kind = Step::Kind::Quit;
+    } else {
+        return bad("unknown step");
+    }
+    steps_.push_back(s);
+    return true;
+}
+
+void InputScript::beforeFrame(World& w) {
+    Input& in = w.input();
+    if (!keyToRelease_.empty()) {
+        in.releaseKey(keyToRelease_);
+        keyToRelease_.clear();
+    }
+    if (dragLeft_ > 0) {
+        --dragLeft_;
+        float t = 1.0f - float(dragLeft_) / float(dragTotal_);
+        Vec2 p = dragFrom_ + (dragTo_ - dragFrom_) * t;
+        in.movePointer(0, p);
+        if (dragLeft_ == 0) in.releasePointer(0, dragTo_);
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (waitingSeconds_) {
+        if (w.clock().unscaledTime() + 1e-9 < waitUntil_) return;
+        waitingSeconds_ = false;
+    }
+    while (next_ < steps_.size()) {
+        const Step& s = steps_[next_++];
+        switch (s.kind) {
+            case Step::Kind::WaitFrames:
+                waitFrames_ = s.frames > 0 ? s.frames - 1 : 0;
+                if (s.frames > 0) return;
+                break;
+            case Step::Kind::WaitSeconds:
+                waitingSeconds_ = true;
+                waitUntil_ = w.clock().unscaledTime() + s.seconds;
+                return;
+            case Step::Kind::TapPoint: in.tap(s.a); return;
+            case Step::Kind::TapObject: {
+                GameObject* g = w.find(s.text);
+                std::optional<Vec2> p = g ? locate(*g) : std::nullopt;
+                if (!g)
+                    ELOG_ERROR("input script line {}: no active object '{}' to tap", s.line, s.text);
+                else if (!p)
+                    ELOG_ERROR("input script line {}: '{}' has no place on the screen", s.line, s.text);
+                else
+                    in.tap(*p);
+                return;
+            }
+            case Step::Kind::Press: in.pressPointer(0, s.a); return;
+            case Step::Kind::Move: in.movePointer(0, s.a); return;
+            case Step::Kind::Release: in.releasePointer(0, s.a); return;
+            case Step::Kind::Drag:
+                in.pressPointer(0, s.a);
+                dragFrom_ = s.a;
+                dragTo_ = s.b;
+                dragTotal_ = dragLeft_ = s.frames;
+                return;
+            case Step::Kind::Key:
+                in.pressKey(s.text);
+                keyToRelease_ = s.text;  // released before the next frame: down for one frame
+                return;
+            case Step::Kind::Scroll: in.scroll(s.amount); return;
+            case Step::Kind::Screenshot: {
+                std::string file = s.text.empty() ? "shots/script-" + std::to_string(++shots_) + ".png" : s.text;
+                draw::Renderer::of(w).captureScreenshot(file);
+                break;
+            }
+            case Step::Kind::Quit: w.requestQuit(); return;
+        }
+    }
+}
+
+}  // namespace engine::input

@@ -1,0 +1,136 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+extern char** environ;
+
+namespace engine::platform {
+
+namespace {
+std::unique_ptr<Platform>& slot() {
+    static std::unique_ptr<Platform> p;
+    return p;
+}
+
+bool isWebLink(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+    for (unsigned char ch : url)
+        if (ch < 0x21 || ch == 0x7F) return false;  // no spaces or control characters
+    return true;
+}
+}  // namespace
+
+Platform& Platform::current() {
+    if (!slot()) slot() = std::make_unique<Platform>();
+    return *slot();
+}
+
+void Platform::install(std::unique_ptr<Platform> p) { slot() = std::move(p); }
+
+void Platform::openURL(const std::string& url) {
+    urls_.push_back(url);
+    if (!isWebLink(url)) {
+        ELOG_ERROR("open link refused (not an http or https link): {}", url);
+        return;
+    }
+    const char* allow = std::getenv("MORVANE_OPEN_URLS");
+    if (!allow || std::string(allow) != "1") {
+        ELOG_INFO("open link {} (not launched; set MORVANE_OPEN_URLS=1 to open links)", url);
+        return;
+    }
+    // The link is one argument of the browser launcher; no shell sees it.
+    std::string prog = "xdg-open";
+    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        ELOG_ERROR("could not start the browser for {}", url);
+        return;
+    }
+    ELOG_INFO("open link {}", url);
+}
+
+void Platform::setBusy(bool on) {
+    if (busy_ != on) ELOG_INFO("busy indicator {}", on ? "on" : "off");
+    busy_ = on;
+}
+
+std::shared_ptr<VideoPlayback> Platform::playVideo(World& w, const std::string& name, bool skippable) {
+    auto v = std::make_shared<VideoPlayback>();
+    v->name_ = name;
+    v->skippable_ = skippable;
+    v->started_ = w.clock().unscaledTime();
+    auto asset = w.resources().loadText("Video/" + name);
+    if (asset) {
+        Json doc = Json::parse(asset->text, nullptr, false);
+        if (doc.is_object() && doc.contains("length") && doc["length"].is_number())
+            v->length_ = doc["length"].get<double>();
+        else
+            ELOG_ERROR("content error: video description Video/{} has no length", name);
+    } else {
+        ELOG_ERROR("video '{}' has no description (Video/{}); it ends at once", name, name);
+    }
+    ELOG_INFO("video '{}' plays for {:.2f} s{}", name, v->length_, skippable ? ", skippable" : "");
+    if (hookedWorld_ != &w) {
+        hookedWorld_ = &w;
+        w.addHook(Phase::Input, [this, &w] { tickVideos(w); });
+        w.shutdownEvent().add([this] {
+            hookedWorld_ = nullptr;
+            videos_.clear();
+        });
+    }
+    videos_.push_back(v);
+    return v;
+}
+
+void Platform::tickVideos(World& w) {
+    bool tapped = false;
+    for (auto& t : w.input().touches())
+        if (t.phase == Touch::Phase::Began) tapped = true;
+    double now = w.clock().unscaledTime();
+    for (auto& v : videos_) {
+        if (v->done_) continue;
+        if (v->skippable_ && tapped && now > v->started_) {
+            v->skipped_ = true;
+            v->done_ = true;
+            ELOG_INFO("video '{}' skipped", v->name_);
+        } else if (now + 1e-9 >= v->started_ + v->length_) {
+            v->done_ = true;
+            ELOG_INFO("video '{}' ended", v->name_);
+        }
+    }
+    std::erase_if(videos_, [](const auto& v) { return v->done_; });
+}
+
+std::string Platform::clipboard() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        char* t = SDL_GetClipboardText();
+        std::string s = t ? t : "";
+        SDL_free(t);
+        return s;
+    }
+    if (!clipboardRead_) {
+        clipboardRead_ = true;
+        if (const char* env = std::getenv("MORVANE_CLIPBOARD")) clipboard_ = env;
+    }
+    return clipboard_;
+}
+
+void Platform::setClipboard(const std::string& text) {
+    clipboardRead_ = true;
+    clipboard_ = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+void Platform::quit(World& w) {
+    ELOG_INFO("quit requested");
+    w.requestQuit();
+}
+
+}  // namespace engine::platform

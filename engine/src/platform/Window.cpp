@@ -1,0 +1,114 @@
+#include "engine/platform/Window.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine::platform {
+
+Window::~Window() {
+    if (texture_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
+    if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::open(int width, int height, const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ELOG_ERROR("cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    auto* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (!win) {
+        ELOG_ERROR("cannot open a window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    auto* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!ren) ren = SDL_CreateRenderer(win, -1, 0);
+    auto* tex = ren ? SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
+    if (!tex) {
+        ELOG_ERROR("cannot draw into the window: {}", SDL_GetError());
+        if (ren) SDL_DestroyRenderer(ren);
+        SDL_DestroyWindow(win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    window_ = win;
+    renderer_ = ren;
+    texture_ = tex;
+    w_ = width;
+    h_ = height;
+    ELOG_INFO("window {}x{} open", width, height);
+    return true;
+}
+
+std::string Window::keyName(int code) {
+    switch (code) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return "escape";
+        case SDLK_RETURN: return "return";
+        case SDLK_SPACE: return "space";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_TAB: return "tab";
+        default: break;
+    }
+    std::string n = SDL_GetKeyName(code);
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return n;
+}
+
+bool Window::pump(World& w) {
+    Input& in = w.input();
+    SDL_Event e;
+    auto point = [&](int x, int y) { return Vec2{float(x), float(h_ - 1 - y)}; };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.applicationFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.applicationFocus(true);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    in.pressPointer(0, point(e.button.x, e.button.y));
+                    dragging_ = true;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (dragging_) in.movePointer(0, point(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && dragging_) {
+                    in.releasePointer(0, point(e.button.x, e.button.y));
+                    dragging_ = false;
+                }
+                break;
+            case SDL_MOUSEWHEEL: in.scroll(float(e.wheel.y)); break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) in.pressKey(keyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP: in.releaseKey(keyName(e.key.keysym.sym)); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Window::present(const draw::Canvas& c) {
+    if (!texture_) return;
+    auto* tex = static_cast<SDL_Texture*>(texture_);
+    auto* ren = static_cast<SDL_Renderer*>(renderer_);
+    int cw = std::min(c.width(), w_), ch = std::min(c.height(), h_);
+    SDL_Rect r{0, 0, cw, ch};
+    SDL_UpdateTexture(tex, &r, c.pixels().data(), c.width() * 4);
+    SDL_RenderClear(ren);
+    SDL_RenderCopy(ren, tex, &r, &r);
+    SDL_RenderPresent(ren);
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,108 @@
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Renderer.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::draw;
+
+namespace {
+uint32_t argb(int a, int r, int g, int b) { return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+}
+
+TEST(Canvas, FillBlendsAndClips) {
+    Canvas c(20, 10);
+    c.clear(Color::black());
+    c.fillRect(2, 2, 4, 4, Color(1, 0, 0, 1));
+    EXPECT_EQ(c.pixel(3, 3), argb(255, 255, 0, 0));
+    EXPECT_EQ(c.pixel(6, 3), argb(255, 0, 0, 0));
+    c.fillRect(2, 2, 4, 4, Color(0, 0, 1, 0.5f));
+    uint32_t p = c.pixel(3, 3);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 127, 1);
+    EXPECT_NEAR(int(p & 0xFF), 128, 1);
+    c.setClip(RectI{10, 0, 5, 10});
+    c.fillRect(0, 0, 20, 10, Color(0, 1, 0, 1));
+    EXPECT_EQ(c.pixel(12, 5), argb(255, 0, 255, 0));
+    EXPECT_EQ(c.pixel(9, 5) & 0x00FF00u, 0u);
+    EXPECT_EQ(c.pixel(15, 5) & 0x00FF00u, 0u);
+}
+
+TEST(Canvas, PngRoundTripWithSuperSize) {
+    TestLoop loop;
+    Canvas c(8, 4);
+    c.clear(Color(0, 0, 0, 1));
+    c.fillRect(0, 0, 4, 4, Color(1, 1, 0, 1));
+    auto file = loop.storageDir() / "pic.png";
+    ASSERT_TRUE(c.savePng(file, 2));
+    auto back = Canvas::loadPng(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 16);
+    EXPECT_EQ(back->height(), 8);
+    EXPECT_EQ(back->pixel(7, 7), argb(255, 255, 255, 0));
+    EXPECT_EQ(back->pixel(8, 0), argb(255, 0, 0, 0));
+    EXPECT_FALSE(c.savePng("/proc/no/such/dir/x.png"));
+}
+
+TEST(Font, DrawsKoreanTextPixels) {
+    Canvas c(200, 40);
+    c.clear(Color::black());
+    Font& f = Font::shared();
+    ASSERT_TRUE(f.available()) << "a Korean-capable font must be installed (fonts-nanum)";
+    int w = f.drawLine(c, "버전 체크중입니다", 2, 2, 16, Color::white(), Color::white());
+    EXPECT_GT(w, 40);
+    int lit = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x) lit += (c.pixel(x, y) & 0xFF) > 128;
+    EXPECT_GT(lit, 50);
+    EXPECT_GT(f.measure("가나다", 16).first, f.measure("가", 16).first);
+}
+
+TEST(Renderer, ScreenshotsAreTakenAtTheEndOfTheFrameWithEveryPass) {
+    TestLoop loop;
+    loop.world().screen() = {64, 32};
+    auto& r = draw::Renderer::of(loop.world());
+    std::vector<std::string> order;
+    r.addPass(Renderer::kUiPass, [&](Canvas& c) {
+        order.push_back("ui");
+        c.fillRect(0, 0, 8, 8, Color(0, 0, 1, 1));
+    });
+    r.addPass(Renderer::kWorldPass, [&](Canvas& c) {
+        order.push_back("world");
+        c.fillRect(0, 0, 16, 16, Color(1, 0, 0, 1));
+    });
+    loop.step();
+    EXPECT_TRUE(order.empty());  // nothing asked for a frame
+    r.captureScreenshot("shots/a.png");
+    loop.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"world", "ui"}));
+    auto back = Canvas::loadPng(loop.storageDir() / "shots/a.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 64);
+    EXPECT_EQ(back->pixel(2, 2), argb(255, 0, 0, 255));
+    EXPECT_EQ(back->pixel(12, 12), argb(255, 255, 0, 0));
+}
+
+namespace {
+class CaptureAtEndOfFrame : public Behaviour {
+public:
+    static void describe(TypeInfo<CaptureAtEndOfFrame>& t) { t.base<Behaviour>(); }
+    Routine shoot() {
+        co_await wait::endOfFrame();
+        draw::Renderer::of(world()).captureScreenshot("late.png");
+    }
+};
+}  // namespace
+
+TEST(Renderer, ACaptureAskedAtTheEndOfTheFrameGetsThatFrame) {
+    TestLoop loop;
+    loop.world().screen() = {16, 16};
+    auto* b = loop.create("B")->addComponent<CaptureAtEndOfFrame>();
+    auto& r = draw::Renderer::of(loop.world());
+    b->startRoutine("shoot", b->shoot());
+    loop.step();
+    EXPECT_EQ(r.writtenShots().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "late.png"));
+}

@@ -1,0 +1,104 @@
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+using engine::input::InputScript;
+
+namespace {
+struct Probe : Behaviour {
+    std::vector<std::string> seen;
+    void update() override {
+        auto& in = world().input();
+        std::string f = std::to_string(Time::frameCount());
+        for (auto& t : in.touches()) {
+            const char* ph[] = {"began", "moved", "stationary", "ended", "canceled"};
+            seen.push_back(f + ":" + ph[int(t.phase)] + "@" + std::to_string(std::lround(t.position.x)) + "," +
+                           std::to_string(std::lround(t.position.y)));
+        }
+        if (in.keyDown("escape")) seen.push_back(f + ":back");
+        if (in.keyDown("return")) seen.push_back(f + ":return");
+        if (in.scrollAxis() != 0) seen.push_back(f + ":scroll");
+    }
+};
+
+void play(TestLoop& loop, InputScript& s, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        s.beforeFrame(loop.world());
+        loop.step();
+    }
+}
+}  // namespace
+
+TEST(InputScript, PlaysTapsWaitsKeysAndDragsFrameByFrame) {
+    TestLoop loop;
+    auto* p = loop.create("P")->addComponent<Probe>();
+    InputScript s;
+    ASSERT_TRUE(s.parse("# demo\nwait 2\ntap 10,20\nwait 3\nback\nkey return\ndrag 0,0 30,0 3\nscroll -1\n"));
+    play(loop, s, 16);
+    EXPECT_EQ(p->seen, (std::vector<std::string>{
+                           "3:began@10,20", "4:ended@10,20",  // wait 2 = frames 1 and 2
+                           "7:back", "8:return",              // after the 3-frame wait
+                           "9:began@0,0", "10:moved@10,0", "11:moved@20,0", "12:ended@30,0",
+                           "13:scroll"}))
+        << ::testing::PrintToString(p->seen);
+    EXPECT_TRUE(s.finished());
+}
+
+TEST(InputScript, WaitInSecondsFollowsUnscaledTime) {
+    TestLoop loop;
+    auto* p = loop.create("P")->addComponent<Probe>();
+    Time::setTimeScale(0);
+    InputScript s;
+    ASSERT_TRUE(s.parse("wait 0.5s\ntap 1,1\n"));
+    play(loop, s, 40);
+    ASSERT_FALSE(p->seen.empty());
+    EXPECT_EQ(p->seen.front(), "31:began@1,1");  // 0.5 s = 30 frames of 1/60 s
+}
+
+TEST(InputScript, TapOnAnObjectUsesTheLocatorsAndLogsWhatItCannotFind) {
+    TestLoop loop;
+    auto* p = loop.create("P")->addComponent<Probe>();
+    auto* b = loop.create("Button", loop.create("UI Root")->transform());
+    b->transform()->setPosition({100, 50, 0});
+    InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
+        if (g.name() != "Button") return std::nullopt;
+        Vec3 pos = g.transform()->position();
+        return Vec2{pos.x, pos.y};
+    });
+    InputScript s;
+    log::clearCaptured();
+    ASSERT_TRUE(s.parse("tap UI Root/Button\ntap Nowhere\n"));
+    play(loop, s, 3);
+    ASSERT_FALSE(p->seen.empty());
+    EXPECT_EQ(p->seen.front(), "1:began@100,50");
+    EXPECT_TRUE(log::capturedContains("no active object 'Nowhere' to tap"));
+}
+
+TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    for (auto c : {Case{"wait x", "bad number of frames"}, Case{"tap", "tap needs"}, Case{"press 1", "needs a point"},
+                   Case{"drag 1,1", "drag needs two points"}, Case{"jump 3", "unknown step"}}) {
+        log::clearCaptured();
+        InputScript s;
+        EXPECT_FALSE(s.parse(std::string("wait 1\n") + c.text, "t.txt")) << c.text;
+        EXPECT_TRUE(log::capturedContains(std::string("input script t.txt line 2: ") + c.why)) << c.text;
+    }
+}
+
+TEST(InputScript, ScreenshotAndQuitSteps) {
+    TestLoop loop;
+    InputScript s;
+    ASSERT_TRUE(s.parse("screenshot\nwait 1\nscreenshot named.png\nquit\n"));
+    play(loop, s, 3);
+    EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "shots/script-1.png"));
+    EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "named.png"));
+    EXPECT_TRUE(loop.world().quitRequested());
+}

@@ -1,0 +1,76 @@
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+#include "engine/platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using engine::platform::Platform;
+
+TEST(Platform, LinksAreRecordedAndOnlyWebLinksWouldOpen) {
+    Platform::install(std::make_unique<Platform>());
+    auto& p = Platform::current();
+    log::clearCaptured();
+    p.openURL("https://example.invalid/forum");
+    p.openURL("file:///etc/passwd");
+    p.openURL("https://x.invalid/a b");
+    EXPECT_EQ(p.openedUrls().size(), 3u);
+    EXPECT_TRUE(log::capturedContains("open link https://example.invalid/forum (not launched"));
+    EXPECT_EQ(log::capturedCount("open link refused"), 2u);
+}
+
+TEST(Platform, VideoLastsItsContentLengthOrUntilATapSkipsIt) {
+    TestLoop loop;
+    Platform::install(std::make_unique<Platform>());
+    loop.writeContent("Resources/Video/intro.json", R"({"length": 0.5})");
+    auto& p = Platform::current();
+    auto v = p.playVideo(loop.world(), "intro", false);
+    loop.world().input().tap({1, 1});
+    loop.step(29);
+    EXPECT_FALSE(v->isDone());  // not skippable
+    loop.step(1);
+    EXPECT_TRUE(v->isDone());
+    EXPECT_FALSE(v->skipped());
+
+    auto s = p.playVideo(loop.world(), "intro", true);
+    loop.step(3);
+    EXPECT_FALSE(s->isDone());
+    loop.world().input().tap({1, 1});
+    loop.step();
+    EXPECT_TRUE(s->isDone());
+    EXPECT_TRUE(s->skipped());
+
+    log::clearCaptured();
+    auto missing = p.playVideo(loop.world(), "none", true);
+    loop.step();
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_TRUE(log::capturedContains("video 'none' has no description"));
+}
+
+TEST(Platform, BusyClipboardAndQuit) {
+    TestLoop loop;
+    Platform::install(std::make_unique<Platform>());
+    auto& p = Platform::current();
+    p.setBusy(true);
+    EXPECT_TRUE(p.busy());
+    p.setClipboard("COUPON-1");
+    EXPECT_EQ(p.clipboard(), "COUPON-1");
+    p.quit(loop.world());
+    EXPECT_TRUE(loop.world().quitRequested());
+}
+
+namespace {
+struct RecordingPlatform : Platform {
+    std::vector<std::string> opened;
+    void openURL(const std::string& url) override { opened.push_back(url); }
+};
+}  // namespace
+
+TEST(Platform, TestsCanReplaceIt) {
+    auto mine = std::make_unique<RecordingPlatform>();
+    auto* raw = mine.get();
+    Platform::install(std::move(mine));
+    Platform::current().openURL("https://store.invalid");
+    EXPECT_EQ(raw->opened, (std::vector<std::string>{"https://store.invalid"}));
+    Platform::install(std::make_unique<Platform>());
+}

@@ -1,0 +1,46 @@
+#include "engine/Engine.h"
+#include "engine/draw/Canvas.h"
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST(Window, KeyNamesMatchTheGamesNames) {
+    EXPECT_EQ(engine::platform::Window::keyName(SDLK_ESCAPE), "escape");
+    EXPECT_EQ(engine::platform::Window::keyName(SDLK_RETURN), "return");
+    EXPECT_EQ(engine::platform::Window::keyName(SDLK_a), "a");
+}
+
+// Runs the game in a real window under a virtual X server for a couple of seconds, with a
+// scripted tap and a screenshot taken by the engine.
+TEST(Window, RunsUnderAVirtualDisplayWithScriptedInputAndAScreenshot) {
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is installed by scripts/deps.sh";
+    fs::path dir = fs::temp_directory_path() / ("morvane-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        FILE* f = std::fopen((dir / "script.txt").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("wait 20\ntap 100,100\nwait 20\nscreenshot shot.png\nwait 5\nquit\n", f);
+        std::fclose(f);
+    }
+    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(MORVANE_BIN) + " --window --storage " +
+                      dir.string() + " --input " + (dir / "script.txt").string() + " --frames 600 > " +
+                      (dir / "out.txt").string() + " 2>&1";
+    int st = std::system(cmd.c_str());
+    auto out = engine::files::read(dir / "out.txt").value_or("");
+    ASSERT_TRUE(WIFEXITED(st)) << out;
+    EXPECT_EQ(WEXITSTATUS(st), 0) << out;
+    EXPECT_NE(out.find("window 1136x640 open"), std::string::npos) << out;
+    auto shot = engine::draw::Canvas::loadPng(dir / "shot.png");
+    ASSERT_TRUE(shot) << out;
+    EXPECT_EQ(shot->width(), 1136);
+    EXPECT_EQ(shot->height(), 640);
+    fs::remove_all(dir);
+}
