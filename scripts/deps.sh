@@ -7,7 +7,7 @@ PACKAGES=(
   libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libpugixml-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libmosquitto-dev mosquitto
-  fonts-nanum xvfb
+  fonts-nanum xvfb xauth
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -14,7 +14,7 @@ Window::~Window() {
     if (texture_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
     if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (window_) SDL_Quit();
 }
 
 bool Window::open(int width, int height, const std::string& title) {
