@@ -1,0 +1,71 @@
+#include "engine/ui/Handler.h"
+
+#include "engine/Log.h"
+
+namespace engine::ui {
+
+bool Handler::call(const Value& arg) const {
+    GameObject* g = target.get();
+    if (!g || method.empty()) return false;
+    if (component.empty()) return g->sendMessage(method, arg, true) > 0;
+    Component* c = g->getComponent(component);
+    if (!c) {
+        ELOG_ERROR("handler {}: object '{}' has no component {}", method, g->name(), component);
+        return false;
+    }
+    if (!g->activeInHierarchy()) return false;
+    if (!c->callMethod(method, arg)) {
+        ELOG_ERROR("handler {}: component {} on '{}' cannot take the call", method, component, g->name());
+        return false;
+    }
+    return true;
+}
+
+void callAll(const std::vector<Handler>& list, const Value& arg) {
+    // A copy, so handlers may edit the list they were called from.
+    std::vector<Handler> now = list;
+    for (auto& h : now)
+        if (h.valid()) h.call(arg);
+}
+
+void setHandler(std::vector<Handler>& list, GameObject* target, const std::string& method) {
+    list.clear();
+    addHandler(list, target, method);
+}
+
+void addHandler(std::vector<Handler>& list, GameObject* target, const std::string& method) {
+    Handler h{Ref<GameObject>(target), method, {}};
+    for (auto& e : list)
+        if (e == h) return;
+    list.push_back(std::move(h));
+}
+
+bool removeHandler(std::vector<Handler>& list, GameObject* target, const std::string& method) {
+    return std::erase_if(list, [&](const Handler& h) { return h.target.get() == target && h.method == method; }) > 0;
+}
+
+}  // namespace engine::ui
+
+namespace engine {
+
+bool FieldCodec<ui::Handler>::read(const Json& j, ui::Handler& out, LoadContext& ctx) {
+    if (!j.is_object()) return false;
+    if (j.contains("method")) {
+        if (!j["method"].is_string()) return false;
+        out.method = j["method"].get<std::string>();
+    }
+    if (j.contains("component")) {
+        if (!j["component"].is_string()) return false;
+        out.component = j["component"].get<std::string>();
+    }
+    if (j.contains("target")) return FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);
+    return true;
+}
+
+void FieldCodec<ui::Handler>::copy(const ui::Handler& src, ui::Handler& dst, const CloneContext& ctx) {
+    dst.method = src.method;
+    dst.component = src.component;
+    FieldCodec<Ref<GameObject>>::copy(src.target, dst.target, ctx);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/ui/Table.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+void Table::describe(TypeInfo<Table>& t) {
+    t.base<Behaviour>();
+    t.field("columns", &Table::columns_);
+    t.field("padding", &Table::padding_);
+    t.field("direction", &Table::direction_);
+    t.field("sorting", &Table::sorting_);
+    t.field("hideInactive", &Table::hideInactive_);
+    t.field("repositionNow", &Table::repositionNow);
+    t.method("Reposition", &Table::reposition);
+}
+
+Rect Table::childBounds(const Transform& child) {
+    Rect r;
+    bool any = false;
+    for (Widget* w : child.gameObject()->getComponentsInChildren<Widget>())
+        for (const Vec3& c : w->worldCorners()) {
+            Vec3 l = child.inverseTransformPoint(c);
+            if (!any) {
+                r = {l.x, l.y, l.x, l.y};
+                any = true;
+            }
+            r.xMin = std::min(r.xMin, l.x);
+            r.yMin = std::min(r.yMin, l.y);
+            r.xMax = std::max(r.xMax, l.x);
+            r.yMax = std::max(r.yMax, l.y);
+        }
+    return r;
+}
+
+void Table::reposition() {
+    auto kids = layoutChildren(*transform(), sorting_, hideInactive_);
+    size_t cols = columns_ > 0 ? static_cast<size_t>(columns_) : std::max<size_t>(kids.size(), 1);
+    size_t rows = (kids.size() + cols - 1) / cols;
+    std::vector<Rect> b(kids.size());
+    std::vector<float> colWidth(cols, 0), rowHeight(rows, 0);
+    for (size_t i = 0; i < kids.size(); ++i) {
+        b[i] = childBounds(*kids[i]);
+        colWidth[i % cols] = std::max(colWidth[i % cols], b[i].width());
+        rowHeight[i / cols] = std::max(rowHeight[i / cols], b[i].height());
+    }
+    float y = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        float x = 0;
+        for (size_t c = 0; c < cols && r * cols + c < kids.size(); ++c) {
+            size_t i = r * cols + c;
+            float z = kids[i]->localPosition().z;
+            float px = x + padding_.x - b[i].xMin;
+            float py = direction_ == TableDirection::Down ? y - padding_.y - b[i].yMax : y + padding_.y - b[i].yMin;
+            kids[i]->setLocalPosition({px, py, z});
+            x += colWidth[c] + padding_.x * 2;
+        }
+        float step = rowHeight[r] + padding_.y * 2;
+        y += direction_ == TableDirection::Down ? -step : step;
+    }
+    repositionNow = false;
+    repositioned_.invoke();
+}
+
+void Table::update() {
+    if (repositionNow) reposition();
+}
+
+}  // namespace engine::ui
+
+ENGINE_COMPONENT_NAMED(engine::ui::Table, "ui.Table")
