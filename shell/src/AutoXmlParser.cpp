@@ -55,6 +55,7 @@ engine::Routine AutoXmlParser::getCDNJsonItem() {
     ELOG_INFO("getCDNJsonItem start");
     int64_t began = world().clock().nowMillis();
     LoadingPanel panel = LoadingPanel::find();
+    panel.setName("");
     panel.show();
     co_await engine::wait::nextFrame();
     ELOG_INFO("getCDNJsonItem end : {}", world().clock().nowMillis() - began);
@@ -105,10 +106,19 @@ void AutoXmlParser::readJsonAsset(const engine::TextAsset& asset) {
 engine::Routine AutoXmlParser::resourcesLoad() {
     ELOG_INFO("resourcesLoad");
     int64_t began = world().clock().nowMillis();
+    LoadingPanel panel = LoadingPanel::find();
+    showStatus(panel, "버전 체크중입니다");
     registerBundleList();
+    showStatus(panel, "로그인 중");
     isInit = true;
     ELOG_INFO("resourcesLoad end : {}", world().clock().nowMillis() - began);
     co_await engine::wait::nextFrame();
+}
+
+void AutoXmlParser::showStatus(LoadingPanel& panel, const std::string& status) {
+    panel.setStatus(status);
+    panel.setPercent("");
+    panel.setGauge(1);
 }
 
 // The bundle list: every row's "version" is summed into the settings entry "version", and each

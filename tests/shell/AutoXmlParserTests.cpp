@@ -1,5 +1,7 @@
 #include "bremto/QDManager.h"
 #include "engine/TestLoop.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "shell/AutoXmlParser.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +182,46 @@ TEST(Store, MissingBundleListIsLoggedAndStartUpGoesOn) {
     EXPECT_TRUE(log::capturedContains("asset-bundle list \"Json/ovrin/12_기타/qdprefab\" is missing"));
     EXPECT_EQ(loop.world().settings().getInt("version"), 9);
     EXPECT_EQ(AutoXmlParser::Instance->getXmlAttributeIndexItem("default", "igold", 0), "1");
+}
+
+namespace {
+template <class W>
+W* addWidget(TestLoop& loop, GameObject* parent, const std::string& name) {
+    return loop.create(name, parent->transform())->addComponent<W>();
+}
+}  // namespace
+
+TEST_F(StoreFixture, LoadingPanelShowsTheReading) {
+    auto* root = loop.create("GameScene");
+    auto* panel = loop.create("JsonLoadingUI", loop.create("UI Root", root->transform())->transform());
+    panel->setActive(false);
+    auto* nameLabel = addWidget<ui::Label>(loop, panel, "NAME");
+    nameLabel->setText("old name");
+    auto* status = addWidget<ui::Label>(loop, panel, "Label");
+    auto* back = loop.create("gageBack", panel->transform());
+    auto* gauge = addWidget<ui::Sprite>(loop, back, "gage");
+    gauge->setFillAmount(0.25f);
+    auto* percent = addWidget<ui::Label>(loop, back, "P");
+    percent->setText("25%");
+    log::clearCaptured();
+
+    AutoXmlParser::create(holder);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(nameLabel->text(), "");
+    EXPECT_EQ(status->text(), "");
+    loop.step();
+    EXPECT_EQ(status->text(), "로그인 중");
+    EXPECT_EQ(percent->text(), "");
+    EXPECT_FLOAT_EQ(gauge->fillAmount(), 1.0f);
+    EXPECT_TRUE(panel->activeSelf());  // the login steps hide it
+    // The status went through the version check while the bundle list was read.
+    auto lines = log::captured();
+    auto at = [&](const std::string& needle) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(needle) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at("resourcesLoad"), at("loading panel: 버전 체크중입니다"));
+    EXPECT_LT(at("loading panel: 버전 체크중입니다"), at("loading panel: 로그인 중"));
+    EXPECT_LT(at("loading panel: 로그인 중"), at("resourcesLoad end"));
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class LoadingPanel;
+
 class AutoXmlParser : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<AutoXmlParser>& t);
@@ -56,4 +58,5 @@ private:
     const SheetColumn* requireColumn(std::string_view sheetName, std::string_view attributeName) const;
     void readJsonAsset(const engine::TextAsset& asset);
     void registerBundleList();
+    static void showStatus(LoadingPanel& panel, const std::string& status);
 };
