@@ -84,6 +84,7 @@ void AutoXmlParser::getJsonItem() {
     int64_t began = world().clock().nowMillis();
     for (auto& asset : world().resources().loadAllText("Json")) readJsonAsset(*asset);
     ELOG_INFO("getJsonItem end : {}", world().clock().nowMillis() - began);
+    ELOG_INFO("table store: {} sheets", xmlData.size());
     startRoutine("resourcesLoad");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The app's first scene: loads the persistent root scene "GameScene" asynchronously.
+// The app's first scene: loads the persistent root scene "GameScene" asynchronously and shows the
+// progress on the gauge "gageBack/gage" of its panel "UI Root/LoadingUI".
 #include "engine/Engine.h"
+#include "engine/ui/Sprite.h"
 
 #include <memory>
 
@@ -10,8 +12,14 @@ public:
     void update() override;
 
     const std::shared_ptr<engine::SceneLoadOperation>& ao() const { return ao_; }
+    engine::GameObject* jsonLoadingUITra() const { return jsonLoadingUITra_.get(); }
 
 private:
+    void begin();
+    void setGauge(float amount);
+
     std::shared_ptr<engine::SceneLoadOperation> ao_;
+    engine::Ref<engine::GameObject> jsonLoadingUITra_;
+    engine::Ref<engine::ui::Sprite> gauge_;
     float lastProgress_ = -1;
 };
