@@ -84,21 +84,20 @@ TEST_F(RegistryTest, CacheKeepsTheFiftyMostRecentlyUsed) {
     EXPECT_EQ(cacheNames().front(), "T3");
 }
 
-TEST_F(RegistryTest, MaterialsLoadOnEveryCall) {
-    loop.writeContent("Resources/QD/Materials/Shadow.mat", R"({"color": [0, 0, 0, 0.5]})");
+TEST_F(RegistryTest, MaterialsComeFromTheMaterialsFolder) {
+    loop.writeContent("Resources/QD/Materials/Shadow.mat", R"({"colors": {"_Color": [0, 0, 0, 0.5]}})");
+    loop.writeContent("Resources/Shadow.mat", R"({"colors": {"_Color": [1, 1, 1, 1]}})");
+    log::clearCaptured();
     auto a = hub->materialsDic.Item("Shadow");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->path, "QD/Materials/Shadow");
-    EXPECT_EQ(a->properties["color"][3], 0.5);
+    EXPECT_FLOAT_EQ(a->color().a, 0.5f);
+    EXPECT_EQ(hub->materialsDic.Item("Shadow"), a);  // the engine's shared material
     EXPECT_TRUE(hub->materialsDic.ContainsKey("Shadow"));
     EXPECT_FALSE(hub->materialsDic.ContainsKey("EChoice"));
-    // Not cached: a changed file is read again.
-    loop.writeContent("Resources/QD/Materials/Shadow.mat", R"({"color": [1, 1, 1, 1]})");
-    EXPECT_EQ(hub->materialsDic.Item("Shadow")->properties["color"][3], 1);
+    EXPECT_TRUE(log::captured().empty());  // a missing material is no error here
     loop.writeContent("Resources/QD/Materials/Bad.mat", "[1,");
-    log::clearCaptured();
     EXPECT_FALSE(hub->materialsDic.Item("Bad"));
-    EXPECT_TRUE(log::capturedContains("material \"QD/Materials/Bad\""));
+    EXPECT_TRUE(log::capturedContains("Bad.mat"));
 }
 
 TEST(AssetHub, BuildsTheAnimationDictionaryWhenCreated) {

@@ -1,21 +1,14 @@
 #pragma once
-// Materials by name, loaded from "QD/Materials/<name>.mat" (a JSON object of the material's
-// settings) on every request; nothing is cached.
-#include "engine/Json.h"
+// Materials by name: each request asks the engine for "QD/Materials/<name>" again (the engine
+// keeps the shared materials it has loaded); nothing is cached here.
+#include "engine/render/Material.h"
 
 #include <memory>
-#include <string>
 #include <string_view>
-
-struct Material {
-    std::string name;
-    std::string path;  // resource path without extension
-    engine::Json properties;
-};
 
 class MatDic {
 public:
-    // The material, or none when it does not exist (a file that is not a JSON object is logged).
-    std::shared_ptr<const Material> Item(std::string_view name) const;
+    // The material, or none when no such file exists (silently; a malformed file is logged).
+    std::shared_ptr<engine::Material> Item(std::string_view name) const;
     bool ContainsKey(std::string_view name) const { return Item(name) != nullptr; }
 };
