@@ -1,0 +1,42 @@
+#pragma once
+// Advances every enabled legacy animation and animator in the frame's animation phase, on
+// scaled time, and keeps the clip lists and animator controllers read from content.
+#include "engine/World.h"
+#include "engine/anim/AnimationClip.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Animation;
+class Animator;
+struct AnimatorController;
+
+class AnimationSystem {
+public:
+    explicit AnimationSystem(World& w);
+    static AnimationSystem& of(World& w);
+
+    void add(Animation* a);
+    void remove(Animation* a);
+    void add(Animator* a);
+    void remove(Animator* a);
+
+    // The clips of a clip-list text asset; empty, logged, when missing or bad.
+    const std::vector<std::shared_ptr<const AnimationClip>>& clipList(const std::string& path);
+    // None, logged, when missing or bad.
+    std::shared_ptr<const AnimatorController> controller(const std::string& path);
+
+private:
+    void tick();
+    World& world_;
+    std::vector<Animation*> animations_;
+    std::vector<Animator*> animators_;
+    std::map<std::string, std::vector<std::shared_ptr<const AnimationClip>>> clipLists_;
+    std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// Receives clip events and writes them down with the frame they arrived in.
+class EventSink : public Behaviour {
+public:
+    static void describe(TypeInfo<EventSink>& t) {
+        t.base<Behaviour>();
+        t.method("hit", &EventSink::hit);
+        t.method("say", &EventSink::say);
+        t.method("power", &EventSink::power);
+        t.method("count", &EventSink::count);
+        t.method("point", &EventSink::point);
+    }
+    std::vector<std::string> got;
+    void hit() { got.push_back("hit@" + std::to_string(Time::frameCount())); }
+    void say(std::string s) { got.push_back("say:" + s); }
+    void power(float f) { got.push_back("power:" + std::to_string(f)); }
+    void count(int i) { got.push_back("count:" + std::to_string(i)); }
+    void point(GameObject* g) { got.push_back(std::string("point:") + (g ? g->name() : "none")); }
+};
+ENGINE_COMPONENT(EventSink)
+
+const char* kClips = R"({"clips": [
+  {"name": "attack", "length": 1.0, "wrapMode": "once", "events": [
+     {"time": 0.5, "function": "hit"}, {"time": 0.0, "function": "say", "string": "go"},
+     {"time": 0.9, "function": "power", "float": 2.5}, {"time": 1.0, "function": "count", "int": 7}]},
+  {"name": "idle", "length": 0.5, "wrapMode": "loop", "events": [{"time": 0.25, "function": "hit"}]},
+  {"name": "swing", "length": 1.0, "wrapMode": "pingpong", "events": [{"time": 0.2, "function": "hit"}]},
+  {"name": "pose", "length": 0.3, "wrapMode": "clampforever", "events": [{"time": 0.1, "function": "point", "object": "Hand"}]},
+  {"name": "free", "length": 0.4}
+]})";
+
+class AnimationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log::clearCaptured();
+        loop.writeContent("Resources/Anim/hero.json", kClips);
+    }
+    // A hero whose animation reads the clip list as it wakes.
+    void load() {
+        auto* fresh = loop.create("Hero");
+        loop.create("Hand", fresh->transform());
+        fresh->setActive(false);
+        sink = fresh->addComponent<EventSink>();
+        anim = fresh->addComponent<Animation>();
+        anim->clipList.path = "Anim/hero";
+        anim->playAutomatically = false;
+        fresh->setActive(true);
+    }
+    TestLoop loop;
+    EventSink* sink = nullptr;
+    Animation* anim = nullptr;
+};
+
+TEST_F(AnimationTest, OnceClipFiresEachEventOnceInOrderWithItsArgumentThenStops) {
+    load();
+    ASSERT_EQ(anim->clipCount(), 5);
+    ASSERT_TRUE(anim->play("attack"));
+    loop.stepSeconds(0.3);  // passes 0 (a fresh start includes it)
+    loop.stepSeconds(0.4);  // passes 0.5
+    loop.stepSeconds(0.6);  // passes 0.9 and the end at 1.0
+    EXPECT_EQ(sink->got, (std::vector<std::string>{"say:go", "hit@2", "power:2.500000", "count:7"}));
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(anim->state("attack")->time(), 0);
+    loop.step(30);
+    EXPECT_EQ(sink->got.size(), 4u);
+}
+
+TEST_F(AnimationTest, OneLongFrameSkippingOverEventsStillFiresThemOncePerPass) {
+    load();
+    anim->play("idle");
+    loop.stepSeconds(1.6);  // 3.2 passes of a 0.5 s loop: events at 0.25, 0.75, 1.25
+    EXPECT_EQ(sink->got.size(), 3u);
+    EXPECT_NEAR(anim->state("idle")->normalizedTime(), 3.2, 1e-6);
+    loop.stepSeconds(0.1);  // 1.7: the 1.75 event not yet
+    EXPECT_EQ(sink->got.size(), 3u);
+    loop.stepSeconds(0.1);
+    EXPECT_EQ(sink->got.size(), 4u);
+    EXPECT_TRUE(anim->isPlaying("idle"));
+}
+
+TEST_F(AnimationTest, PingPongAndBackwardsPlayFireAtTheMirroredTimes) {
+    load();
+    anim->play("swing");
+    loop.stepSeconds(0.5);  // forward past 0.2
+    loop.stepSeconds(1.0);  // back down: local 0.2 at time 1.8? not yet (time 1.5 = local 0.5)
+    EXPECT_EQ(sink->got.size(), 1u);
+    loop.stepSeconds(0.4);  // time 1.9 = local 0.1, passed 0.2 going back
+    EXPECT_EQ(sink->got.size(), 2u);
+    anim->stop();
+    sink->got.clear();
+    AnimationState* s = anim->state("attack");
+    s->speed = -1;
+    anim->play("attack");
+    EXPECT_DOUBLE_EQ(s->time(), 1.0);  // backwards starts at the end
+    loop.stepSeconds(0.3);
+    EXPECT_EQ(sink->got, (std::vector<std::string>{"count:7", "power:2.500000"}));
+    loop.stepSeconds(0.8);
+    EXPECT_EQ(sink->got.back(), "say:go");
+    EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST_F(AnimationTest, ClampForeverHoldsTheLastFrameAndObjectArgumentsResolveBelowThePlayer) {
+    load();
+    anim->play("pose");
+    loop.stepSeconds(1.0);
+    EXPECT_TRUE(anim->isPlaying("pose"));
+    EXPECT_EQ(sink->got, (std::vector<std::string>{"point:Hand"}));
+    // Default clips take the component's wrap mode, which defaults to once.
+    anim->play("free");
+    loop.stepSeconds(0.5);
+    EXPECT_FALSE(anim->isPlaying());
+    anim->wrapMode = WrapMode::Loop;
+    anim->play("free");
+    loop.stepSeconds(0.5);
+    EXPECT_TRUE(anim->isPlaying("free"));
+}
+
+TEST_F(AnimationTest, PlayStopsOthersQueuedStartsWhenTheCurrentEndsCrossFadeBlends) {
+    load();
+    anim->play("idle");
+    anim->play("attack");
+    EXPECT_FALSE(anim->isPlaying("idle"));
+    loop.stepSeconds(0.4);
+    anim->play("attack");  // already playing: keeps its time
+    EXPECT_NEAR(anim->state("attack")->time(), 0.4, 1e-9);
+    ASSERT_TRUE(anim->playQueued("idle"));
+    EXPECT_FALSE(anim->isPlaying("idle"));
+    loop.stepSeconds(0.4);
+    EXPECT_FALSE(anim->isPlaying("idle"));
+    loop.stepSeconds(0.4);  // attack ends at 1.0
+    EXPECT_FALSE(anim->isPlaying("attack"));
+    EXPECT_TRUE(anim->isPlaying("idle"));
+    EXPECT_EQ(anim->state("idle")->time(), 0);
+
+    anim->crossFade("swing", 0.5f);
+    loop.stepSeconds(0.25);
+    EXPECT_NEAR(anim->state("swing")->weight, 0.5f, 1e-5);
+    EXPECT_NEAR(anim->state("idle")->weight, 0.5f, 1e-5);
+    loop.stepSeconds(0.3);
+    EXPECT_FALSE(anim->isPlaying("idle"));
+    EXPECT_FLOAT_EQ(anim->state("swing")->weight, 1.0f);
+    anim->stop("swing");
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(anim->play("nope"));
+    EXPECT_TRUE(log::capturedContains("has no clip 'nope'"));
+}
+
+TEST_F(AnimationTest, ClipsCopyBetweenComponentsUnderNewNamesAndPlayOnTheirOwnObject) {
+    load();
+    Animation* source = anim;
+    EventSink* sourceSink = sink;
+    load();
+    anim->addClip(*source->getClip("attack"), "strike");
+    EXPECT_TRUE(anim->hasClip("strike"));
+    EXPECT_FALSE(source->hasClip("strike"));
+    anim->play("strike");
+    loop.stepSeconds(1.2);
+    EXPECT_EQ(sink->got.size(), 4u);
+    EXPECT_TRUE(sourceSink->got.empty());
+}
+
+TEST_F(AnimationTest, SceneComponentPlaysItsDefaultClipAutomatically) {
+    loop.writeContent("scenes/A.json", R"({"objects": [{"name": "Deco", "components": [
+        {"type": "EventSink"},
+        {"type": "Animation", "fields": {"clipList": "Anim/hero", "clip": "idle", "wrapMode": "loop"}}]}]})");
+    ASSERT_TRUE(loop.world().loadSceneNow("A"));
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    auto* a = GameObject::find("Deco")->getComponent<Animation>();
+    EXPECT_EQ(a->wrapMode, WrapMode::Loop);
+    EXPECT_TRUE(a->isPlaying("idle"));
+    loop.stepSeconds(0.3);
+    EXPECT_EQ(GameObject::find("Deco")->getComponent<EventSink>()->got.size(), 1u);
+}
+
+TEST_F(AnimationTest, BadClipListsAreLoggedAndTheGoodClipsLoad) {
+    loop.writeContent("Resources/Anim/bad.json", R"({"clips": [{"name": "ok", "length": 1},
+        {"name": "odd", "wrapMode": "sideways"}, {"length": 2}]})");
+    auto* g = loop.create("X");
+    g->setActive(false);
+    auto* a = g->addComponent<Animation>();
+    a->clipList.path = "Anim/bad";
+    g->setActive(true);
+    EXPECT_EQ(a->clipCount(), 1);
+    EXPECT_TRUE(log::capturedContains("clip \"odd\" has an unknown wrap mode"));
+    EXPECT_TRUE(log::capturedContains("a clip needs a \"name\""));
+}
+
+const char* kController = R"({
+  "parameters": [{"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
+                 {"name": "Dead", "type": "bool"}, {"name": "Combo", "type": "int", "default": 0}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+      {"name": "Idle", "length": 1, "loop": true}, {"name": "Run", "length": 0.8, "loop": true},
+      {"name": "Attack", "length": 0.5, "tag": "Busy"}, {"name": "Die", "length": 1}],
+    "transitions": [
+      {"from": "Idle", "to": "Run", "duration": 0.1, "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.5}]},
+      {"from": "Run", "to": "Idle", "duration": 0.1, "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.5}]},
+      {"from": "any", "to": "Attack", "duration": 0, "conditions": [{"parameter": "Attack", "mode": "if"}]},
+      {"from": "Attack", "to": "Idle", "duration": 0, "exitTime": 1},
+      {"from": "any", "to": "Die", "duration": 0, "conditions": [{"parameter": "Dead", "mode": "if"}]}]},
+    {"name": "Upper", "weight": 0, "states": [{"name": "Wave", "length": 2}]}]
+})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop.writeContent("Resources/Anim/unit.json", kController);
+        loop.writeContent("scenes/U.json", R"({"objects": [{"name": "Unit", "components": [
+            {"type": "Animator", "fields": {"controller": "Anim/unit", "speed": 1}}]}]})");
+        ASSERT_TRUE(loop.world().loadSceneNow("U"));
+        a = GameObject::find("Unit")->getComponent<Animator>();
+        ASSERT_TRUE(a->hasController());
+    }
+    TestLoop loop;
+    Animator* a = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreConsumed) {
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Idle"));
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Base Layer.Idle"));
+    a->setFloat("Speed", 1);
+    loop.step();
+    EXPECT_TRUE(a->isInTransition(0));
+    EXPECT_TRUE(a->nextStateInfo(0).isName("Run"));
+    loop.stepSeconds(0.1);
+    EXPECT_FALSE(a->isInTransition(0));
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Run"));
+
+    a->setTrigger("Attack");
+    loop.step();
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Attack"));
+    EXPECT_TRUE(a->currentStateInfo(0).isTag("Busy"));
+    EXPECT_FALSE(a->getBool("Attack"));  // consumed
+    a->setFloat("Speed", 0);
+    loop.stepSeconds(0.25);
+    EXPECT_NEAR(a->currentStateInfo(0).normalizedTime, 0.5f, 1e-4);
+    loop.stepSeconds(0.3);  // exit time reached
+    loop.step();
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Idle"));
+    a->setBool("Dead", true);
+    loop.step();
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Die"));
+    loop.step(5);
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Die"));  // any-state does not restart itself
+    EXPECT_LT(a->currentStateInfo(0).normalizedTime, 0.2f);
+}
+
+TEST_F(AnimatorTest, PlayCrossFadeLayersSpeedAndDamping) {
+    EXPECT_TRUE(a->play("Run", 0, 0.5f));
+    EXPECT_NEAR(a->currentStateInfo(0).normalizedTime, 0.5f, 1e-5);
+    EXPECT_TRUE(a->play(Animator::stringToHash("Base Layer.Die")));
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Die"));
+    EXPECT_TRUE(a->crossFade("Idle", 0.5f));  // half of Die's 1 s
+    loop.stepSeconds(0.25);
+    EXPECT_TRUE(a->isInTransition(0));
+    loop.stepSeconds(0.25);
+    EXPECT_TRUE(a->currentStateInfo(0).isName("Idle"));
+    EXPECT_TRUE(a->currentStateInfo(1).isName("Wave"));
+    EXPECT_FLOAT_EQ(a->layerWeight(1), 0.0f);
+    a->setLayerWeight(1, 0.7f);
+    EXPECT_FLOAT_EQ(a->layerWeight(1), 0.7f);
+    a->speed = 2;
+    float before = a->currentStateInfo(1).normalizedTime;
+    loop.stepSeconds(0.5);
+    EXPECT_NEAR(a->currentStateInfo(1).normalizedTime - before, 0.5f, 1e-4);
+    a->setFloat("Speed", 1, 0.5f, 0.5f);
+    EXPECT_NEAR(a->getFloat("Speed"), 1 - std::exp(-1.0f), 1e-5);
+    a->setInteger("Combo", 3);
+    EXPECT_EQ(a->getInteger("Combo"), 3);
+    log::clearCaptured();
+    a->setFloat("Nope", 1);
+    EXPECT_TRUE(log::capturedContains("parameter 'Nope' does not exist"));
+    EXPECT_FALSE(a->play("Nowhere"));
+}
+
+}  // namespace
