@@ -1,7 +1,7 @@
 #include "Runner.h"
 
 #include "engine/Engine.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Window.h"
 
@@ -26,7 +26,7 @@ public:
         if (!due) return;
         char name[32];
         std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(frame));
-        engine::draw::Renderer::of(w).captureScreenshot((dir_ / name).string());
+        engine::draw::FrameRenderer::of(w).captureScreenshot((dir_ / name).string());
     }
 
 private:
@@ -66,7 +66,7 @@ int run(const Options& o) {
     engine::platform::Window window;
     if (o.window) {
         if (!window.open(o.screenWidth, o.screenHeight, "Morvane")) return 1;
-        engine::draw::Renderer::of(world).setDrawEveryFrame(true);
+        engine::draw::FrameRenderer::of(world).setDrawEveryFrame(true);
     }
 
     if (world.buildScenes().empty()) {
@@ -91,7 +91,7 @@ int run(const Options& o) {
             double dt = std::chrono::duration<double>(now - last).count();
             last = now;
             world.frame(std::min(dt, 0.1));
-            window.present(engine::draw::Renderer::of(world).canvas());
+            window.present(engine::draw::FrameRenderer::of(world).canvas());
             auto spent = clock::now() - now;
             auto target = std::chrono::microseconds(16667);
             if (spent < target) std::this_thread::sleep_for(target - spent);

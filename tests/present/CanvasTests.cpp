@@ -2,7 +2,7 @@
 #include "engine/TestLoop.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Font.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/FrameRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +60,16 @@ TEST(Font, DrawsKoreanTextPixels) {
     EXPECT_GT(f.measure("가나다", 16).first, f.measure("가", 16).first);
 }
 
-TEST(Renderer, ScreenshotsAreTakenAtTheEndOfTheFrameWithEveryPass) {
+TEST(FrameRenderer, ScreenshotsAreTakenAtTheEndOfTheFrameWithEveryPass) {
     TestLoop loop;
     loop.world().screen() = {64, 32};
-    auto& r = draw::Renderer::of(loop.world());
+    auto& r = draw::FrameRenderer::of(loop.world());
     std::vector<std::string> order;
-    r.addPass(Renderer::kUiPass, [&](Canvas& c) {
+    r.addPass(FrameRenderer::kUiPass, [&](Canvas& c) {
         order.push_back("ui");
         c.fillRect(0, 0, 8, 8, Color(0, 0, 1, 1));
     });
-    r.addPass(Renderer::kWorldPass, [&](Canvas& c) {
+    r.addPass(FrameRenderer::kWorldPass, [&](Canvas& c) {
         order.push_back("world");
         c.fillRect(0, 0, 16, 16, Color(1, 0, 0, 1));
     });
@@ -91,16 +91,16 @@ public:
     static void describe(TypeInfo<CaptureAtEndOfFrame>& t) { t.base<Behaviour>(); }
     Routine shoot() {
         co_await wait::endOfFrame();
-        draw::Renderer::of(world()).captureScreenshot("late.png");
+        draw::FrameRenderer::of(world()).captureScreenshot("late.png");
     }
 };
 }  // namespace
 
-TEST(Renderer, ACaptureAskedAtTheEndOfTheFrameGetsThatFrame) {
+TEST(FrameRenderer, ACaptureAskedAtTheEndOfTheFrameGetsThatFrame) {
     TestLoop loop;
     loop.world().screen() = {16, 16};
     auto* b = loop.create("B")->addComponent<CaptureAtEndOfFrame>();
-    auto& r = draw::Renderer::of(loop.world());
+    auto& r = draw::FrameRenderer::of(loop.world());
     b->startRoutine("shoot", b->shoot());
     loop.step();
     EXPECT_EQ(r.writtenShots().size(), 1u);

@@ -3,7 +3,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/draw/Renderer.h"
+#include "engine/draw/FrameRenderer.h"
 
 #include <cstdio>
 #include <sstream>
@@ -187,7 +187,7 @@ void InputScript::beforeFrame(World& w) {
             case Step::Kind::Scroll: in.scroll(s.amount); return;
             case Step::Kind::Screenshot: {
                 std::string file = s.text.empty() ? "shots/script-" + std::to_string(++shots_) + ".png" : s.text;
-                draw::Renderer::of(w).captureScreenshot(file);
+                draw::FrameRenderer::of(w).captureScreenshot(file);
                 break;
             }
             case Step::Kind::Quit: w.requestQuit(); return;

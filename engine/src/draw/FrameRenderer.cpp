@@ -1,4 +1,4 @@
-#include "engine/draw/Renderer.h"
+#include "engine/draw/FrameRenderer.h"
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -16,7 +16,7 @@ std::vector<std::pair<int, std::function<void(World&, Canvas&)>>>& defaults() {
 }
 struct Current {
     World* world = nullptr;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<FrameRenderer> renderer;
 };
 Current& current() {
     static Current c;
@@ -24,15 +24,15 @@ Current& current() {
 }
 }  // namespace
 
-void Renderer::addDefaultPass(int order, std::function<void(World&, Canvas&)> pass) {
+void FrameRenderer::addDefaultPass(int order, std::function<void(World&, Canvas&)> pass) {
     defaults().push_back({order, std::move(pass)});
 }
 
-Renderer& Renderer::of(World& w) {
+FrameRenderer& FrameRenderer::of(World& w) {
     auto& c = current();
     if (c.world != &w || !c.renderer) {
         c.renderer.reset();
-        c.renderer = std::make_unique<Renderer>(w);
+        c.renderer = std::make_unique<FrameRenderer>(w);
         c.world = &w;
         w.shutdownEvent().add([] {
             auto& cur = current();
@@ -43,7 +43,7 @@ Renderer& Renderer::of(World& w) {
     return *c.renderer;
 }
 
-Renderer::Renderer(World& w) : world_(w), canvas_(w.screen().width, w.screen().height) {
+FrameRenderer::FrameRenderer(World& w) : world_(w), canvas_(w.screen().width, w.screen().height) {
     for (auto& [order, pass] : defaults()) {
         auto fn = pass;
         addPass(order, [this, fn](Canvas& c) { fn(world_, c); });
@@ -52,17 +52,17 @@ Renderer::Renderer(World& w) : world_(w), canvas_(w.screen().width, w.screen().h
     endHook_ = w.addHook(Phase::FrameEnd, [this] { frameEnd(); });
 }
 
-Renderer::~Renderer() {
+FrameRenderer::~FrameRenderer() {
     world_.removeHook(renderHook_);
     world_.removeHook(endHook_);
 }
 
-void Renderer::addPass(int order, Pass p) {
+void FrameRenderer::addPass(int order, Pass p) {
     passes_.push_back({order, std::move(p)});
     std::stable_sort(passes_.begin(), passes_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-void Renderer::drawFrame() {
+void FrameRenderer::drawFrame() {
     const Screen& s = world_.screen();
     if (canvas_.width() != s.width || canvas_.height() != s.height) canvas_.resize(s.width, s.height);
     canvas_.setClip(std::nullopt);
@@ -76,17 +76,17 @@ void Renderer::drawFrame() {
     lastDrawnFrame_ = world_.clock().frameCount();
 }
 
-void Renderer::captureScreenshot(const std::string& file, int superSize) {
+void FrameRenderer::captureScreenshot(const std::string& file, int superSize) {
     std::filesystem::path p(file);
     if (p.is_relative()) p = world_.storageDir() / p;
     requests_.push_back({p, std::max(1, superSize)});
 }
 
-void Renderer::renderPhase() {
+void FrameRenderer::renderPhase() {
     if (everyFrame_) drawFrame();
 }
 
-void Renderer::frameEnd() {
+void FrameRenderer::frameEnd() {
     if (requests_.empty()) return;
     if (lastDrawnFrame_ != world_.clock().frameCount()) drawFrame();
     auto reqs = std::move(requests_);

@@ -15,17 +15,17 @@ class World;
 
 namespace engine::draw {
 
-class Renderer {
+class FrameRenderer {
 public:
     using Pass = std::function<void(Canvas&)>;
     // Pass numbers: world passes below 1000, the UI at 1000 and above.
     static constexpr int kWorldPass = 100;
     static constexpr int kUiPass = 1000;
 
-    explicit Renderer(World& w);
-    ~Renderer();
+    explicit FrameRenderer(World& w);
+    ~FrameRenderer();
     // The renderer of the running world, made on first use.
-    static Renderer& of(World& w);
+    static FrameRenderer& of(World& w);
     // Passes every renderer gets when it is made (the UI and world drawers add theirs here).
     static void addDefaultPass(int order, std::function<void(World&, Canvas&)> pass);
 
