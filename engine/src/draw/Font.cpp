@@ -80,26 +80,39 @@ int Font::drawLine(Canvas& c, const std::string& text, int x, int y, int size, C
             if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) c.strokeRect(float(x) + float(i) * float(cw), float(y), float(cw - 1), float(size), top);
         return int(text.size()) * cw;
     }
-    auto* f = static_cast<TTF_Font*>(face(size));
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(f, text.c_str(), white);
-    if (!raw) return 0;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return 0;
-    for (int yy = 0; yy < s->h; ++yy) {
-        float t = s->h > 1 ? float(yy) / float(s->h - 1) : 0.0f;
+    const Mask* m = mask(text, size);
+    if (!m) return 0;
+    for (int yy = 0; yy < m->h; ++yy) {
+        float t = m->h > 1 ? float(yy) / float(m->h - 1) : 0.0f;
         Color col = Color::lerp(top, bottom, t);
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(yy) * size_t(s->pitch));
-        for (int xx = 0; xx < s->w; ++xx) {
-            float a = float(row[xx] >> 24) / 255.0f;
-            if (a <= 0) continue;
-            c.blend(x + xx, y + yy, Color(col.r, col.g, col.b, col.a * a));
-        }
+        const uint8_t* row = &m->alpha[size_t(yy) * size_t(m->w)];
+        for (int xx = 0; xx < m->w; ++xx)
+            if (row[xx]) c.blend(x + xx, y + yy, Color(col.r, col.g, col.b, col.a * float(row[xx]) / 255.0f));
     }
-    int w = s->w;
-    SDL_FreeSurface(s);
-    return w;
+    return m->w;
 }
 
-}  // namespace engine::draw
+const Font::Mask* Font::mask(const std::string& text, int size) {
+    auto key = std::make_pair(text, size);
+    auto it = masks_.find(key);
+    if (it != masks_.end()) return &it->second;
+    if (masks_.size() > 2048) masks_.clear();
+    auto* f = static_cast<TTF_Font*>(face(size));
+    if (!f) return nullptr;
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return nullptr;
+    Mask m;
+    m.w = s->w;
+    m.h = s->h;
+    m.alpha.resize(size_t(m.w) * size_t(m.h));
+    for (int yy = 0; yy < s->h; ++yy) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(yy) * size_t(s->pitch));
+        for (int xx = 0; xx < s->w; ++xx) m.alpha[size_t(yy) * size_t(m.w) + size_t(xx)] = uint8_t(row[xx] >> 24);
+    }
+    SDL_FreeSurface(s);
+    return &masks_.emplace(key, std::move(m)).first->second;
+}}  // namespace engine::draw

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/FrameRenderer.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -17,6 +18,14 @@ namespace {
 
 const bool registered = [] {
     FrameRenderer::addDefaultPass(FrameRenderer::kWorldPass, [](World& w, Canvas& c) { WorldPass::draw(w, c); });
+    // Scripted taps on a world object land where the main camera shows it.
+    input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
+        Camera* cam = Camera::main();
+        if (!cam || g.layer() == g.world().tags().nameToLayer("UI")) return std::nullopt;
+        Vec3 s = cam->worldToScreenPoint(g.transform()->position());
+        if (s.z < cam->nearClipPlane) return std::nullopt;
+        return Vec2{s.x, s.y};
+    });
     return true;
 }();
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::draw {
 
@@ -26,6 +27,13 @@ public:
 private:
     Font() = default;
     void* face(int size);
+    struct Mask {
+        int w = 0, h = 0;
+        std::vector<uint8_t> alpha;
+    };
+    // Rendered lines, so a label drawn every frame is rasterised once.
+    const Mask* mask(const std::string& text, int size);
+    std::map<std::pair<std::string, int>, Mask> masks_;
     bool tried_ = false;
     bool ok_ = false;
     std::string file_;
