@@ -1,0 +1,174 @@
+// Table store: start-up reading of a generated pack of 300 sheets (about 20 MB of XML and JSON)
+// against pugixml and nlohmann-json parsing the same texts alone, and a lookup by key column
+// on a 20,000-row sheet.
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+#include "shell/AutoXmlParser.h"
+#include "shell/SheetReader.h"
+
+#include "AllocCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSheets = 300;
+constexpr int kRowsPerSheet = 115;
+constexpr int kBigRows = 20000;
+const char* kColumns[] = {"idataindex", "ilevel", "iterritoryindex", "sname", "ifollower1", "ifollower2",
+                          "ismith1", "igolduseup", "pratedamage", "sdiscription", "iupgrademinute", "ibuildpoint"};
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+std::string cell(int sheet, int row, int col) {
+    if (col == 0) return std::to_string(99010000 + row);
+    if (col == 3) return "영지 이름 " + std::to_string(row);
+    if (col == 9) return "전방의 적에게 큰 피해를 주는 기술입니다 " + std::to_string(sheet);
+    if (col == 8) return std::to_string(row % 100) + ".5";
+    return std::to_string((row * 31 + col * 7 + sheet) % 100000);
+}
+
+std::string xmlSheet(int sheet, int rows) {
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<sheet>\n";
+    for (int r = 0; r < rows; ++r) {
+        s += "  <row>";
+        for (int c = 0; c < 12; ++c) s += std::string("<") + kColumns[c] + ">" + cell(sheet, r, c) + "</" + kColumns[c] + ">";
+        s += "</row>\n";
+    }
+    return s + "</sheet>\n";
+}
+
+std::string jsonSheet(int sheet, int rows) {
+    std::string s = "[\n";
+    for (int r = 0; r < rows; ++r) {
+        s += r ? ",\n  {" : "  {";
+        for (int c = 0; c < 12; ++c) s += std::string(c ? ", \"" : "\"") + kColumns[c] + "\": \"" + cell(sheet, r, c) + "\"";
+        s += "}";
+    }
+    return s + "\n]\n";
+}
+
+// The pack, written once per process under a temporary content folder.
+struct Pack {
+    TestLoop loop;
+    std::vector<std::string> xmlTexts, jsonTexts;
+    size_t bytes = 0;
+
+    Pack() {
+        log::init("", false);
+        for (int i = 0; i < kSheets; ++i) {
+            bool big = i == 0;
+            int rows = big ? kBigRows : kRowsPerSheet;
+            if (i % 2 == 0) {
+                xmlTexts.push_back(xmlSheet(i, rows));
+                loop.writeContent("Resources/Xml/s" + std::to_string(i) + ".xml", xmlTexts.back());
+            } else {
+                jsonTexts.push_back(jsonSheet(i, rows));
+                loop.writeContent("Resources/Json/s" + std::to_string(i) + ".json", jsonTexts.back());
+            }
+        }
+        loop.writeContent("Resources/Json/ovrin/12_기타/qdprefab.json", R"([{"version": "1", "name": "b", "objectList": "a"}])");
+        for (auto& t : xmlTexts) bytes += t.size();
+        for (auto& t : jsonTexts) bytes += t.size();
+        loop.world().resources().loadAllText("Xml");  // warm the file cache
+        loop.world().resources().loadAllText("Json");
+    }
+    static Pack& get() {
+        static Pack p;
+        return p;
+    }
+};
+
+void BM_ParsersAlone(benchmark::State& st) {
+    Pack& p = Pack::get();
+    for (auto _ : st) {
+        for (auto& t : p.xmlTexts) {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_buffer(t.data(), t.size()));
+        }
+        for (auto& t : p.jsonTexts) benchmark::DoNotOptimize(nlohmann::json::parse(t));
+    }
+    st.SetBytesProcessed(int64_t(st.iterations()) * int64_t(p.bytes));
+    st.counters["MB"] = double(p.bytes) / 1e6;
+}
+BENCHMARK(BM_ParsersAlone)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+// The two readers alone, per file kind, against the parser of that kind.
+void BM_XmlParse(benchmark::State& st) {
+    Pack& p = Pack::get();
+    for (auto _ : st)
+        for (auto& t : p.xmlTexts) {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_buffer(t.data(), t.size()));
+        }
+}
+BENCHMARK(BM_XmlParse)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+void BM_XmlSheets(benchmark::State& st) {
+    Pack& p = Pack::get();
+    std::string err;
+    for (auto _ : st)
+        for (auto& t : p.xmlTexts) {
+            Sheet s;
+            benchmark::DoNotOptimize(sheetreader::readXml(t, s, err));
+        }
+}
+BENCHMARK(BM_XmlSheets)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+void BM_JsonParse(benchmark::State& st) {
+    Pack& p = Pack::get();
+    for (auto _ : st)
+        for (auto& t : p.jsonTexts) benchmark::DoNotOptimize(nlohmann::json::parse(t));
+}
+BENCHMARK(BM_JsonParse)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+void BM_JsonSheets(benchmark::State& st) {
+    Pack& p = Pack::get();
+    std::string err;
+    for (auto _ : st)
+        for (auto& t : p.jsonTexts) {
+            Sheet s;
+            benchmark::DoNotOptimize(sheetreader::readJsonRows(t, s, err));
+        }
+}
+BENCHMARK(BM_JsonSheets)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+// The store's whole start-up reading: both frames, the logs and the bundle list included.
+void BM_StoreReading(benchmark::State& st) {
+    Pack& p = Pack::get();
+    size_t sheets = 0;
+    for (auto _ : st) {
+        auto* holder = p.loop.create("UserData");
+        AutoXmlParser::create(holder);
+        p.loop.step();
+        sheets = AutoXmlParser::Instance->xmlData.size();
+        p.loop.world().destroyImmediate(holder);
+    }
+    st.counters["sheets"] = double(sheets);
+    st.SetBytesProcessed(int64_t(st.iterations()) * int64_t(p.bytes));
+}
+BENCHMARK(BM_StoreReading)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+void BM_LookupByKeyColumn(benchmark::State& st) {
+    Pack& p = Pack::get();
+    auto* holder = p.loop.create("UserData");
+    AutoXmlParser::create(holder);
+    p.loop.step();
+    auto& store = *AutoXmlParser::Instance;
+    std::string last = std::to_string(99010000 + kBigRows - 1);
+    long before = bench::allocationCount();
+    for (auto _ : st) benchmark::DoNotOptimize(store.getAttributeFind("s0", "idataindex", last, "sname").size());
+    st.counters["allocs_per_lookup"] = double(bench::allocationCount() - before) / double(st.iterations());
+    st.counters["rows_scanned"] = kBigRows;
+    p.loop.world().destroyImmediate(holder);
+}
+BENCHMARK(BM_LookupByKeyColumn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();
