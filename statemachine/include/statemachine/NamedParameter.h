@@ -1,0 +1,124 @@
+#pragma once
+// A typed value under a name. As an entry of a machine's (or the global collection's) list it
+// holds a value that battle code and nodes share; as a node field it either holds its own
+// constant or is bound by name to a machine or global parameter.
+#include "engine/Value.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace StateMachine {
+
+class StateMachine;
+
+enum class ParameterKind { Bool, Int, Float, String, Vector2, Vector3, Color, Object, GameObject, List, SystemObject };
+
+// "Float", "Int", ... as written in graph files.
+const char* kindName(ParameterKind k);
+std::optional<ParameterKind> kindFromName(std::string_view name);
+
+// A bound parameter met a parameter it cannot read or write (wrong kind, no number form, a
+// binding loop). Raised out of Value reads and writes; the runner logs it and ends the step.
+class ParameterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class NamedParameter {
+public:
+    virtual ~NamedParameter() = default;
+    NamedParameter(const NamedParameter&) = delete;
+    NamedParameter& operator=(const NamedParameter&) = delete;
+
+    virtual ParameterKind kind() const = 0;
+    // A deep copy: its own value and binding, the same machine.
+    virtual std::unique_ptr<NamedParameter> Clone() const = 0;
+    // The value as its `Value` reads it, boxed; what number and text bindings convert.
+    virtual engine::Value Boxed() = 0;
+
+    engine::Value temp;
+    bool isConstant = true;
+    std::string reference;
+    std::string group;
+    std::string parameterName;
+    StateMachine* stateMachine = nullptr;
+    bool isNone = false;
+
+    const std::string& Name() const { return parameterName; }
+    void SetName(std::string n) { parameterName = std::move(n); }
+    bool IsConstant() const { return isConstant; }
+    void SetIsConstant(bool c) { isConstant = c; }
+    const std::string& Reference() const { return reference; }
+    void SetReference(std::string r) { reference = std::move(r); }
+    const std::string& Group() const { return group; }
+    void SetGroup(std::string g) { group = std::move(g); }
+    const engine::Value& Temp() const { return temp; }
+    void SetTemp(engine::Value t) { temp = std::move(t); }
+
+    // The parameter a bound one resolves to: the machine's own of that name first, then the
+    // global collection's; none when constant or when neither has the name.
+    NamedParameter* Resolve() const;
+
+    // Error text naming this parameter; used by the kinds.
+    std::string describe() const;
+
+protected:
+    NamedParameter() = default;
+    void copyBaseTo(NamedParameter& dst) const;
+    // Raises the invalid-kind error for a resolved parameter that is not of kind `wanted`.
+    [[noreturn]] void invalidKind(const NamedParameter& found, const char* wanted) const;
+    // The resolved parameter as P, or the invalid-kind error.
+    template <class P>
+    P& expect(NamedParameter& found) const {
+        if (found.kind() != P::Kind) invalidKind(found, kindName(P::Kind));
+        return static_cast<P&>(found);
+    }
+
+    // Counts how deep a chain of bound parameters goes, so a loop ends in an error.
+    class ChainGuard {
+    public:
+        explicit ChainGuard(const NamedParameter& p);
+        ~ChainGuard();
+        ChainGuard(const ChainGuard&) = delete;
+        ChainGuard& operator=(const ChainGuard&) = delete;
+    };
+};
+
+// The stored-value kinds: a bound one reads and writes the resolved parameter's stored value,
+// which must be of the same kind.
+template <class Self, class T, ParameterKind K>
+class StoredParameter : public NamedParameter {
+public:
+    static constexpr ParameterKind Kind = K;
+    ParameterKind kind() const override { return K; }
+
+    const T& Value() const {
+        NamedParameter* r = Resolve();
+        return r ? expect<Self>(*r).value_ : value_;
+    }
+    void SetValue(const T& v) {
+        value_ = v;
+        if (NamedParameter* r = Resolve()) expect<Self>(*r).value_ = v;
+    }
+    // The own stored value, whatever the binding.
+    const T& Stored() const { return value_; }
+    T& Stored() { return value_; }
+
+    std::unique_ptr<NamedParameter> Clone() const override {
+        auto c = std::make_unique<Self>();
+        copyBaseTo(*c);
+        c->value_ = value_;
+        static_cast<const Self&>(*this).copyExtrasTo(*c);
+        return c;
+    }
+    engine::Value Boxed() override { return engine::Value(Value()); }
+
+protected:
+    void copyExtrasTo(Self&) const {}
+    T value_{};
+};
+
+}  // namespace StateMachine

@@ -1,0 +1,41 @@
+#pragma once
+// Base of actions, conditions and transitions: an object name and the enabled switch.
+#include <memory>
+#include <string>
+
+namespace StateMachine {
+
+class NodeType;
+class StateMachine;
+
+class Node {
+public:
+    virtual ~Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    std::string name;
+    bool enabled = true;
+    bool foldout = true;  // editor display state only
+
+    // The node's registered type (its field table); none for a node made without one.
+    const NodeType* nodeType() const { return type_; }
+    // The C++ type name, for messages ("StateMachine::SetFloat").
+    std::string FullTypeName() const;
+
+    // Points every parameter held in the node's parameter fields at `machine`.
+    void bindParameters(StateMachine* machine);
+    // Destroys the parameter object of every parameter field.
+    void deleteParameters();
+
+protected:
+    Node() = default;
+
+private:
+    friend class NodeType;
+    template <class T>
+    friend std::unique_ptr<T> makeNode();
+    const NodeType* type_ = nullptr;
+};
+
+}  // namespace StateMachine

@@ -1,0 +1,33 @@
+#include "statemachine/FloatParameter.h"
+
+#include "Conversions.h"
+#include "statemachine/IntParameter.h"
+
+namespace StateMachine {
+
+std::unique_ptr<NamedParameter> FloatParameter::Clone() const {
+    auto c = std::make_unique<FloatParameter>();
+    copyBaseTo(*c);
+    c->value_ = value_;
+    return c;
+}
+
+float FloatParameter::Value() const {
+    NamedParameter* r = Resolve();
+    if (!r) return value_;
+    ChainGuard guard(*this);
+    return toFloat(r->Boxed(), *this);
+}
+
+void FloatParameter::SetValue(float v) {
+    value_ = v;
+    NamedParameter* r = Resolve();
+    if (!r) return;
+    ChainGuard guard(*this);
+    if (r->kind() == ParameterKind::Int)
+        static_cast<IntParameter*>(r)->SetValue(roundToInt(v, *this));
+    else
+        expect<FloatParameter>(*r).value_ = v;
+}
+
+}  // namespace StateMachine

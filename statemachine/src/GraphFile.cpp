@@ -1,0 +1,199 @@
+#include "statemachine/GraphFile.h"
+
+#include "GraphReading.h"
+#include "engine/Files.h"
+#include "engine/World.h"
+#include "statemachine/AnyState.h"
+#include "statemachine/GlobalParameterCollection.h"
+#include "statemachine/WorldScope.h"
+
+#include <map>
+
+namespace StateMachine {
+
+namespace {
+
+using engine::Json;
+using engine::LoadContext;
+
+struct Document {
+    std::string file;
+    Json json;
+};
+
+// None when the resource does not exist (silently) or cannot be read or parsed (logged).
+std::optional<Document> readDocument(const std::string& resourcePath) {
+    engine::World* w = engine::World::currentOrNull();
+    if (!w) return std::nullopt;
+    auto path = w->resources().findFile(resourcePath, {GraphFile::kExtension});
+    if (!path) return std::nullopt;
+    Document d{path->string(), {}};
+    auto text = engine::files::read(*path);
+    if (!text) {
+        ELOG_ERROR("cannot read state-machine file {}", d.file);
+        return std::nullopt;
+    }
+    d.json = Json::parse(*text, nullptr, false);
+    if (d.json.is_discarded()) {
+        ELOG_ERROR("state-machine file {} is not valid JSON; not loaded", d.file);
+        return std::nullopt;
+    }
+    return d;
+}
+
+bool fileExists(const std::string& resourcePath) {
+    engine::World* w = engine::World::currentOrNull();
+    return w && w->resources().findFile(resourcePath, {GraphFile::kExtension});
+}
+
+std::string text(const Json& j, const char* key, LoadContext& ctx) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    ctx.error(ctx.objectPath + ": '" + key + "' must be a text");
+    return {};
+}
+
+const Json* listAt(const Json& j, const char* key, LoadContext& ctx) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return nullptr;
+    if (it->is_array()) return &*it;
+    ctx.error(ctx.objectPath + ": '" + key + "' must be a list");
+    return nullptr;
+}
+
+std::unique_ptr<State> readStateShell(const Json& j, LoadContext& ctx) {
+    std::string kind = text(j, "kind", ctx);
+    std::unique_ptr<State> s;
+    if (kind == "AnyState") {
+        s = std::make_unique<AnyState>();
+    } else {
+        if (!kind.empty() && kind != "State") ctx.error(ctx.objectPath + ": unknown state kind '" + kind + "'");
+        s = std::make_unique<State>();
+    }
+    s->id = text(j, "id", ctx);
+    s->name = text(j, "name", ctx);
+    s->description = text(j, "description", ctx);
+    if (auto it = j.find("default"); it != j.end()) {
+        if (it->is_boolean())
+            s->isDefaultState = it->get<bool>();
+        else
+            ctx.error(ctx.objectPath + ": 'default' must be true or false");
+    }
+    return s;
+}
+
+State* stateById(StateMachine& m, const std::string& id) {
+    for (auto& s : m.states)
+        if (s->id == id) return s.get();
+    return nullptr;
+}
+
+void readTransition(State& from, StateMachine& m, const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.error(ctx.objectPath + ": a transition must be an object");
+        return;
+    }
+    std::string target = text(j, "target", ctx);
+    State* to = target.empty() ? nullptr : stateById(m, target);
+    if (!target.empty() && !to) ctx.error(ctx.objectPath + ": no state has the id '" + target + "'");
+    StateTransition* t = from.AddTransition(to);
+    t->name = text(j, "name", ctx);
+    if (auto it = j.find("mute"); it != j.end() && it->is_boolean()) t->mute = it->get<bool>();
+    std::string where = ctx.objectPath;
+    if (const Json* list = listAt(j, "conditions", ctx))
+        for (size_t i = 0; i < list->size(); ++i) {
+            ctx.objectPath = where + " condition " + std::to_string(i);
+            if (auto c = readCondition((*list)[i], ctx)) t->conditions.push_back(std::move(c));
+        }
+}
+
+void readStateBody(State& s, StateMachine& m, const Json& j, LoadContext& ctx) {
+    std::string where = ctx.objectPath;
+    if (const Json* list = listAt(j, "actions", ctx))
+        for (size_t i = 0; i < list->size(); ++i) {
+            ctx.objectPath = where + " action " + std::to_string(i);
+            if (auto a = readAction((*list)[i], ctx)) s.actions.push_back(std::move(a));
+        }
+    if (const Json* list = listAt(j, "transitions", ctx))
+        for (size_t i = 0; i < list->size(); ++i) {
+            ctx.objectPath = where + " transition " + std::to_string(i);
+            readTransition(s, m, (*list)[i], ctx);
+        }
+}
+
+// States first, so transitions can name any state by id; then each state's nodes.
+void readStates(StateMachine& m, const Json& list, LoadContext& ctx) {
+    std::vector<const Json*> bodies;
+    for (size_t i = 0; i < list.size(); ++i) {
+        ctx.objectPath = "state " + std::to_string(i);
+        if (!list[i].is_object()) {
+            ctx.error(ctx.objectPath + ": a state must be an object");
+            continue;
+        }
+        m.states.push_back(readStateShell(list[i], ctx));
+        bodies.push_back(&list[i]);
+    }
+    for (size_t i = 0; i < m.states.size(); ++i) {
+        ctx.objectPath = "state '" + m.states[i]->name + "'";
+        readStateBody(*m.states[i], m, *bodies[i], ctx);
+    }
+}
+
+std::string stem(const std::string& resourcePath) {
+    size_t slash = resourcePath.find_last_of('/');
+    return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<StateMachine> GraphFile::Read(const Json& doc, const std::string& file) {
+    if (!doc.is_object()) {
+        ELOG_ERROR("state-machine file {} does not hold a graph object; not loaded", file);
+        return nullptr;
+    }
+    LoadContext ctx;
+    ctx.file = file;
+    auto m = std::make_unique<StateMachine>();
+    m->name = text(doc, "name", ctx);
+    m->description = text(doc, "description", ctx);
+    if (const Json* list = listAt(doc, "parameters", ctx)) m->parameters = readParameters(*list, ctx);
+    for (auto& p : m->parameters) p->stateMachine = m.get();
+    if (const Json* list = listAt(doc, "states", ctx)) readStates(*m, *list, ctx);
+    ctx.runFixups();
+    if (auto* w = engine::World::currentOrNull()) w->addContentErrors(ctx.errors);
+    return m;
+}
+
+std::shared_ptr<const StateMachine> GraphFile::Load(const std::string& resourcePath) {
+    static WorldScope scope;
+    static std::map<std::string, std::shared_ptr<const StateMachine>> cache;
+    if (scope.renew()) cache.clear();
+    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    auto doc = readDocument(resourcePath);
+    if (!doc) return nullptr;
+    std::unique_ptr<StateMachine> m = Read(doc->json, doc->file);
+    if (!m) return nullptr;
+    if (m->name.empty()) m->name = stem(resourcePath);
+    std::shared_ptr<const StateMachine> shared(std::move(m));
+    cache[resourcePath] = shared;
+    return shared;
+}
+
+std::unique_ptr<GlobalParameterCollection> GraphFile::LoadCollection(const std::string& resourcePath) {
+    // A file that is there but unreadable gives an empty collection, so it is reported once.
+    auto doc = readDocument(resourcePath);
+    if (!doc) return fileExists(resourcePath) ? std::make_unique<GlobalParameterCollection>() : nullptr;
+    if (!doc->json.is_object()) {
+        ELOG_ERROR("state-machine file {} does not hold a parameter collection; read as empty", doc->file);
+        return std::make_unique<GlobalParameterCollection>();
+    }
+    LoadContext ctx;
+    ctx.file = doc->file;
+    auto c = std::make_unique<GlobalParameterCollection>();
+    if (const Json* list = listAt(doc->json, "parameters", ctx)) c->parameters = readParameters(*list, ctx);
+    if (auto* w = engine::World::currentOrNull()) w->addContentErrors(ctx.errors);
+    return c;
+}
+
+}  // namespace StateMachine

@@ -1,0 +1,66 @@
+#include "statemachine/NamedParameter.h"
+
+#include "statemachine/GlobalParameterCollection.h"
+#include "statemachine/StateMachine.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace StateMachine {
+
+namespace {
+constexpr std::array<const char*, 11> kKindNames = {"Bool",    "Int",   "Float",  "String",     "Vector2",     "Vector3",
+                                                    "Color",   "Object", "GameObject", "List", "SystemObject"};
+// Bound parameters that follow another's Value deeper than this are taken to be a loop.
+constexpr int kMaxChain = 32;
+int g_chainDepth = 0;
+}  // namespace
+
+const char* kindName(ParameterKind k) { return kKindNames[static_cast<size_t>(k)]; }
+
+std::optional<ParameterKind> kindFromName(std::string_view name) {
+    for (size_t i = 0; i < kKindNames.size(); ++i)
+        if (name == kKindNames[i]) return static_cast<ParameterKind>(i);
+    return std::nullopt;
+}
+
+NamedParameter* NamedParameter::Resolve() const {
+    if (isConstant) return nullptr;
+    if (stateMachine)
+        if (NamedParameter* p = stateMachine->GetPrameter(reference)) return p;
+    return GlobalParameterCollection::GetParameter(reference);
+}
+
+std::string NamedParameter::describe() const {
+    std::string out = fmt::format("{} parameter", kindName(kind()));
+    if (!parameterName.empty()) out += fmt::format(" '{}'", parameterName);
+    if (!isConstant) out += fmt::format(" bound to '{}'", reference);
+    if (stateMachine) out += fmt::format(" in [{}]", stateMachine->name);
+    return out;
+}
+
+void NamedParameter::copyBaseTo(NamedParameter& dst) const {
+    dst.temp = temp;
+    dst.isConstant = isConstant;
+    dst.reference = reference;
+    dst.group = group;
+    dst.parameterName = parameterName;
+    dst.stateMachine = stateMachine;
+    dst.isNone = isNone;
+}
+
+void NamedParameter::invalidKind(const NamedParameter& found, const char* wanted) const {
+    throw ParameterError(
+        fmt::format("{} resolved to a {} parameter; it needs a {} parameter", describe(), kindName(found.kind()), wanted));
+}
+
+NamedParameter::ChainGuard::ChainGuard(const NamedParameter& p) {
+    if (g_chainDepth >= kMaxChain)
+        throw ParameterError(fmt::format("{}: the binding goes round in a loop", p.describe()));
+    ++g_chainDepth;
+}
+
+NamedParameter::ChainGuard::~ChainGuard() { --g_chainDepth; }
+
+}  // namespace StateMachine
