@@ -27,9 +27,22 @@ std::optional<ParameterKind> kindFromName(std::string_view name) {
 
 NamedParameter* NamedParameter::Resolve() const {
     if (isConstant) return nullptr;
-    if (stateMachine)
-        if (NamedParameter* p = stateMachine->GetPrameter(reference)) return p;
+    if (NamedParameter* p = findInMachine()) return p;
     return GlobalParameterCollection::GetParameter(reference);
+}
+
+// The remembered parameter is only looked at once the list shows it is still alive.
+NamedParameter* NamedParameter::findInMachine() const {
+    if (!stateMachine) return nullptr;
+    const auto& list = stateMachine->parameters;
+    if (foundAt_ < list.size() && list[foundAt_].get() == found_ && found_->parameterName == reference) return found_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->parameterName == reference) {
+            found_ = list[i].get();
+            foundAt_ = i;
+            return found_;
+        }
+    return nullptr;
 }
 
 std::string NamedParameter::describe() const {

@@ -128,6 +128,22 @@ TEST(Parameters, ABindingLoopEndsInAnErrorNotACrash) {
     EXPECT_THROW(v->SetValue({1, 2}), sm::ParameterError);
 }
 
+TEST(Parameters, BindingFollowsChangesOfTheMachineList) {
+    sm::StateMachine m;
+    m.AddParameter<sm::FloatParameter>("speed")->SetValue(1);
+    auto field = boundTo<sm::FloatParameter>(m, "speed");
+    EXPECT_FLOAT_EQ(field->Value(), 1);
+    m.DeleteParameters();
+    EXPECT_FLOAT_EQ(field->Value(), 0);  // unresolved: its own value
+    m.AddParameter<sm::FloatParameter>("speed")->SetValue(5);
+    EXPECT_FLOAT_EQ(field->Value(), 5);
+    auto first = std::make_unique<sm::FloatParameter>();
+    first->parameterName = "speed";
+    first->SetValue(7);
+    m.parameters.insert(m.parameters.begin(), std::move(first));
+    EXPECT_FLOAT_EQ(field->Value(), 7);  // the first of that name
+}
+
 TEST(Parameters, ListReadWithoutAListCreatesAndStoresAnEmptyOne) {
     sm::StateMachine m;
     auto* targets = m.AddParameter<sm::ListParameter>("targets");

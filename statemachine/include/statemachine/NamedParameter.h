@@ -59,7 +59,9 @@ public:
     void SetTemp(engine::Value t) { temp = std::move(t); }
 
     // The parameter a bound one resolves to: the machine's own of that name first, then the
-    // global collection's; none when constant or when neither has the name.
+    // global collection's; none when constant or when neither has the name. The machine
+    // parameter found last is remembered and used again while it is still in the machine's
+    // list under that name.
     NamedParameter* Resolve() const;
 
     // Error text naming this parameter; used by the kinds.
@@ -67,6 +69,7 @@ public:
 
 protected:
     NamedParameter() = default;
+    NamedParameter* findInMachine() const;
     void copyBaseTo(NamedParameter& dst) const;
     // Raises the invalid-kind error for a resolved parameter that is not of kind `wanted`.
     [[noreturn]] void invalidKind(const NamedParameter& found, const char* wanted) const;
@@ -85,6 +88,10 @@ protected:
         ChainGuard(const ChainGuard&) = delete;
         ChainGuard& operator=(const ChainGuard&) = delete;
     };
+
+private:
+    mutable NamedParameter* found_ = nullptr;
+    mutable size_t foundAt_ = 0;
 };
 
 // The stored-value kinds: a bound one reads and writes the resolved parameter's stored value,

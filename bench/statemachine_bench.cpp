@@ -1,0 +1,136 @@
+// State machines: 500 runners of a five-state graph stepping together.
+#include "engine/Engine.h"
+#include "engine/TestLoop.h"
+#include "statemachine/BoolParameter.h"
+#include "statemachine/FloatParameter.h"
+#include "statemachine/StateMachineBehaviour.h"
+
+#include "AllocCounter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace sm = StateMachine;
+
+namespace {
+
+// Adds `amount` to `total` at entry and at every step.
+class Accumulate : public sm::StateAction {
+public:
+    static void describe(sm::NodeInfo<Accumulate>& t) {
+        t.base<sm::StateAction>();
+        t.field("amount", &Accumulate::amount);
+        t.field("total", &Accumulate::total);
+    }
+    std::unique_ptr<sm::FloatParameter> amount = std::make_unique<sm::FloatParameter>();
+    std::unique_ptr<sm::FloatParameter> total = std::make_unique<sm::FloatParameter>();
+    void OnEnter() override { total->SetValue(total->Value() + amount->Value()); }
+    void OnUpdate() override { OnEnter(); }
+};
+
+class Reached : public sm::StateCondition {
+public:
+    static void describe(sm::NodeInfo<Reached>& t) {
+        t.base<sm::StateCondition>();
+        t.field("value", &Reached::value);
+        t.field("limit", &Reached::limit);
+    }
+    std::unique_ptr<sm::FloatParameter> value = std::make_unique<sm::FloatParameter>();
+    std::unique_ptr<sm::FloatParameter> limit = std::make_unique<sm::FloatParameter>();
+    bool Validate() override { return value->Value() >= limit->Value(); }
+};
+
+class IsSet : public sm::StateCondition {
+public:
+    static void describe(sm::NodeInfo<IsSet>& t) {
+        t.base<sm::StateCondition>();
+        t.field("flag", &IsSet::flag);
+    }
+    std::unique_ptr<sm::BoolParameter> flag = std::make_unique<sm::BoolParameter>();
+    bool Validate() override { return flag->Value(); }
+};
+
+template <class P>
+void bind(P& p, const std::string& name) {
+    p.isConstant = false;
+    p.reference = name;
+}
+
+// Five states in a ring: each counts up a machine parameter and moves on at a limit, where the
+// next state's entry resets it. The any-state watches a flag that stays false.
+std::shared_ptr<sm::StateMachine> ringGraph() {
+    auto g = std::make_shared<sm::StateMachine>();
+    g->name = "Ring";
+    g->AddParameter<sm::FloatParameter>("count");
+    g->AddParameter<sm::FloatParameter>("steps");
+    g->AddParameter<sm::BoolParameter>("stunned");
+    auto* any = g->AddState<sm::AnyState>("Any", "any");
+    auto* tally = any->AddAction<Accumulate>();
+    tally->amount->SetValue(1);
+    bind(*tally->total, "steps");
+    std::vector<sm::State*> ring;
+    for (int i = 0; i < 5; ++i) ring.push_back(g->AddState("S" + std::to_string(i), "s" + std::to_string(i)));
+    ring[0]->isDefaultState = true;
+    auto* stun = any->AddTransition(ring[0])->AddCondition<IsSet>();
+    bind(*stun->flag, "stunned");
+    for (int i = 0; i < 5; ++i) {
+        auto* reset = ring[i]->AddAction<Accumulate>();
+        reset->amount->SetValue(0);
+        bind(*reset->total, "count");
+        auto* count = ring[i]->AddAction<Accumulate>();
+        count->amount->SetValue(1);
+        bind(*count->total, "count");
+        auto* next = ring[i]->AddTransition(ring[(i + 1) % 5])->AddCondition<Reached>();
+        bind(*next->value, "count");
+        next->limit->SetValue(static_cast<float>(2 + i));
+    }
+    return g;
+}
+
+struct Quiet {
+    Quiet() { engine::log::init("", false); }
+};
+
+// 500 runners of one graph, run until every state has been entered and left several times.
+std::vector<sm::StateMachineBehaviour*> startRunners(engine::TestLoop& loop) {
+    auto graph = ringGraph();
+    std::vector<sm::StateMachineBehaviour*> runners;
+    for (int i = 0; i < 500; ++i) {
+        auto* r = loop.create("Unit")->addComponent<sm::StateMachineBehaviour>();
+        r->SetStateMachine(graph);
+        runners.push_back(r);
+    }
+    loop.step(3 * 40);
+    return runners;
+}
+
+void BM_Step500Runners(benchmark::State& st) {
+    Quiet q;
+    engine::TestLoop loop;
+    auto runners = startRunners(loop);
+    long before = bench::allocationCount();
+    for (auto _ : st) loop.step(3);  // one step of every runner, and two frames between steps
+    st.counters["allocs_per_step"] = double(bench::allocationCount() - before) / double(st.iterations());
+    auto* steps = static_cast<sm::FloatParameter*>(runners[0]->GetParameter("steps"));
+    st.counters["steps_seen"] = steps->Value();
+}
+BENCHMARK(BM_Step500Runners)->Unit(benchmark::kMicrosecond);
+
+// The steps alone, without the frames around them.
+void BM_StepCallsOnly500(benchmark::State& st) {
+    Quiet q;
+    engine::TestLoop loop;
+    auto runners = startRunners(loop);
+    long before = bench::allocationCount();
+    for (auto _ : st)
+        for (auto* r : runners) r->Step();
+    st.counters["allocs_per_step"] = double(bench::allocationCount() - before) / double(st.iterations());
+}
+BENCHMARK(BM_StepCallsOnly500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+STATEMACHINE_NODE_NAMED(Accumulate, "BenchAccumulate")
+STATEMACHINE_NODE_NAMED(Reached, "BenchReached")
+STATEMACHINE_NODE_NAMED(IsSet, "BenchIsSet")
+
+BENCHMARK_MAIN();
