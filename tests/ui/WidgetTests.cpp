@@ -86,6 +86,9 @@ TEST_F(WidgetTest, InnerPanelTakesItsSubtreeAndGivesItBack) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], outer);
     EXPECT_EQ(all[1], inner);
+    auto* top = make("Top", outer->gameObject())->addComponent<Widget>();
+    EXPECT_EQ(names(Panel::drawOrder(loop.world())), (std::vector<std::string>{"Top", "W"}));
+    (void)top;
 }
 
 TEST_F(WidgetTest, PivotPlacesTheRectangle) {

@@ -94,6 +94,13 @@ std::vector<Panel*> Panel::allPanels(World& w) {
     return list;
 }
 
+std::vector<Widget*> Panel::drawOrder(World& w) {
+    std::vector<Widget*> out;
+    for (Panel* p : allPanels(w))
+        for (Widget* wd : p->drawList()) out.push_back(wd);
+    return out;
+}
+
 Panel* Panel::find(const GameObject* g) {
     for (; g; g = g->parent())
         for (auto& c : g->components())

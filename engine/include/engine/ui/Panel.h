@@ -44,6 +44,9 @@ public:
 
     // Every enabled panel of a world in draw order (depth, then the order they were enabled).
     static std::vector<Panel*> allPanels(World& w);
+    // Every enabled widget of a world in the order it is drawn (panels by depth, then each
+    // panel's draw list).
+    static std::vector<Widget*> drawOrder(World& w);
     // The nearest enabled panel on the object or above it.
     static Panel* find(const GameObject* g);
 
