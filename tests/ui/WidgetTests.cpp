@@ -41,6 +41,10 @@ TEST_F(WidgetTest, AlphaMultipliesDownTheSubtree) {
     wb->setAlpha(0.8f);
     EXPECT_FLOAT_EQ(wa->finalAlpha(), 0.25f);
     EXPECT_FLOAT_EQ(wb->finalAlpha(), 0.2f);
+    // An object with both a widget and a panel passes both alphas down.
+    a->addComponent<Panel>()->setAlpha(0.5f);
+    EXPECT_FLOAT_EQ(wa->finalAlpha(), 0.125f);
+    EXPECT_FLOAT_EQ(wb->finalAlpha(), 0.1f);
     panel->setAlpha(0);
     EXPECT_FALSE(wb->isVisible());
 }

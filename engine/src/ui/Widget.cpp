@@ -32,24 +32,26 @@ void Widget::describe(TypeInfo<Widget>& t) {
     t.field("depth", &Widget::depth_);
 }
 
+namespace {
+template <class T>
+const T* first(const GameObject& g) {
+    for (auto& c : g.components())
+        if (auto* p = dynamic_cast<const T*>(c.get()); p && !p->isDestroyed()) return p;
+    return nullptr;
+}
+}  // namespace
+
 float ownAlpha(const GameObject& g) {
-    for (auto& c : g.components()) {
-        if (c->isDestroyed()) continue;
-        if (auto* w = dynamic_cast<const Widget*>(c.get())) return w->alpha();
-    }
-    for (auto& c : g.components()) {
-        if (c->isDestroyed()) continue;
-        if (auto* p = dynamic_cast<const Panel*>(c.get())) return p->alpha();
-    }
-    return 1;
+    const Widget* w = first<Widget>(g);
+    const Panel* p = first<Panel>(g);
+    return (w ? w->alpha() : 1.0f) * (p ? p->alpha() : 1.0f);
 }
 
 float Widget::finalAlpha() const {
     float a = alpha();
-    for (const GameObject* g = gameObject()->parent(); g; g = g->parent()) a *= ownAlpha(*g);
     // A panel on the widget's own object counts as well.
-    for (auto& c : gameObject()->components())
-        if (auto* p = dynamic_cast<const Panel*>(c.get()); p && !p->isDestroyed()) a *= p->alpha();
+    if (const Panel* p = first<Panel>(*gameObject())) a *= p->alpha();
+    for (const GameObject* g = gameObject()->parent(); g; g = g->parent()) a *= ownAlpha(*g);
     return a;
 }
 

@@ -80,7 +80,7 @@ private:
     Panel* panel_ = nullptr;
 };
 
-// The alpha contributed by one object: its first widget's alpha, else its panel's, else 1.
+// The alpha one object passes down: its first widget's alpha times its panel's (1 for none).
 float ownAlpha(const GameObject& g);
 
 }  // namespace engine::ui
