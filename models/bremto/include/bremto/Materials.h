@@ -1,0 +1,25 @@
+#pragma once
+// A named set of materials, as the editor fills it: {"materialsName": "...", "material": [paths]}.
+#include "engine/TypeInfo.h"
+#include "engine/render/Material.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Materials {
+    std::string materialsName;
+    std::vector<std::string> material;  // material resource paths; "" for none
+    // The name and every material set to none.
+    void value_Null();
+    // The material at index i; none when unset or missing.
+    std::shared_ptr<engine::Material> get(size_t i) const;
+};
+
+namespace engine {
+template <>
+struct FieldCodec<Materials> {
+    static bool read(const Json& j, Materials& out, LoadContext& ctx);
+    static void copy(const Materials& src, Materials& dst, const CloneContext&) { dst = src; }
+};
+}  // namespace engine

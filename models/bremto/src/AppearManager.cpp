@@ -1,0 +1,17 @@
+#include "bremto/AppearManager.h"
+
+engine::Ref<AppearManager> AppearManager::my;
+
+void AppearManager::describe(engine::TypeInfo<AppearManager>& t) {
+    t.base<engine::Behaviour>();
+    t.field("appearManager", &AppearManager::appearManager);
+}
+
+void AppearManager::awake() {
+    my = this;
+    appearDic.clear();
+    fillTemplateDic(appearManager, appearDic, "AppearManager on \"" + name() + "\"");
+    appearManager.clear();
+}
+
+ENGINE_COMPONENT(AppearManager)

@@ -1,0 +1,17 @@
+#include "bremto/CharGOManager.h"
+
+engine::Ref<CharGOManager> CharGOManager::my;
+
+void CharGOManager::describe(engine::TypeInfo<CharGOManager>& t) {
+    t.base<engine::Behaviour>();
+    t.field("charManager", &CharGOManager::charManager);
+}
+
+void CharGOManager::awake() {
+    my = this;
+    charDic.clear();
+    fillTemplateDic(charManager, charDic, "CharGOManager on \"" + name() + "\"");
+    charManager.clear();
+}
+
+ENGINE_COMPONENT(CharGOManager)

@@ -1,0 +1,17 @@
+#include "bremto/EffectManager.h"
+
+engine::Ref<EffectManager> EffectManager::my;
+
+void EffectManager::describe(engine::TypeInfo<EffectManager>& t) {
+    t.base<engine::Behaviour>();
+    t.field("effectManager", &EffectManager::effectManager);
+}
+
+void EffectManager::awake() {
+    my = this;
+    effectDic.clear();
+    fillTemplateDic(effectManager, effectDic, "EffectManager on \"" + name() + "\"");
+    effectManager.clear();
+}
+
+ENGINE_COMPONENT(EffectManager)

@@ -1,0 +1,17 @@
+#include "bremto/ItemGOManager.h"
+
+engine::Ref<ItemGOManager> ItemGOManager::my;
+
+void ItemGOManager::describe(engine::TypeInfo<ItemGOManager>& t) {
+    t.base<engine::Behaviour>();
+    t.field("itemManager", &ItemGOManager::itemManager);
+}
+
+void ItemGOManager::awake() {
+    my = this;
+    itemDic.clear();
+    fillTemplateDic(itemManager, itemDic, "ItemGOManager on \"" + name() + "\"");
+    itemManager.clear();
+}
+
+ENGINE_COMPONENT(ItemGOManager)

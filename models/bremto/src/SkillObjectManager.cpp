@@ -1,0 +1,17 @@
+#include "bremto/SkillObjectManager.h"
+
+engine::Ref<SkillObjectManager> SkillObjectManager::my;
+
+void SkillObjectManager::describe(engine::TypeInfo<SkillObjectManager>& t) {
+    t.base<engine::Behaviour>();
+    t.field("skillObjectManager", &SkillObjectManager::skillObjectManager);
+}
+
+void SkillObjectManager::awake() {
+    my = this;
+    skillObjectDic.clear();
+    fillTemplateDic(skillObjectManager, skillObjectDic, "SkillObjectManager on \"" + name() + "\"");
+    skillObjectManager.clear();
+}
+
+ENGINE_COMPONENT(SkillObjectManager)
