@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
+#include "statemachine/AddToParameterCollection.h"
 #include "statemachine/BoolParameter.h"
 #include "statemachine/FloatParameter.h"
 #include "statemachine/GlobalParameterCollection.h"
@@ -220,6 +221,21 @@ TEST_F(GlobalParameters, NamesByKindAndAFreshCollectionInANewWorld) {
     static_cast<sm::IntParameter*>(sm::GlobalParameterCollection::GetParameter("wave"))->SetValue(8);
     loop.restart();
     EXPECT_EQ(static_cast<sm::IntParameter*>(sm::GlobalParameterCollection::GetParameter("wave"))->Value(), 1);
+}
+
+TEST_F(GlobalParameters, AddToParameterCollectionPutsItsObjectIntoTheObjectParameter) {
+    auto* boss = loop.create("Dragon");
+    boss->addComponent<sm::AddToParameterCollection>()->paramterName = "Boss";  // set after awake: nothing
+    EXPECT_FALSE(static_cast<sm::ObjectParameter*>(sm::GlobalParameterCollection::GetParameter("Boss"))->Value());
+    loop.writeContent("scenes/Lair.json", R"({"objects": [
+        {"name": "Dragon", "components": [{"type": "AddToParameterCollection", "fields": {"paramterName": "Boss"}}]},
+        {"name": "Egg", "components": [{"type": "AddToParameterCollection", "fields": {"paramterName": "wave"}}]}]})");
+    engine::log::clearCaptured();
+    ASSERT_TRUE(loop.world().loadSceneNow("Lair"));
+    auto* value = static_cast<sm::ObjectParameter*>(sm::GlobalParameterCollection::GetParameter("Boss"))->Value().get();
+    EXPECT_EQ(value, loop.world().find("Dragon"));
+    EXPECT_EQ(static_cast<sm::IntParameter*>(sm::GlobalParameterCollection::GetParameter("wave"))->Value(), 1);
+    EXPECT_TRUE(engine::log::capturedContains("global parameter 'wave' is a Int parameter"));
 }
 
 TEST(GlobalCollection, MissingCollectionActsEmpty) {
