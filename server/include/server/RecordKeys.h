@@ -1,0 +1,19 @@
+#pragma once
+// Record keys: random letters and digits in fixed groups behind a kind prefix.
+#include <string>
+
+// The single local user's key: the user record's default key, every login's answer and the last
+// segment of four request paths.
+inline constexpr const char* kFixedUserKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";
+
+class RecordKeys {
+public:
+    // n characters, each uniform over the 62 letters and digits, from the engine's random source.
+    static std::string randomString(int n);
+    // "item:" + 8-4-4-8.
+    static std::string itemKey();
+    // "flwr:" + 8-4-4-8 (mail and achievement rewards).
+    static std::string mailFollowerKey();
+    // "flwr:" + 4-4-4-6 (draws, combining, battle drops, the questionnaire reward).
+    static std::string drawnFollowerKey();
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The server's save files: one line of JSON each in the storage folder, written whole.
+#include "engine/Json.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class SaveFolder {
+public:
+    enum class Shape { Object, Array };
+    struct Loaded {
+        std::string text;  // the first line as stored
+        engine::Json json;
+    };
+
+    SaveFolder() = default;
+    explicit SaveFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+    // The first line without its line break; none when the file is missing or its first line empty.
+    std::optional<std::string> readLine(const std::string& name) const;
+    // Writes the text and one line break, atomically. False (logged) when the write failed; the
+    // previous file is then untouched.
+    bool writeLine(const std::string& name, const std::string& text);
+    // The first line parsed. A line that is not JSON of that shape is logged, the file is kept
+    // aside under another name and none is returned, as for a missing file.
+    std::optional<Loaded> readJson(const std::string& name, Shape shape);
+    // Moves a file whose records cannot be loaded aside (logged), so nothing overwrites it.
+    void keepAside(const std::string& name, const std::string& why);
+
+    // Statistics for the benchmark: writes done and wall time spent in them.
+    int writes() const { return writes_; }
+    double writeSeconds() const { return writeSeconds_; }
+
+private:
+    std::filesystem::path dir_;
+    int writes_ = 0;
+    double writeSeconds_ = 0;
+};

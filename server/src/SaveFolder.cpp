@@ -1,0 +1,55 @@
+#include "server/SaveFolder.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+#include <chrono>
+#include <fstream>
+
+std::optional<std::string> SaveFolder::readLine(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) return std::nullopt;
+    return line;
+}
+
+bool SaveFolder::writeLine(const std::string& name, const std::string& text) {
+    std::string data;
+    data.reserve(text.size() + 1);
+    data += text;
+    data += '\n';
+    auto t0 = std::chrono::steady_clock::now();
+    bool ok = engine::files::writeAtomic(path(name), data);
+    writeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++writes_;
+    if (!ok) ELOG_ERROR("{} was not saved; the previous file is kept and the change stays in memory only", name);
+    return ok;
+}
+
+std::optional<SaveFolder::Loaded> SaveFolder::readJson(const std::string& name, Shape shape) {
+    auto line = readLine(name);
+    if (!line) return std::nullopt;
+    engine::Json j = engine::Json::parse(*line, nullptr, false);
+    if (j.is_discarded()) {
+        keepAside(name, "it is not JSON");
+        return std::nullopt;
+    }
+    bool fits = shape == Shape::Object ? j.is_object() : j.is_array();
+    if (!fits) {
+        keepAside(name, shape == Shape::Object ? "it is not a JSON object" : "it is not a JSON array");
+        return std::nullopt;
+    }
+    return Loaded{std::move(*line), std::move(j)};
+}
+
+void SaveFolder::keepAside(const std::string& name, const std::string& why) {
+    auto aside = engine::files::keepAside(path(name));
+    if (aside)
+        ELOG_ERROR("{} is corrupt ({}); kept aside as {} and read as missing", name, why,
+                   aside->filename().string());
+    else
+        ELOG_ERROR("{} is corrupt ({}) and could not be moved aside; read as missing", name, why);
+}

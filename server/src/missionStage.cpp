@@ -1,0 +1,21 @@
+#include "server/missionStage.h"
+
+#include "server/JsonFields.h"
+
+missionStage::missionStage(int missionIndex_, int clearCount, int clearTime, int clear)
+    : missionIndex(missionIndex_), missionClearCount(clearCount), missionClearTime(clearTime), missionClear(clear) {}
+
+engine::Json missionStage::toJson() const {
+    engine::Json j = engine::Json::object();
+    j["missionIndex"] = missionIndex;
+    j["missionClearCount"] = missionClearCount;
+    j["missionClearTime"] = missionClearTime;
+    j["missionClear"] = missionClear;
+    j["missionRoundRate"] = missionRoundRate;
+    return j;
+}
+
+missionStage missionStage::fromJson(const engine::Json& o) {
+    return missionStage(jsonf::integer(o, "missionIndex"), jsonf::integer(o, "missionClearCount"),
+                        jsonf::integer(o, "missionClearTime"), jsonf::integer(o, "missionClear"));
+}

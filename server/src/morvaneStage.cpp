@@ -1,0 +1,21 @@
+#include "server/morvaneStage.h"
+
+#include "server/JsonFields.h"
+
+morvaneStage::morvaneStage(int stageIndex_, int clearCount, int clearTime)
+    : stageIndex(stageIndex_), stageClearCount(clearCount), stageClearTime(clearTime) {}
+
+engine::Json morvaneStage::toJson() const {
+    engine::Json j = engine::Json::object();
+    j["stageIndex"] = stageIndex;
+    j["stageStar"] = stageStar;
+    j["stageClearCount"] = stageClearCount;
+    j["stageClearTime"] = stageClearTime;
+    j["stageRoundRate"] = stageRoundRate;
+    return j;
+}
+
+morvaneStage morvaneStage::fromJson(const engine::Json& o) {
+    return morvaneStage(jsonf::integer(o, "stageIndex"), jsonf::integer(o, "stageClearCount"),
+                        jsonf::integer(o, "stageClearTime"));
+}
