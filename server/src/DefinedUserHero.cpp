@@ -38,8 +38,13 @@ std::vector<T> nonEmpty(std::vector<T> v, const char* key) {
 
 DefinedUserHero DefinedUserHero::fromJson(const Json& o) {
     using namespace jsonf;
-    DefinedUserHero h(integer(o, "index"), integer(o, "level"), integer(o, "exp"), integer(o, "formation"),
-                      integer(o, "actingPower"), 0);
+    // One field after another, so an error names the first bad key.
+    int index = integer(o, "index");
+    int level = integer(o, "level");
+    int exp = integer(o, "exp");
+    int formation = integer(o, "formation");
+    int actingPower = integer(o, "actingPower");
+    DefinedUserHero h(index, level, exp, formation, actingPower, 0);
     h.equipSkill = nonEmpty(intList(o, "equipSkill"), "equipSkill");
     h.equipItemInfo = nonEmpty(textList(o, "equipItemInfo"), "equipItemInfo");
     h.equipItemindexs = nonEmpty(intList(o, "equipItemindexs"), "equipItemindexs");

@@ -25,9 +25,13 @@ Json DefinedUserItem::toJson() const {
 
 DefinedUserItem DefinedUserItem::fromJson(const Json& o) {
     using namespace jsonf;
-    DefinedUserItem item(text(o, "i_key"), integer(o, "index"), floatFromText(o, "rateOfIncrease"), 0,
-                         intFromText(o, "useHeroIndex"), intFromText(o, "strengthenCount"),
-                         intFromText(o, "maxStrengthenCount"));
+    std::string key = text(o, "i_key");
+    int index = integer(o, "index");
+    float rate = floatFromText(o, "rateOfIncrease");
+    int wearer = intFromText(o, "useHeroIndex");
+    int count = intFromText(o, "strengthenCount");
+    int limit = intFromText(o, "maxStrengthenCount");
+    DefinedUserItem item(std::move(key), index, rate, 0, wearer, count, limit);
     item.strengthenHistory = intList(o, "strengthenHistory", false);
     return item;
 }

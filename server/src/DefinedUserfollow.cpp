@@ -28,10 +28,16 @@ Json DefinedUserfollow::toJson() const {
 
 DefinedUserfollow DefinedUserfollow::fromJson(const Json& o) {
     using namespace jsonf;
-    DefinedUserfollow f(text(o, "f_key"), text(o, "key"), integer(o, "index"), intFromText(o, "grade"),
-                        intFromText(o, "useHeroIndex"), intFromText(o, "useMineIndex"),
-                        intFromText(o, "strengthenCount"), floatFromText(o, "rateOfIncrease"),
-                        intFromText(o, "maxStrengthenCount"));
+    std::string fKey = text(o, "f_key");
+    int wearer = intFromText(o, "useHeroIndex");
+    std::string owner = text(o, "key");
+    int index = integer(o, "index");
+    float rate = floatFromText(o, "rateOfIncrease");
+    int grade = intFromText(o, "grade");
+    int mine = intFromText(o, "useMineIndex");
+    int count = intFromText(o, "strengthenCount");
+    int limit = intFromText(o, "maxStrengthenCount");
+    DefinedUserfollow f(std::move(fKey), std::move(owner), index, grade, wearer, mine, count, rate, limit);
     f.strengthenHistory = intList(o, "strengthenHistory", false);
     return f;
 }

@@ -22,8 +22,14 @@ engine::Json DefundedUserMail::toJson() const {
 }
 
 DefundedUserMail DefundedUserMail::fromJson(const engine::Json& o) {
-    return DefundedUserMail(jsonf::text(o, "m_key"), jsonf::integer(o, "type"), jsonf::text(o, "subject"),
-                            jsonf::text(o, "content"), jsonf::integer(o, "receivetype"),
-                            jsonf::integer(o, "reciveindex"), jsonf::integer(o, "recivecount"),
-                            jsonf::int64FromText(o, "regdate"));
+    DefundedUserMail m;
+    m.m_key = jsonf::text(o, "m_key");
+    m.type = jsonf::integer(o, "type");
+    m.subject = jsonf::text(o, "subject");
+    m.content = jsonf::text(o, "content");
+    m.receivetype = jsonf::integer(o, "receivetype");
+    m.reciveindex = jsonf::integer(o, "reciveindex");
+    m.recivecount = jsonf::integer(o, "recivecount");
+    m.regdate = jsonf::int64FromText(o, "regdate");
+    return m;
 }

@@ -21,7 +21,9 @@ Json dominion::toJson() const {
 }
 
 dominion dominion::fromJson(const Json& o) {
-    dominion d(jsonf::integer(o, "dominionIndex"), jsonf::integer(o, "morvaneProgressStage"));
+    dominion d;
+    d.dominionIndex = jsonf::integer(o, "dominionIndex");
+    d.morvaneProgressStage = jsonf::integer(o, "morvaneProgressStage");
     const Json& stages = jsonf::array(o, "morvaneStageList");
     if (stages.empty()) throw FileFormatError("\"morvaneStageList\" is empty");
     for (auto& s : stages) d.morvaneStageList.push_back(morvaneStage::fromJson(s));

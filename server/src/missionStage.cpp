@@ -16,6 +16,10 @@ engine::Json missionStage::toJson() const {
 }
 
 missionStage missionStage::fromJson(const engine::Json& o) {
-    return missionStage(jsonf::integer(o, "missionIndex"), jsonf::integer(o, "missionClearCount"),
-                        jsonf::integer(o, "missionClearTime"), jsonf::integer(o, "missionClear"));
+    missionStage m;
+    m.missionIndex = jsonf::integer(o, "missionIndex");
+    m.missionClearCount = jsonf::integer(o, "missionClearCount");
+    m.missionClearTime = jsonf::integer(o, "missionClearTime");
+    m.missionClear = jsonf::integer(o, "missionClear");
+    return m;
 }

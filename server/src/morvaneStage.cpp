@@ -16,6 +16,9 @@ engine::Json morvaneStage::toJson() const {
 }
 
 morvaneStage morvaneStage::fromJson(const engine::Json& o) {
-    return morvaneStage(jsonf::integer(o, "stageIndex"), jsonf::integer(o, "stageClearCount"),
-                        jsonf::integer(o, "stageClearTime"));
+    morvaneStage s;
+    s.stageIndex = jsonf::integer(o, "stageIndex");
+    s.stageClearCount = jsonf::integer(o, "stageClearCount");
+    s.stageClearTime = jsonf::integer(o, "stageClearTime");
+    return s;
 }

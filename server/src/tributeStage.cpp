@@ -20,8 +20,11 @@ Json tributeStage::toJson() const {
 
 tributeStage tributeStage::fromJson(const Json& o) {
     using namespace jsonf;
-    tributeStage t(integer(o, "tributeIndex"), integer(o, "tributeClearCount"), integer(o, "tributeClearTime"),
-                   integer(o, "tributeClearStar"));
+    tributeStage t;
+    t.tributeIndex = integer(o, "tributeIndex");
+    t.tributeClearTime = integer(o, "tributeClearTime");
+    t.tributeClearCount = integer(o, "tributeClearCount");
+    t.tributeClearStar = integer(o, "tributeClearStar");
     t.LastTakeTime = optText(o, "LastTakeTime");
     if (!t.LastTakeTime) t.LastTakeTime = optText(o, "lastTakeTime");
     return t;

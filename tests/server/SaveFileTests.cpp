@@ -1,0 +1,101 @@
+#include "ServerFixture.h"
+
+#include "engine/Files.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace fs = std::filesystem;
+using M = CLogicClients::HTTPMethod;
+
+TEST_F(ServerFixture, FirstLineOfAFileOrNone) {
+    auto& s = start();
+    struct Case {
+        const char* content;  // nullptr: no file
+        std::optional<std::string> line;
+    };
+    const Case cases[] = {
+        {nullptr, std::nullopt},
+        {"", std::nullopt},
+        {"\n", std::nullopt},
+        {"[1]\n", "[1]"},
+        {"[1]", "[1]"},
+        {"[1]\r\n", "[1]"},
+        {"{\"a\":1}\n{\"b\":2}\n", "{\"a\":1}"},
+    };
+    for (auto& c : cases) {
+        fs::remove(file("Coupon.dat"));
+        if (c.content) write("Coupon.dat", c.content);
+        EXPECT_EQ(s.readStringFromFile("Coupon.dat"), c.line) << (c.content ? c.content : "<none>");
+    }
+}
+
+TEST_F(ServerFixture, WritesOneLineWholeAndLeavesNoTemporaryFile) {
+    auto& s = start();
+    ASSERT_TRUE(s.writeStringToFile("{\"a\":\"\xed\x95\x9c\"}", "ReviewPopup.dat"));
+    EXPECT_EQ(read("ReviewPopup.dat"), "{\"a\":\"\xed\x95\x9c\"}\n");
+    EXPECT_EQ(s.pathForDocumentsFile("ReviewPopup.dat"), loop.storageDir() / "ReviewPopup.dat");
+    for (auto& e : fs::directory_iterator(loop.storageDir()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+TEST_F(ServerFixture, CorruptFilesAreKeptAsideAndCountAsMissing) {
+    struct Case {
+        const char* file;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"UserInfo.dat", "{\"key\":\"3f9b7c1e-6a2d"},  // truncated
+        {"HeroInfo.dat", "not json at all"},
+        {"ItemInfo.dat", "{\"i_key\":\"item:x\"}"},    // an object where a list belongs
+        {"FollowerInfo.dat", "[{\"f_key\":"},
+    };
+    for (auto& c : cases) write(c.file, std::string(c.content) + "\n");
+    start().init();
+    for (auto& c : cases) {
+        fs::path aside = file(c.file);
+        aside += ".corrupt-1";
+        EXPECT_EQ(engine::files::read(aside), std::string(c.content) + "\n") << c.file;
+        auto now = read(c.file);
+        ASSERT_TRUE(now) << c.file;
+        EXPECT_NE(*now, std::string(c.content) + "\n");
+        EXPECT_TRUE(engine::log::capturedContains(std::string(c.file) + " is corrupt")) << c.file;
+    }
+}
+
+TEST_F(ServerFixture, RecordsThatCannotBeLoadedAreKeptAsideNotOverwritten) {
+    start().init();
+    const std::string broken = R"([{"index":0,"level":"one"}])";
+    write("HeroInfo.dat", broken + "\n");
+    ASSERT_EQ(server().heroinfo.size(), 2u);  // the new account's heroes, left by init
+    EXPECT_EQ(get("user/hero/" + kKey), "");
+    EXPECT_EQ(server().heroinfo.size(), 2u);
+    EXPECT_TRUE(engine::log::capturedContains("\"level\" is missing or not an integer"));
+    fs::path aside = file("HeroInfo.dat");
+    aside += ".corrupt-1";
+    EXPECT_EQ(engine::files::read(aside), broken + "\n");
+}
+
+TEST_F(ServerFixture, FailedWriteKeepsThePreviousFile) {
+    auto& s = start();
+    s.init();
+    auto before = read("UserInfo.dat");
+    ASSERT_TRUE(before);
+    // A file size limit below the record's size makes every write fail, as a full disk does.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    std::string reply = s.simulate("user/info/nickname/", M::PUT, {{"nickname", "Kay"}});
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(reply, "1");
+    EXPECT_EQ(read("UserInfo.dat"), before);
+    EXPECT_TRUE(engine::log::capturedContains("UserInfo.dat was not saved"));
+    // The change is written with the next save.
+    s.simulate("user/tutorial/update/", M::PUT, {{"index", "5"}});
+    EXPECT_NE(read("UserInfo.dat")->find("\"nickname\":\"Kay\""), std::string::npos);
+}

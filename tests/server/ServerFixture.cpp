@@ -1,0 +1,73 @@
+#include "ServerFixture.h"
+
+#include "shell/AutoXmlParser.h"
+
+#include "engine/Files.h"
+
+#include <fstream>
+
+std::string xmlRow(std::initializer_list<std::pair<const char*, std::string>> cells) {
+    std::string r = "<row>";
+    for (auto& [k, v] : cells) r += std::string("<") + k + ">" + v + "</" + k + ">";
+    return r + "</row>";
+}
+
+std::string xmlSheet(const std::string& name, std::initializer_list<std::string> rows) {
+    std::string s = "<" + name + ">";
+    for (auto& r : rows) s += r;
+    return s + "</" + name + ">";
+}
+
+void ServerFixture::SetUp() {
+    engine::log::clearCaptured();
+    writeSheets();
+}
+
+void ServerFixture::writeSheets() {
+    loop.writeContent("Resources/Xml/default.xml",
+                      xmlSheet("default", {xmlRow({{"igold", "1000"}, {"ihonor", "200"}, {"ifame", "5"},
+                                                   {"idiamond", "50"}, {"istat", "3"}, {"iskill", "4"},
+                                                   {"iplunder", "6"}, {"iraid", "7"}})}));
+    loop.writeContent("Resources/Xml/herodefault.xml",
+                      xmlSheet("herodefault",
+                               {xmlRow({{"icharacterindex", "0"}, {"ilevel", "1"}, {"iskill1", "99060001"},
+                                        {"iskill2", "99060002"}, {"iarms", "99021001"}, {"iarmor", "99031001"}}),
+                                xmlRow({{"icharacterindex", "1"}, {"ilevel", "2"}, {"iskill1", "99060011"},
+                                        {"iskill2", "99060012"}, {"iarms", "99021002"}, {"iarmor", "99031002"}})}));
+    loop.writeContent("Resources/Xml/userheroability.xml",
+                      xmlSheet("userheroability", {xmlRow({{"ilevel", "1"}, {"itotalexp", "100"}}),
+                                                   xmlRow({{"ilevel", "2"}, {"itotalexp", "250"}})}));
+    loop.writeContent("Resources/Xml/violetability.xml",
+                      xmlSheet("violetability", {xmlRow({{"ilevel", "1"}, {"itotalexp", "90"}}),
+                                                 xmlRow({{"ilevel", "2"}, {"itotalexp", "240"}})}));
+    loop.writeContent("Resources/Xml/arms.xml",
+                      xmlSheet("arms", {xmlRow({{"iitemdataindex", "99021001"}, {"iclass", "1"}, {"imax", "5"}}),
+                                        xmlRow({{"iitemdataindex", "99021002"}, {"iclass", "2"}, {"imax", "6"}})}));
+    loop.writeContent("Resources/Xml/armor.xml",
+                      xmlSheet("armor", {xmlRow({{"iitemdataindex", "99031001"}, {"iclass", "1"}, {"imax", "7"}}),
+                                         xmlRow({{"iitemdataindex", "99031002"}, {"iclass", "2"}, {"imax", "8"}})}));
+    loop.writeContent("Resources/Xml/tributestagesetup.xml",
+                      xmlSheet("tributestagesetup",
+                               {xmlRow({{"imissionindex", "511001"}}), xmlRow({{"imissionindex", "511002"}})}));
+    loop.writeContent("Resources/Xml/territoryinfo.xml",
+                      xmlSheet("territoryinfo", {xmlRow({{"iterritoryindex", "12011001"}, {"istagemin", "111001"},
+                                                         {"istagemax", "111003"}})}));
+    loop.writeContent("Resources/Xml/morvanestagesetup.xml",
+                      xmlSheet("morvanestagesetup",
+                               {xmlRow({{"istageindex", "111001"}, {"itime1", "30"}, {"itime2", "60"}}),
+                                xmlRow({{"istageindex", "111002"}, {"itime1", "30"}, {"itime2", "60"}}),
+                                xmlRow({{"istageindex", "111003"}, {"itime1", "40"}, {"itime2", "80"}})}));
+}
+
+CLogicClients& ServerFixture::start() {
+    AutoXmlParser::create(loop.create("UserData"));
+    loop.step();
+    EXPECT_TRUE(AutoXmlParser::Instance && AutoXmlParser::Instance->isInit);
+    return server();
+}
+
+std::optional<std::string> ServerFixture::read(const std::string& name) const { return engine::files::read(file(name)); }
+
+void ServerFixture::write(const std::string& name, const std::string& text) const {
+    ASSERT_TRUE(engine::files::writeAtomic(file(name), text));
+}

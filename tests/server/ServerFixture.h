@@ -1,0 +1,33 @@
+#pragma once
+// A world with a small table store and the server on an empty storage folder.
+#include "server/CLogicClients.h"
+
+#include "engine/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Rows as "<row><a>1</a>...</row>" from column/value pairs.
+std::string xmlRow(std::initializer_list<std::pair<const char*, std::string>> cells);
+std::string xmlSheet(const std::string& name, std::initializer_list<std::string> rows);
+
+struct ServerFixture : ::testing::Test {
+    engine::TestLoop loop;
+
+    void SetUp() override;
+    // The sheets every server test shares; a test may overwrite one before `start`.
+    void writeSheets();
+    // Reads the sheets (two frames) and creates the server.
+    CLogicClients& start();
+    CLogicClients& server() { return *CLogicClients::Instance(); }
+
+    std::filesystem::path file(const std::string& name) const { return loop.storageDir() / name; }
+    std::optional<std::string> read(const std::string& name) const;
+    void write(const std::string& name, const std::string& text) const;
+    std::string get(const std::string& path) { return server().simulate(path, CLogicClients::HTTPMethod::GET); }
+};
+
+inline const std::string kKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";
