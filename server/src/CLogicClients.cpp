@@ -76,7 +76,7 @@ std::string CLogicClients::formString(const Form* form) {
     return out;
 }
 
-bool CLogicClients::writeUserInfo() { return saves_.writeLine(savefile::User, jsonf::render(userinfo.toJson())); }
+bool CLogicClients::writeUserInfo() { return saves_.writeLine(savefile::User, userinfo.render()); }
 
 template <class List>
 bool CLogicClients::writeList(const char* name, const List& list) {

@@ -1,6 +1,7 @@
 #include "server/DefinedUserInfo.h"
 
 #include "server/JsonFields.h"
+#include "server/JsonWriter.h"
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
 
@@ -13,7 +14,12 @@ std::vector<int> defaultDefence() {
     return v;
 }
 
-Json optionalText(const std::optional<std::string>& t) { return t ? Json(*t) : Json(nullptr); }
+void writeOptional(JsonWriter& w, const std::optional<std::string>& t) {
+    if (t)
+        w.value(*t);
+    else
+        w.null();
+}
 
 // Stored lists replace the record's only when they hold something.
 void loadList(const Json& o, const char* key, std::vector<int>& into) {
@@ -39,64 +45,68 @@ DefinedUserInfo::DefinedUserInfo(const UserDefaults& d)
       fameRatings(d.fameRatings),
       registrationId(d.registrationId) {}
 
-Json DefinedUserInfo::toJson() const {
-    Json j = Json::object();
-    j["key"] = key;
-    j["id"] = id;
-    j["regDate"] = regDate;
-    j["attendanceCount"] = attendanceCount;
-    j["conDate"] = conDate;
-    j["nickname"] = nickname;
-    j["gold"] = gold;
-    j["honor"] = honor;
-    j["diamond"] = diamond;
-    j["potion"] = potion;
-    j["raidTicket"] = raidTicket;
-    j["plunderCount"] = plunderCount;
-    j["plunderTicket"] = plunderTicket;
-    j["plunderScorePer"] = jsonf::floatValue(plunderScorePer);
-    j["defencePosision"] = defencePosision;
-    j["introSelection"] = introSelection;
-    j["isReview"] = isReview;
-    j["isVIP"] = isVIP;
-    j["isDef"] = isDef;
-    j["isPlunder"] = isPlunder;
-    j["inProgressSufferPlunder"] = inProgressSufferPlunder;
-    j["defTime"] = optionalText(defTime);
-    j["battlePosition"] = battlePosition;
-    j["tutorialInfos"] = tutorialInfos;
-    j["battlePositionLevel"] = battlePositionLevel;
-    j["mineLevel"] = mineLevel;
-    j["territoryLevel"] = territoryLevel;
-    j["territoryUpgradeTime"] = optionalText(territoryUpgradeTime);
-    j["fieldLevel"] = fieldLevel;
-    j["castleGateLevel"] = castleGateLevel;
-    j["rampartLevel"] = rampartLevel;
-    j["castleGateHp"] = castleGateHp;
-    j["skillPoint"] = skillPoint;
-    j["statePoint"] = statePoint;
-    j["buildPoint"] = buildPoint;
-    j["fameRatings"] = fameRatings;
-    j["itemInvBuyCount"] = itemInvBuyCount;
-    j["followerInvBuyCount"] = followerInvBuyCount;
-    j["selectedHero"] = selectedHero;
-    j["achievementRewardsHistory"] = achievementRewardsHistory;
-    j["limitedItemHistory"] = limitedItemHistory;
-    j["presentGachaHistory"] = presentGachaHistory;
-    j["obtainMedal"] = obtainMedal;
-    Json mail = Json::array();
-    for (auto& m : wholeMailHistory) mail.push_back(m.toJson());
-    j["wholeMailHistory"] = std::move(mail);
-    j["receiveDateOfPlunderRank"] = receiveDateOfPlunderRank;
-    j["receiveDateOfFameRank"] = receiveDateOfFameRank;
-    j["accumulatedAmount"] = accumulatedAmount;
-    j["isBlock"] = isBlock;
-    j["isCoupon"] = isCoupon;
-    j["registrationId"] = registrationId;
-    j["device"] = device;
-    j["clanKey"] = optionalText(clanKey);
-    return j;
+std::string DefinedUserInfo::render() const {
+    JsonWriter w;
+    w.beginObject();
+    w.key("key").value(key);
+    w.key("id").value(id);
+    w.key("regDate").value(regDate);
+    w.key("attendanceCount").value(attendanceCount);
+    w.key("conDate").value(conDate);
+    w.key("nickname").value(nickname);
+    w.key("gold").value(gold);
+    w.key("honor").value(honor);
+    w.key("diamond").value(diamond);
+    w.key("potion").value(potion);
+    w.key("raidTicket").value(raidTicket);
+    w.key("plunderCount").value(plunderCount);
+    w.key("plunderTicket").value(plunderTicket);
+    w.key("plunderScorePer").value(plunderScorePer);
+    w.key("defencePosision").value(defencePosision);
+    w.key("introSelection").value(introSelection);
+    w.key("isReview").value(isReview);
+    w.key("isVIP").value(isVIP);
+    w.key("isDef").value(isDef);
+    w.key("isPlunder").value(isPlunder);
+    w.key("inProgressSufferPlunder").value(inProgressSufferPlunder);
+    writeOptional(w.key("defTime"), defTime);
+    w.key("battlePosition").value(battlePosition);
+    w.key("tutorialInfos").value(tutorialInfos);
+    w.key("battlePositionLevel").value(battlePositionLevel);
+    w.key("mineLevel").value(mineLevel);
+    w.key("territoryLevel").value(territoryLevel);
+    writeOptional(w.key("territoryUpgradeTime"), territoryUpgradeTime);
+    w.key("fieldLevel").value(fieldLevel);
+    w.key("castleGateLevel").value(castleGateLevel);
+    w.key("rampartLevel").value(rampartLevel);
+    w.key("castleGateHp").value(castleGateHp);
+    w.key("skillPoint").value(skillPoint);
+    w.key("statePoint").value(statePoint);
+    w.key("buildPoint").value(buildPoint);
+    w.key("fameRatings").value(fameRatings);
+    w.key("itemInvBuyCount").value(itemInvBuyCount);
+    w.key("followerInvBuyCount").value(followerInvBuyCount);
+    w.key("selectedHero").value(selectedHero);
+    w.key("achievementRewardsHistory").value(achievementRewardsHistory);
+    w.key("limitedItemHistory").value(limitedItemHistory);
+    w.key("presentGachaHistory").value(presentGachaHistory);
+    w.key("obtainMedal").value(obtainMedal);
+    w.key("wholeMailHistory").beginArray();
+    for (auto& m : wholeMailHistory) m.write(w);
+    w.endArray();
+    w.key("receiveDateOfPlunderRank").value(receiveDateOfPlunderRank);
+    w.key("receiveDateOfFameRank").value(receiveDateOfFameRank);
+    w.key("accumulatedAmount").value(accumulatedAmount);
+    w.key("isBlock").value(isBlock);
+    w.key("isCoupon").value(isCoupon);
+    w.key("registrationId").value(registrationId);
+    w.key("device").value(device);
+    writeOptional(w.key("clanKey"), clanKey);
+    w.endObject();
+    return w.take();
 }
+
+Json DefinedUserInfo::toJson() const { return Json::parse(render()); }
 
 void DefinedUserInfo::load(const Json& o) {
     if (!o.is_object()) throw FileFormatError("the user record is not an object");

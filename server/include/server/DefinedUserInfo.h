@@ -27,7 +27,8 @@ public:
     DefinedUserInfo();
     explicit DefinedUserInfo(const UserDefaults& d);
 
-    // The 52 keys in declaration order.
+    // The 52 keys in declaration order, as the file's line.
+    std::string render() const;
     engine::Json toJson() const;
     // Loads the stored object into this record. Lists stored empty keep what this record holds;
     // `clanKey`, `defTime`, `territoryUpgradeTime` and `plunderScorePer` are not read back.

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
+class JsonWriter;
+
 class DefundedUserMail {
 public:
     DefundedUserMail() = default;
     DefundedUserMail(std::string m_key, int type, std::string subject, std::string content, int receivetype,
                      int reciveindex, int recivecount, int64_t regdate);
 
+    void write(JsonWriter& w) const;
     engine::Json toJson() const;
     // As the user-record reader loads it: "key" is not read back; "regdate" is parsed from its text.
     static DefundedUserMail fromJson(const engine::Json& o);
