@@ -2,6 +2,9 @@
 
 #include "server/JsonFields.h"
 
+#include "bremto/QDManager.h"
+#include "shell/AutoXmlParser.h"
+
 #include "engine/Files.h"
 
 using engine::Json;
@@ -176,4 +179,28 @@ TEST_F(ServerFixture, StageWithoutASetupRowFailsTheLoad) {
     EXPECT_TRUE(engine::log::capturedContains("\"istageindex\" is \"999\""));
     // A content problem, not a bad file: the file stays where it is.
     EXPECT_TRUE(read("MorvaneInfo.dat"));
+}
+
+// The bundled demo content holds every sheet a new account needs.
+TEST(DemoContent, StartsANewAccount) {
+    engine::TestLoopOptions opts;
+    opts.contentRoot = fs::path(MORVANE_SOURCE_DIR) / "content";
+    engine::TestLoop loop(opts);
+    engine::log::clearCaptured();
+    loop.create("AssetHub")->addComponent<QDManager>();
+    AutoXmlParser::create(loop.create("UserData"));
+    loop.step();
+    auto& s = *CLogicClients::Instance();
+    s.init();
+    for (const char* f : {"UserInfo.dat", "HeroInfo.dat", "ItemInfo.dat", "FollowerInfo.dat"})
+        EXPECT_TRUE(fs::exists(loop.storageDir() / f)) << f;
+    using M = CLogicClients::HTTPMethod;
+    const std::string key = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";
+    const std::vector<std::string> paths = {"user/info/" + key,      "user/hero/" + key,   "user/follower/list/load",
+                                            "user/item/list/" + key, "user/morvane/load", "user/tribute/load"};
+    for (auto& path : paths)
+        EXPECT_NE(s.simulate(path, M::GET), "") << path;
+    EXPECT_EQ(s.heroinfo.size(), 2u);
+    EXPECT_EQ(s.itemInfo.size(), 4u);
+    EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
 }
