@@ -1,5 +1,7 @@
 #include "shell/Logo.h"
 
+#include "engine/tween/Tween.h"
+
 bool Logo::isLogoEnd = false;
 
 void Logo::describe(engine::TypeInfo<Logo>& t) {
@@ -29,11 +31,10 @@ engine::Routine Logo::logoRoutine() {
     logoSprite = childSprite("logo");
     logoBSprite = childSprite("logoB");
     ELOG_INFO("logo: fade in at {:.2f} s", world().clock().time());
-    startRoutine("fade", fade(0, 1));
+    fade(0, 1);
     co_await engine::wait::seconds(kShowSeconds);
     ELOG_INFO("logo: fade out at {:.2f} s", world().clock().time());
-    stopRoutine("fade");  // at a high time scale the fade-in may still run
-    startRoutine("fade", fade(1, 0));
+    fade(1, 0);
     co_await engine::wait::seconds(kAfterFadeOutSeconds);
     gameObject()->setActive(false);
     logoSprite.reset();
@@ -41,17 +42,16 @@ engine::Routine Logo::logoRoutine() {
     ELOG_INFO("logo: end at {:.2f} s", world().clock().time());
 }
 
-// A fade over wall-clock time, whatever the game's time scale.
-engine::Routine Logo::fade(float from, float to) {
-    double began = world().clock().unscaledTime();
-    setLogoAlpah(from);
-    for (;;) {
-        co_await engine::wait::nextFrame();
-        double t = (world().clock().unscaledTime() - began) / kFadeSeconds;
-        if (t >= 1 - 1e-9) break;
-        setLogoAlpah(from + (to - from) * static_cast<float>(t));
-    }
-    setLogoAlpah(to);
+// A value tween over wall-clock time, whatever the game's time scale, feeding setLogoAlpah.
+void Logo::fade(float from, float to) {
+    engine::tween::Args a;
+    a.fromFloat = from;
+    a.toFloat = to;
+    a.time = kFadeSeconds;
+    a.ease = engine::tween::Ease::Linear;
+    a.ignoreTimeScale = true;
+    a.onUpdate.method = "setLogoAlpah";
+    engine::tween::valueTo(gameObject(), engine::tween::Kind::ValueFloat, a);
 }
 
 ENGINE_COMPONENT(Logo)

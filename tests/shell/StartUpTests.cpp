@@ -126,3 +126,4 @@ TEST_F(StartUp, FadesFollowTheWallClockAndWaitsTheGameClock) {
     EXPECT_NEAR(loop.clock().unscaledTime() - shown, 4.8 / 2, 1.5 / 60);
     EXPECT_GT(logoSprite()->alpha(), 0.0f);
 }
+

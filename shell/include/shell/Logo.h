@@ -25,6 +25,6 @@ public:
 
 private:
     engine::Routine logoRoutine();
-    engine::Routine fade(float from, float to);
+    void fade(float from, float to);
     engine::ui::Sprite* childSprite(const char* name) const;
 };
