@@ -139,7 +139,8 @@ void BM_JsonSheets(benchmark::State& st) {
 }
 BENCHMARK(BM_JsonSheets)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
-// The store's whole start-up reading: both frames, the logs and the bundle list included.
+// The store's whole start-up reading: both frames, the logs, the bundle list and the settings
+// save included; freeing the previous store is not timed.
 void BM_StoreReading(benchmark::State& st) {
     Pack& p = Pack::get();
     size_t sheets = 0;
@@ -147,8 +148,10 @@ void BM_StoreReading(benchmark::State& st) {
         auto* holder = p.loop.create("UserData");
         AutoXmlParser::create(holder);
         p.loop.step();
+        st.PauseTiming();
         sheets = AutoXmlParser::Instance->xmlData.size();
         p.loop.world().destroyImmediate(holder);
+        st.ResumeTiming();
     }
     st.counters["sheets"] = double(sheets);
     st.SetBytesProcessed(int64_t(st.iterations()) * int64_t(p.bytes));
