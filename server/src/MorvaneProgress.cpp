@@ -55,8 +55,14 @@ std::string MorvaneProgress::reload(CLogicClients& s) {
     // A file that cannot be loaded is kept aside by `load`, and then counts as missing.
     for (int attempt = 0;; ++attempt) {
         if (!s.saves().readJson(savefile::Morvane, SaveFolder::Shape::Array)) {
+            auto held = std::move(s.morvaneinfo);
             s.morvaneinfo.clear();
-            write(s, 0);
+            try {
+                write(s, 0);
+            } catch (const SheetError&) {
+                s.morvaneinfo = std::move(held);
+                throw;
+            }
         }
         try {
             return load(s);

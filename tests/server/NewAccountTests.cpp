@@ -204,3 +204,13 @@ TEST(DemoContent, StartsANewAccount) {
     EXPECT_EQ(s.itemInfo.size(), 4u);
     EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
 }
+
+TEST_F(ServerFixture, RealmWithoutItsTerritoryRowIsNotCreated) {
+    std::filesystem::remove(loop.contentRoot() / "Resources/Xml/territoryinfo.xml");
+    auto& s = start();
+    s.morvaneinfo.emplace_back(12010001);
+    EXPECT_EQ(get("user/morvane/load"), "");
+    EXPECT_FALSE(read("MorvaneInfo.dat"));
+    EXPECT_EQ(s.morvaneinfo.size(), 1u);
+    EXPECT_TRUE(engine::log::capturedContains("\"iterritoryindex\" is \"12011001\""));
+}
