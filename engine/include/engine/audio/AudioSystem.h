@@ -1,0 +1,65 @@
+#pragma once
+// The sounds of one world: the audio list (clip names and lengths, content/audio.json), the
+// clips, the journal of every call with its time, and the backend that makes them heard.
+#include "engine/World.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioListener;
+class AudioSource;
+
+struct AudioCall {
+    double time = 0;     // unscaled seconds since start
+    std::string action;  // "play", "playDelayed", "playOneShot", "pause", "unPause", "stop", "playClipAtPoint"
+    std::string clip;    // path
+    std::string source;  // object name
+    float volume = 1;
+    double delay = 0;
+};
+
+class AudioSystem {
+public:
+    explicit AudioSystem(World& w);
+    static AudioSystem& of(World& w);
+
+    std::shared_ptr<const AudioClip> clip(const std::string& path);
+
+    // Headless by default. With SDL2_mixer opened (false, logged, when there is no device),
+    // clips whose file exists are heard.
+    bool useMixer();
+    void setBackend(std::unique_ptr<AudioBackend> b) { backend_ = std::move(b); }
+    AudioBackend* backend() const { return backend_.get(); }
+
+    // Every call so far, oldest first.
+    const std::vector<AudioCall>& journal() const { return journal_; }
+    void record(AudioCall c);
+    double now() const { return world_.clock().unscaledTime(); }
+
+    float listenerVolume = 1;
+    bool listenerPaused = false;
+    std::vector<AudioListener*> listeners;
+
+    // Delayed starts reach the backend when due.
+    void schedule(AudioSource* s) { pending_.push_back(s); }
+    void unschedule(AudioSource* s) { std::erase(pending_, s); }
+
+private:
+    void readList();
+    void tick();
+    World& world_;
+    bool listRead_ = false;
+    std::map<std::string, float> lengths_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    std::vector<AudioCall> journal_;
+    std::vector<AudioSource*> pending_;
+    std::unique_ptr<AudioBackend> backend_;
+};
+
+}  // namespace engine

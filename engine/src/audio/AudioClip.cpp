@@ -1,0 +1,11 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+
+std::shared_ptr<const AudioClip> AudioClip::load(const std::string& path) {
+    return AudioSystem::of(World::current()).clip(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/WorldService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerBackend.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(World& w) : world_(w) {
+    world_.addHook(Phase::Render, [this] { tick(); });
+}
+
+AudioSystem& AudioSystem::of(World& w) { return worldService<AudioSystem>(w); }
+
+void AudioSystem::readList() {
+    listRead_ = true;
+    auto file = world_.contentRoot() / "audio.json";
+    auto text = files::read(file);
+    if (!text) return;
+    Json doc = Json::parse(*text, nullptr, false);
+    const Json clips = doc.is_object() ? doc.value("clips", Json()) : Json();
+    if (!clips.is_object()) {
+        ELOG_ERROR("content error: {} is not {{\"clips\": {{path: length, ...}}}}", file.string());
+        return;
+    }
+    for (auto& [path, len] : clips.items()) {
+        if (len.is_number() && len.get<double>() >= 0) lengths_[path] = len.get<float>();
+        else ELOG_ERROR("content error: {}: clip '{}' has a bad length", file.string(), path);
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& path) {
+    if (!listRead_) readList();
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    auto len = lengths_.find(path);
+    auto file = world_.resources().findFile(path, {".wav", ".ogg", ".mp3"});
+    if (len == lengths_.end() && !file) {
+        ELOG_ERROR("audio clip '{}' does not exist", path);
+        return nullptr;
+    }
+    auto c = std::make_shared<AudioClip>();
+    c->path = path;
+    c->name = path.substr(path.find_last_of('/') + 1);
+    c->file = file;
+    if (len != lengths_.end()) c->length = len->second;
+    else ELOG_WARN("audio clip '{}' has no length in audio.json; it counts as 0 s", path);
+    clips_[path] = c;
+    return c;
+}
+
+bool AudioSystem::useMixer() {
+    auto m = MixerBackend::open();
+    if (!m) return false;
+    backend_ = std::move(m);
+    return true;
+}
+
+void AudioSystem::record(AudioCall c) {
+    ELOG_INFO("audio at {:.3f} s: {} '{}' on '{}' (volume {:.2f}{})", c.time, c.action, c.clip, c.source, c.volume,
+              c.delay > 0 ? fmt::format(", after {:.3f} s", c.delay) : std::string());
+    journal_.push_back(std::move(c));
+}
+
+void AudioSystem::tick() {
+    if (pending_.empty()) return;
+    std::vector<Ref<AudioSource>> due(pending_.begin(), pending_.end());
+    for (auto& s : due)
+        if (s) s->startDue();
+}
+
+}  // namespace engine
