@@ -93,6 +93,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
+    ++poseEpoch_;
 }
 
 void Transform::detachChildren() {
@@ -107,6 +108,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 v) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(v) : v;
+    ++poseEpoch_;
 }
 
 Quat Transform::rotation() const {
@@ -117,6 +119,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat q) {
     Transform* p = parent();
     localRotation_ = (p ? p->rotation().inverse() * q : q).normalized();
+    ++poseEpoch_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -133,9 +136,10 @@ void Transform::translate(Vec3 d, Space space) {
 
 void Transform::rotate(Vec3 e, Space space) {
     Quat q = Quat::euler(e);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
-    else
+        ++poseEpoch_;
+    } else
         setRotation(q * rotation());
 }
 

@@ -40,6 +40,7 @@ void World::reparent(GameObject* g, GameObject* newParent) {
     Scene* scene = g->scene();
     auto owned = detach(g);
     if (!owned) return;
+    Transform::touchPose();
     g->parent_ = newParent;
     if (newParent) {
         g->scene_ = nullptr;

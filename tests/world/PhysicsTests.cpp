@@ -270,3 +270,26 @@ TEST_F(PhysicsTest, CollidersLoadFromSceneFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, QueriesSeeMovesResizesAndReparentingAtOnce) {
+    auto* s = shape<SphereCollider>("S", {10, 0, 0});
+    EXPECT_TRUE(Physics::overlapSphere({0, 0, 0}, 1).empty());
+    s->transform()->setPosition({0.5f, 0, 0});
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1).size(), 1u);
+    s->transform()->setLocalPosition({3, 0, 0});
+    EXPECT_TRUE(Physics::overlapSphere({0, 0, 0}, 1).empty());
+    s->setRadius(2.5f);
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1).size(), 1u);
+    s->setRadius(0.5f);
+    auto* holder = loop.create("Holder");
+    holder->transform()->setPosition({-3, 0, 0});
+    s->transform()->setParent(holder->transform(), false);  // local (3, 0, 0) under (-3, 0, 0)
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1).size(), 1u);
+    holder->transform()->setLocalScale({4, 4, 4});  // the child moves to 9 and grows to 2
+    EXPECT_TRUE(Physics::overlapSphere({0, 0, 0}, 1).empty());
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 7.5f).size(), 1u);
+}
+
+}  // namespace

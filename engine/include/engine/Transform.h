@@ -29,13 +29,13 @@ public:
     void detachChildren();
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; ++poseEpoch_; }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); ++poseEpoch_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { localScale_ = s; ++poseEpoch_; }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); ++poseEpoch_; }
 
     Vec3 position() const;
     void setPosition(Vec3 p);
@@ -61,7 +61,13 @@ public:
     Vec3 inverseTransformDirection(Vec3 d) const { return rotation().inverse() * d; }
     Vec3 transformVector(Vec3 v) const { return rotation() * Vec3::scale(lossyScale(), v); }
 
+    // Grows with every change of any transform's pose or parent, so a cache of world poses (the
+    // physics queries keep one) knows whether it is still current.
+    static uint64_t poseEpoch() { return poseEpoch_; }
+    static void touchPose() { ++poseEpoch_; }
+
 private:
+    static inline uint64_t poseEpoch_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

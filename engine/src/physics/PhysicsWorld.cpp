@@ -56,13 +56,20 @@ PhysicsWorld::PhysicsWorld(World& w) : world_(w) {
 
 PhysicsWorld& PhysicsWorld::of(World& w) { return worldService<PhysicsWorld>(w); }
 
-void PhysicsWorld::add(Collider* c) { addTo(colliders_, c); }
-void PhysicsWorld::remove(Collider* c) { removeFrom(colliders_, c); }
+void PhysicsWorld::add(Collider* c) {
+    addTo(colliders_, c);
+    Collider::touchShapes();
+}
+
+void PhysicsWorld::remove(Collider* c) {
+    removeFrom(colliders_, c);
+    Collider::touchShapes();
+}
 void PhysicsWorld::add(Rigidbody* b) { addTo(bodies_, b); }
 void PhysicsWorld::remove(Rigidbody* b) { removeFrom(bodies_, b); }
 
 void PhysicsWorld::forget(Collider* c) {
-    removeFrom(colliders_, c);
+    remove(c);
     uint64_t s = c->sequence();
     std::erase_if(ignored_, [s](const PairKey& k) { return k.a == s || k.b == s; });
 }
@@ -104,12 +111,21 @@ bool PhysicsWorld::queryable(const Collider* c, uint32_t mask) const {
     return ((mask >> c->gameObject()->layer()) & 1u) && (queriesHitTriggers || !c->isTrigger());
 }
 
+const std::vector<PhysicsWorld::Snap>& PhysicsWorld::snapshot() const {
+    if (snapPose_ == Transform::poseEpoch() && snapShapes_ == Collider::shapeEpoch()) return snap_;
+    snap_.clear();
+    for (Collider* c : colliders_) snap_.push_back(Snap{&c->worldShape(), c});
+    snapPose_ = Transform::poseEpoch();
+    snapShapes_ = Collider::shapeEpoch();
+    return snap_;
+}
+
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t mask) const {
     bool any = false;
     Vec3 dir = ray.direction.normalized();
-    for (Collider* c : colliders_) {
+    for (auto& [shape, c] : snapshot()) {
         if (!queryable(c, mask)) continue;
-        auto h = geom::raycast(c->worldShape(), ray.origin, dir, maxDistance);
+        auto h = geom::raycast(*shape, ray.origin, dir, maxDistance);
         if (h && (!any || h->distance < hit.distance)) {
             hit = RaycastHit{c, h->distance, h->point, h->normal};
             any = true;
@@ -121,9 +137,9 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, u
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistance, uint32_t mask) const {
     std::vector<RaycastHit> out;
     Vec3 dir = ray.direction.normalized();
-    for (Collider* c : colliders_) {
+    for (auto& [shape, c] : snapshot()) {
         if (!queryable(c, mask)) continue;
-        if (auto h = geom::raycast(c->worldShape(), ray.origin, dir, maxDistance))
+        if (auto h = geom::raycast(*shape, ray.origin, dir, maxDistance))
             out.push_back(RaycastHit{c, h->distance, h->point, h->normal});
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.distance < y.distance; });
@@ -132,14 +148,14 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, uint32_t mask) const {
     std::vector<Collider*> out;
-    for (Collider* c : colliders_)
-        if (queryable(c, mask) && geom::overlapsSphere(c->worldShape(), centre, radius)) out.push_back(c);
+    for (auto& [shape, c] : snapshot())
+        if (geom::overlapsSphere(*shape, centre, radius) && queryable(c, mask)) out.push_back(c);
     return out;
 }
 
 bool PhysicsWorld::checkSphere(Vec3 centre, float radius, uint32_t mask) const {
-    for (Collider* c : colliders_)
-        if (queryable(c, mask) && geom::overlapsSphere(c->worldShape(), centre, radius)) return true;
+    for (auto& [shape, c] : snapshot())
+        if (geom::overlapsSphere(*shape, centre, radius) && queryable(c, mask)) return true;
     return false;
 }
 
@@ -147,9 +163,9 @@ std::vector<RaycastHit> PhysicsWorld::sphereCastAll(const Ray& ray, float radius
                                                     uint32_t mask) const {
     std::vector<RaycastHit> out;
     Vec3 dir = ray.direction.normalized();
-    for (Collider* c : colliders_) {
+    for (auto& [shape, c] : snapshot()) {
         if (!queryable(c, mask)) continue;
-        if (auto h = geom::sphereCast(c->worldShape(), ray.origin, radius, dir, maxDistance))
+        if (auto h = geom::sphereCast(*shape, ray.origin, radius, dir, maxDistance))
             out.push_back(RaycastHit{c, h->distance, h->point, h->normal});
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.distance < y.distance; });

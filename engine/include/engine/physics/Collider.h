@@ -26,7 +26,10 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void setTrigger(bool t) { isTrigger_ = t; }
+    void setTrigger(bool t) {
+        isTrigger_ = t;
+        ++shapeEpoch_;
+    }
     Vec3 center() const { return center_; }
     void setCenter(Vec3 c) { center_ = c; changed(); }
 
@@ -46,12 +49,19 @@ public:
 
     // Index in the physics registry (-1 when not registered).
     int registryIndex = -1;
+    // Grows with every change of a collider's parameters or of the set of enabled colliders.
+    static uint64_t shapeEpoch() { return shapeEpoch_; }
+    static void touchShapes() { ++shapeEpoch_; }
 
 protected:
     virtual geom::Shape computeShape() const = 0;
-    void changed() { ++version_; }
+    void changed() {
+        ++version_;
+        ++shapeEpoch_;
+    }
 
 private:
+    static inline uint64_t shapeEpoch_ = 0;
     bool isTrigger_ = false;
     Vec3 center_;
     // Cache for root objects: valid while the local pose and the parameters are unchanged.

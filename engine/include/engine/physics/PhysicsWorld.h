@@ -63,6 +63,13 @@ private:
     };
     static PairKey key(const Collider* a, const Collider* b);
     bool queryable(const Collider* c, uint32_t mask) const;
+    // The world shapes of every enabled collider, rebuilt only when a pose or a collider changed
+    // since the last query, so a burst of queries in one update reads packed data.
+    struct Snap {
+        const geom::Shape* shape;
+        Collider* collider;
+    };
+    const std::vector<Snap>& snapshot() const;
     void integrate(float dt);
     void detect(std::map<PairKey, PairState>& now);
     void report(const std::map<PairKey, PairState>& before, const std::map<PairKey, PairState>& now);
@@ -73,6 +80,8 @@ private:
     std::set<PairKey> ignored_;
     uint32_t layerMatrix_[32];
     std::map<PairKey, PairState> pairs_;
+    mutable std::vector<Snap> snap_;
+    mutable uint64_t snapPose_ = ~0ull, snapShapes_ = ~0ull;
 };
 
 }  // namespace engine
