@@ -39,22 +39,8 @@ void ScrollView::resetPosition() {
 
 Rect ScrollView::bounds() const {
     Panel* p = panel();
-    Rect r;
-    bool any = false;
-    if (!p) return r;
-    for (Widget* w : p->drawList())
-        for (const Vec3& c : w->worldCorners()) {
-            Vec3 l = transform()->inverseTransformPoint(c);
-            if (!any) {
-                r = {l.x, l.y, l.x, l.y};
-                any = true;
-            }
-            r.xMin = std::min(r.xMin, l.x);
-            r.yMin = std::min(r.yMin, l.y);
-            r.xMax = std::max(r.xMax, l.x);
-            r.yMax = std::max(r.yMax, l.y);
-        }
-    return r;
+    if (!p) return {};
+    return localBounds(p->drawList(), *transform());
 }
 
 Rect ScrollView::viewRect() const {

@@ -19,21 +19,7 @@ void Table::describe(TypeInfo<Table>& t) {
 }
 
 Rect Table::childBounds(const Transform& child) {
-    Rect r;
-    bool any = false;
-    for (Widget* w : child.gameObject()->getComponentsInChildren<Widget>())
-        for (const Vec3& c : w->worldCorners()) {
-            Vec3 l = child.inverseTransformPoint(c);
-            if (!any) {
-                r = {l.x, l.y, l.x, l.y};
-                any = true;
-            }
-            r.xMin = std::min(r.xMin, l.x);
-            r.yMin = std::min(r.yMin, l.y);
-            r.xMax = std::max(r.xMax, l.x);
-            r.yMax = std::max(r.yMax, l.y);
-        }
-    return r;
+    return localBounds(child.gameObject()->getComponentsInChildren<Widget>(), child);
 }
 
 void Table::reposition() {

@@ -100,6 +100,24 @@ void Widget::onDisable() {
     if (panel_) panel_->removeWidget(this);
 }
 
+Rect localBounds(const std::vector<Widget*>& widgets, const Transform& space) {
+    Rect r;
+    bool any = false;
+    for (const Widget* w : widgets)
+        for (const Vec3& c : w->worldCorners()) {
+            Vec3 l = space.inverseTransformPoint(c);
+            if (!any) {
+                r = {l.x, l.y, l.x, l.y};
+                any = true;
+            }
+            r.xMin = std::min(r.xMin, l.x);
+            r.yMin = std::min(r.yMin, l.y);
+            r.xMax = std::max(r.xMax, l.x);
+            r.yMax = std::max(r.yMax, l.y);
+        }
+    return r;
+}
+
 }  // namespace engine::ui
 
 ENGINE_COMPONENT_NAMED(engine::ui::Widget, "ui.Widget")

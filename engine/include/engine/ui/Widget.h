@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 #include <array>
+#include <vector>
 
 namespace engine::ui {
 
@@ -82,5 +83,9 @@ private:
 
 // The alpha one object passes down: its first widget's alpha times its panel's (1 for none).
 float ownAlpha(const GameObject& g);
+
+// The bounding rectangle of the widgets' corners in the local space of `space` (an empty
+// rectangle at the origin when there are none).
+Rect localBounds(const std::vector<Widget*>& widgets, const Transform& space);
 
 }  // namespace engine::ui
