@@ -106,6 +106,7 @@ int run(const Options& o) {
         if (o.frames > 0 && frames >= o.frames) break;
     }
     ELOG_INFO("morvane stopping after {} frames ({:.2f} s of game time)", frames, world.clock().time());
+    ELOG_INFO("random streams: {}", engine::Random::summary());
     world.shutdown();
     if (!o.untilScene.empty() && !reached) {
         ELOG_ERROR("scene '{}' was not reached", o.untilScene);

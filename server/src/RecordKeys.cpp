@@ -15,7 +15,8 @@ std::string RecordKeys::randomString(int n) {
     std::string out;
     if (n <= 0) return out;
     out.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) out.push_back(kChars[engine::Random::range(0, 62)]);
+    engine::RandomStream& r = engine::Random::stream("record-keys");
+    for (int i = 0; i < n; ++i) out.push_back(kChars[r.range(0, 62)]);
     return out;
 }
 

@@ -28,6 +28,18 @@ TEST(RecordKeys, ShapesAndAlphabet) {
     EXPECT_TRUE(std::regex_match(many, std::regex(g + "+")));
 }
 
+TEST(RecordKeys, RepeatForASeedAndShiftNoOtherDraws) {
+    engine::TestLoop loop;
+    engine::Random::seed(7);
+    uint64_t nextDefault = engine::Random::stream("default").peek();
+    std::string first = RecordKeys::itemKey();
+    EXPECT_EQ(engine::Random::stream("default").peek(), nextDefault);
+    engine::Random::seed(7);
+    EXPECT_EQ(RecordKeys::itemKey(), first);
+    engine::Random::seed(8);
+    EXPECT_NE(RecordKeys::itemKey(), first);
+}
+
 TEST_F(ServerFixture, InstanceLivesOnFileDataAcrossSceneLoads) {
     loop.writeContent("scenes/Other.json", R"({"objects": [{"name": "Thing"}]})");
     auto* s = &start();

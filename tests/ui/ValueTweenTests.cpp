@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/Random.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
@@ -250,6 +251,21 @@ TEST_F(ValueTweenTest, ShakeAndPunchReturnToTheStart) {
     EXPECT_GT(g->transform()->localScale().x, 1.2f);
     loop.step(30);
     EXPECT_EQ(g->transform()->localScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(ValueTweenTest, ShakesDrawOnlyFromTheirOwnStream) {
+    Random::seed(7);
+    uint64_t nextDefault = Random::stream("default").peek();
+    uint64_t nextBattle = Random::stream("battle").peek();
+    auto* g = make();
+    Args s;
+    s.amount = {0.5f, 0.5f, 0.5f};
+    s.time = 0.5;
+    shakePosition(g, s);
+    loop.step(10);
+    EXPECT_GT(Random::stream("tween").drawn(), 0u);
+    EXPECT_EQ(Random::stream("default").peek(), nextDefault);
+    EXPECT_EQ(Random::stream("battle").peek(), nextBattle);
 }
 
 TEST_F(ValueTweenTest, FadeAndColourReachWidgetsBelow) {

@@ -182,8 +182,9 @@ void ValueTween::apply(float e, float raw, bool done) {
         setRotation(Vec3::lerp(start_, end_, e));
     } else if (isShake(kind_)) {
         Vec3 a = args_.amount * (1 - raw);
-        Vec3 off = done ? Vec3{} : Vec3{a.x * Random::range(-1.0f, 1.0f), a.y * Random::range(-1.0f, 1.0f),
-                                        a.z * Random::range(-1.0f, 1.0f)};
+        // Shakes are cosmetic: their own stream keeps them from shifting any other draws.
+        RandomStream& r = Random::stream("tween");
+        Vec3 off = done ? Vec3{} : Vec3{a.x * r.range(-1.0f, 1.0f), a.y * r.range(-1.0f, 1.0f), a.z * r.range(-1.0f, 1.0f)};
         if (kind_ == Kind::ShakePosition) setPosition(start_ + off);
         else if (kind_ == Kind::ShakeScale) t->setLocalScale(start_ + off);
         else setRotation(start_ + off);

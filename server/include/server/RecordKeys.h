@@ -8,7 +8,8 @@ inline constexpr const char* kFixedUserKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f8
 
 class RecordKeys {
 public:
-    // n characters, each uniform over the 62 letters and digits, from the engine's random source.
+    // n characters, each uniform over the 62 letters and digits, from the random stream
+    // "record-keys".
     static std::string randomString(int n);
     // "item:" + 8-4-4-8.
     static std::string itemKey();
