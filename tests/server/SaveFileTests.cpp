@@ -138,3 +138,16 @@ TEST_F(ServerFixture, UnreadableSaveFilesAreKeptAsideAndTheServerGoesOn) {
     EXPECT_EQ(get("user/info/" + kKey), *s.readStringFromFile("UserInfo.dat"));
     EXPECT_EQ(s.simulate("user/tutorial/update/", M::PUT, {{"index", "3"}}), "1");
 }
+
+TEST_F(ServerFixture, RecordsThatCannotBeLoadedAtInitAreKeptAsideAndReplaced) {
+    const std::string broken = R"([{"index":0,"level":"one"}])";
+    write("HeroInfo.dat", broken + "\n");
+    auto& s = start();
+    s.init();
+    fs::path aside = file("HeroInfo.dat");
+    aside += ".corrupt-1";
+    EXPECT_EQ(engine::files::read(aside), broken + "\n");
+    EXPECT_TRUE(engine::log::capturedContains("the stored records of HeroInfo.dat are not read"));
+    ASSERT_EQ(s.heroinfo.size(), 2u);  // the new account's heroes, as written
+    EXPECT_EQ(get("user/hero/" + kKey), *s.readStringFromFile("HeroInfo.dat"));
+}
