@@ -41,6 +41,7 @@ size_t skipTag(std::string_view text, size_t at, bool& selfClosing) {
 // passes `limit`. Comments, CDATA, declarations and processing instructions open no level.
 int xmlNestingDepth(std::string_view text, int limit) {
     int depth = 0;
+    int deepest = 0;
     for (size_t i = text.find('<'); i != std::string_view::npos && i < text.size(); i = text.find('<', i)) {
         std::string_view rest = text.substr(i);
         if (rest.starts_with("<!--")) {
@@ -57,11 +58,12 @@ int xmlNestingDepth(std::string_view text, int limit) {
             i = skipTag(text, i + 1, selfClosing);
             if (closing)
                 depth = depth > 0 ? depth - 1 : 0;
-            else if (!selfClosing && ++depth > limit)
-                return limit + 1;
+            else if (!selfClosing && ++depth > deepest)
+                deepest = depth;
+            if (deepest > limit) return limit + 1;
         }
     }
-    return depth > limit ? limit + 1 : depth;
+    return deepest;
 }
 
 bool isText(const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
