@@ -5,9 +5,21 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 
 namespace app {
+
+namespace {
+// A regular file (or a link to one) that opens for reading; a folder opens on some systems.
+bool readableFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+}  // namespace
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -83,6 +95,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.message = "morvane: --date: '" + o.date + "' is not an ISO-8601 date and time (see --help)";
         return r;
     }
+    if (!o.input.empty() && !readableFile(o.input)) return fail("--input: '" + o.input + "' is not a readable file");
     r.options = o;
     return r;
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,35 @@ bool writeAtomic(const fs::path& path, std::string_view data) {
     }
     syncDir(dir);
     return true;
+}
+
+namespace {
+// The name `writeAtomic` gives its temporary file: "." NAME ".tmp" and six letters or digits.
+bool isTemporaryName(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp";
+    constexpr size_t kSuffix = 6;
+    if (name.size() < 1 + 1 + kMark.size() + kSuffix || name[0] != '.') return false;
+    size_t mark = name.size() - kSuffix - kMark.size();
+    if (name.compare(mark, kMark.size(), kMark) != 0) return false;
+    for (size_t i = mark + kMark.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+}  // namespace
+
+size_t removeStaleTemporaries(const fs::path& dir) {
+    std::error_code ec;
+    size_t removed = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (fs::remove(it->path(), kind)) ++removed;
+    }
+    if (removed > 0)
+        ELOG_INFO("removed {} temporary file{} left by interrupted writes in {}", removed, removed == 1 ? "" : "s",
+                  dir.string());
+    return removed;
 }
 
 std::optional<std::string> read(const fs::path& path) {

@@ -22,6 +22,7 @@ World::World(WorldConfig cfg) : cfg_(std::move(cfg)) {
     std::error_code ec;
     std::filesystem::create_directories(storageDir_, ec);
     if (ec) ELOG_ERROR("cannot create storage folder {}: {}", storageDir_.string(), ec.message());
+    files::removeStaleTemporaries(storageDir_);
     if (!cfg_.startDate.empty() && !clock_.setStartDate(cfg_.startDate))
         ELOG_ERROR("bad start date '{}'; using the default", cfg_.startDate);
     clock_.setTimeScale(cfg_.timeScale);

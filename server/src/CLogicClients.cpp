@@ -62,7 +62,13 @@ std::string CLogicClients::simulate(const std::string& path, HTTPMethod method, 
     return RouteTable::instance().dispatch(*this, path, method, form);
 }
 
-void CLogicClients::init() { NewAccount::init(*this); }
+void CLogicClients::init() {
+    // Files whose records cannot be loaded are kept aside first, so the new account replaces them;
+    // then the records start from what is stored, so no change rewrites a file from defaults.
+    RecordReload::stored(*this);
+    NewAccount::init(*this);
+    RecordReload::stored(*this);
+}
 
 std::string CLogicClients::login(const std::string&, const std::string&) const { return userinfo.key; }
 std::string CLogicClients::join(const std::string&, const std::string&) const { return userinfo.key; }

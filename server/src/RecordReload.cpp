@@ -1,6 +1,7 @@
 #include "server/RecordReload.h"
 
 #include "server/CLogicClients.h"
+#include "server/MorvaneProgress.h"
 #include "server/ServerErrors.h"
 
 #include <algorithm>
@@ -28,6 +29,21 @@ std::vector<Record> records(const Json& a) {
     out.reserve(a.size());
     for (auto& o : a) out.push_back(Record::fromJson(o));
     return out;
+}
+
+// Loads one file when it is there; `forget` empties its records when it is missing or unloadable.
+template <class Load, class Forget>
+void loadIfStored(CLogicClients& s, const char* name, Load loadRecords, Forget forget) {
+    if (!s.readStringFromFile(name)) return forget();
+    try {
+        loadRecords();
+        return;
+    } catch (const FileFormatError& e) {
+        ELOG_ERROR("the stored records of {} are not read: {}", name, e.what());
+    } catch (const SheetError& e) {
+        ELOG_ERROR("the stored records of {} are not read: {}", name, e.what());
+    }
+    forget();
 }
 
 bool wornBy(const CLogicClients& s, const DefinedUserfollow& f) {
@@ -83,4 +99,18 @@ std::string RecordReload::tributes(CLogicClients& s) {
             if (attempt > 0) throw;
         }
     }
+}
+
+void RecordReload::stored(CLogicClients& s) {
+    using Shape = SaveFolder::Shape;
+    loadIfStored(s, savefile::User, [&] { user(s); }, [] {});
+    loadIfStored(s, savefile::Hero, [&] { heroes(s); }, [&] { s.heroinfo.clear(); });
+    loadIfStored(s, savefile::Item, [&] { items(s); }, [&] { s.itemInfo.clear(); });
+    // After the heroes: a follower's wearer must list it.
+    loadIfStored(s, savefile::Follower, [&] { followers(s); }, [&] { s.followinfo.clear(); });
+    loadIfStored(s, savefile::Morvane, [&] { MorvaneProgress::load(s); }, [&] { s.morvaneinfo.clear(); });
+    loadIfStored(
+        s, savefile::Tribute,
+        [&] { s.tributeInfo = load(s, savefile::Tribute, Shape::Array, records<tributeStage>).second; },
+        [&] { s.tributeInfo.clear(); });
 }

@@ -1,6 +1,7 @@
 #include "server/SaveFolder.h"
 
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 #include <chrono>
@@ -32,11 +33,13 @@ bool SaveFolder::writeLine(const std::string& name, const std::string& text) {
 std::optional<SaveFolder::Loaded> SaveFolder::readJson(const std::string& name, Shape shape) {
     auto line = readLine(name);
     if (!line) return std::nullopt;
-    engine::Json j = engine::Json::parse(*line, nullptr, false);
-    if (j.is_discarded()) {
-        keepAside(name, "it is not JSON");
+    std::string why;
+    auto parsed = engine::parseJson(*line, &why);
+    if (!parsed) {
+        keepAside(name, "it is not JSON that can be read: " + why);
         return std::nullopt;
     }
+    engine::Json& j = *parsed;
     bool fits = shape == Shape::Object ? j.is_object() : j.is_array();
     if (!fits) {
         keepAside(name, shape == Shape::Object ? "it is not a JSON object" : "it is not a JSON array");

@@ -1,6 +1,7 @@
 #include "shell/AutoXmlParser.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "shell/LoadingPanel.h"
 #include "shell/SheetReader.h"
@@ -134,7 +135,7 @@ void AutoXmlParser::registerBundleList() {
     std::vector<JsonParser::StringMap> rows;
     try {
         rows = JsonParser::jsonArrayStringReader(asset->text);
-    } catch (const std::exception& e) {
+    } catch (const std::invalid_argument& e) {
         ELOG_ERROR("asset-bundle list \"{}\" cannot be read: {}", kList, e.what());
         return;
     }

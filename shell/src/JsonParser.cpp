@@ -1,10 +1,19 @@
 #include "shell/JsonParser.h"
 
+#include "engine/JsonText.h"
+
 #include <stdexcept>
 
 namespace {
 
-engine::Json parse(const std::string& text) { return engine::Json::parse(text); }
+// Every fault of the text (malformed, a number out of range, nesting past the limit) is one kind
+// of error, so no error of the JSON library reaches a caller.
+engine::Json parse(const std::string& text) {
+    std::string error;
+    auto doc = engine::parseJson(text, &error);
+    if (!doc) throw std::invalid_argument("the JSON text cannot be read: " + error);
+    return std::move(*doc);
+}
 
 engine::Json parseArrayOfObjects(const std::string& text) {
     engine::Json doc = parse(text);

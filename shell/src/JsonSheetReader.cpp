@@ -1,8 +1,12 @@
 // JSON sheet assets, read in one pass of events straight into the sheet's columns.
 #include "shell/SheetReader.h"
 
+#include "engine/JsonText.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <exception>
 
 namespace sheetreader {
 namespace {
@@ -265,8 +269,16 @@ private:
 
 bool readJson(std::string_view text, Sheet& out, std::string& error, bool wrapped) {
     out.clear();
+    // Cells are turned into text recursively, so deep nesting is refused before any event.
+    if (engine::jsonNestingDepth(text) > engine::kMaxJsonNesting)
+        return error = fmt::format("nested deeper than {} levels", engine::kMaxJsonNesting), false;
     SheetSax sax(out, wrapped);
-    bool parsed = json::sax_parse(text.begin(), text.end(), &sax);
+    bool parsed = false;
+    try {
+        parsed = json::sax_parse(text.begin(), text.end(), &sax);
+    } catch (const std::exception& e) {
+        return error = fmt::format("malformed JSON: {}", e.what()), false;
+    }
     if (!parsed && sax.error().empty()) return error = "malformed JSON", false;
     return sax.finish(error);
 }

@@ -5,18 +5,81 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <string_view>
 
 namespace sheetreader {
 namespace {
 
+// Elements nested deeper than this are refused before a document is built.
+constexpr int kMaxXmlNesting = 256;
+
+// Where the markup that starts at `at` ("<" already seen) ends, just past its closing text.
+size_t skipMarkup(std::string_view text, size_t at, std::string_view close) {
+    size_t end = text.find(close, at);
+    return end == std::string_view::npos ? text.size() : end + close.size();
+}
+
+// The end of a start or end tag, past its ">"; quoted attribute values may hold ">".
+size_t skipTag(std::string_view text, size_t at, bool& selfClosing) {
+    char quote = 0;
+    for (size_t i = at; i < text.size(); ++i) {
+        char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            selfClosing = i > at && text[i - 1] == '/';
+            return i + 1;
+        }
+    }
+    selfClosing = false;
+    return text.size();
+}
+
+// The deepest element nesting of the text, counted without building anything; stops once it
+// passes `limit`. Comments, CDATA, declarations and processing instructions open no level.
+int xmlNestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    for (size_t i = text.find('<'); i != std::string_view::npos && i < text.size(); i = text.find('<', i)) {
+        std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            i = skipMarkup(text, i + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i = skipMarkup(text, i + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            i = skipMarkup(text, i + 2, "?>");
+        } else if (rest.starts_with("<!")) {
+            i = skipMarkup(text, i + 2, ">");
+        } else {
+            bool closing = rest.starts_with("</");
+            bool selfClosing = false;
+            i = skipTag(text, i + 1, selfClosing);
+            if (closing)
+                depth = depth > 0 ? depth - 1 : 0;
+            else if (!selfClosing && ++depth > deepest)
+                deepest = depth;
+            if (deepest > limit) return limit + 1;
+        }
+    }
+    return deepest;
+}
+
 bool isText(const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
-void appendTextBeneath(const pugi::xml_node& node, std::string& out) {
-    for (auto c = node.first_child(); c; c = c.next_sibling()) {
-        if (isText(c))
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            appendTextBeneath(c, out);
+// All text beneath `top` in document order, walked without recursion.
+void appendTextBeneath(const pugi::xml_node& top, std::string& out) {
+    pugi::xml_node n = top.first_child();
+    while (n) {
+        if (isText(n)) out += n.value();
+        if (n.type() == pugi::node_element && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != top && !n.next_sibling()) n = n.parent();
+        if (n == top) return;
+        n = n.next_sibling();
     }
 }
 
@@ -71,6 +134,10 @@ private:
 }  // namespace
 
 bool readXml(std::string_view text, Sheet& out, std::string& error) {
+    if (xmlNestingDepth(text, kMaxXmlNesting) > kMaxXmlNesting) {
+        error = fmt::format("elements nested deeper than {} levels", kMaxXmlNesting);
+        return false;
+    }
     pugi::xml_document doc;
     auto res = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!res) {

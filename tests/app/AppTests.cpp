@@ -100,3 +100,26 @@ TEST(Binary, BundledContentHasNoContentErrors) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("content check: 0 errors"), std::string::npos);
 }
+
+TEST(Binary, InputThatIsNoReadableFileIsABadArgument) {
+    fs::path storage = tempStorage("input");
+    fs::create_directories(storage);
+    fs::path locked = storage / "locked.txt";
+    ASSERT_TRUE(engine::files::writeAtomic(locked, "wait 1\n"));
+    fs::permissions(locked, fs::perms::none);
+    std::vector<fs::path> bad = {storage, storage / "missing.txt"};
+    if (::geteuid() != 0) bad.push_back(locked);  // root reads any file
+    for (auto& input : bad) {
+        auto r = runGame("--storage " + storage.string() + " --frames 5 --input " + input.string());
+        EXPECT_EQ(r.status, 2) << input << ": " << r.output;
+        EXPECT_EQ(r.output, "morvane: --input: '" + input.string() + "' is not a readable file (see --help)\n")
+            << input;
+    }
+    // A readable script still runs.
+    fs::path script = storage / "script.txt";
+    ASSERT_TRUE(engine::files::writeAtomic(script, "wait 2\nquit\n"));
+    auto ok = runGame("--storage " + storage.string() + " --frames 30 --input " + script.string());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    fs::permissions(locked, fs::perms::owner_all);
+    fs::remove_all(storage);
+}

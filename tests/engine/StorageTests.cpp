@@ -114,3 +114,41 @@ TEST(Log, WritesTheLogFile) {
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("to the file ok"), std::string::npos);
 }
+
+TEST(Files, StartUpRemovesOnlyTheStorageFoldersStaleTemporaries) {
+    TestLoop loop;
+    const fs::path dir = loop.storageDir();
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".UserInfo.dat.tmpAb12Cd", true},
+        {".settings.json.tmp0a9Z00", true},
+        {".f.tmpzzzzzz", true},
+        {"UserInfo.dat", false},
+        {"UserInfo.dat.tmpAb12Cd", false},    // no leading dot
+        {".UserInfo.dat.tmpAb12C", false},    // five letters
+        {".UserInfo.dat.tmpAb12Cde", false},  // seven letters
+        {".UserInfo.dat.tmpAb-2Cd", false},
+        {".tmpAb12Cd", false},                // no name
+        {".UserInfo.dat.corrupt-1", false},
+        {".hidden", false},
+    };
+    for (auto& c : cases) ASSERT_TRUE(files::writeAtomic(dir / c.name, "x")) << c.name;
+    fs::create_directories(dir / ".folder.tmpAbCdEf");
+    ASSERT_TRUE(files::writeAtomic(dir / "sub" / ".UserInfo.dat.tmpAb12Cd", "x"));
+    log::clearCaptured();
+    loop.restart();
+    for (auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / ".folder.tmpAbCdEf"));
+    EXPECT_TRUE(fs::exists(dir / "sub" / ".UserInfo.dat.tmpAb12Cd"));  // subfolders are not searched
+    size_t lines = 0;
+    for (auto& l : log::captured()) lines += l.find("temporary file") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(log::capturedContains("removed 3 temporary files"));
+    // A clean folder logs nothing.
+    log::clearCaptured();
+    loop.restart();
+    EXPECT_FALSE(log::capturedContains("temporary file"));
+}

@@ -61,9 +61,11 @@ TEST_F(ServerFixture, FirstStartWritesTheNewAccount) {
     EXPECT_EQ(h0["actingPower"], 10);
     EXPECT_TRUE(engine::log::capturedContains("writeItemList"));
     EXPECT_TRUE(engine::log::capturedContains("writeHeroList"));
-    // The items and followers are emptied again for the game load; the heroes stay.
-    EXPECT_EQ(s.heroinfo.size(), 2u);
-    EXPECT_TRUE(s.itemInfo.empty());
+    // The records hold what the files hold.
+    ASSERT_EQ(s.heroinfo.size(), 2u);
+    EXPECT_EQ(s.heroinfo[1].equipItemInfo[0], h1["equipItemInfo"][0]);
+    ASSERT_EQ(s.itemInfo.size(), 4u);
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(s.itemInfo[i].i_key, items[i]["i_key"]) << i;
     EXPECT_TRUE(s.followinfo.empty());
 }
 

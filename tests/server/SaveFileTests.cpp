@@ -99,3 +99,55 @@ TEST_F(ServerFixture, FailedWriteKeepsThePreviousFile) {
     s.simulate("user/tutorial/update/", M::PUT, {{"index", "5"}});
     EXPECT_NE(read("UserInfo.dat")->find("\"nickname\":\"Kay\""), std::string::npos);
 }
+
+// Found by fuzzing: each of these once escaped the reader or ran the stack out.
+TEST_F(ServerFixture, UnreadableSaveFilesAreKeptAsideAndTheServerGoesOn) {
+    const std::string deepArrays = std::string(100000, '[') + std::string(100000, ']');
+    std::string deepObject = "{\"key\":";
+    for (int i = 0; i < 100000; ++i) deepObject += "{\"a\":";
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* route;  // a reload that reads the file, or nullptr when init does
+        const char* why;
+    };
+    const Case cases[] = {
+        {"UserInfo.dat", deepObject, nullptr, "nested deeper than 256"},
+        {"HeroInfo.dat", R"([{"index":0,"level":1e388}])", nullptr, "number overflow"},
+        {"ItemInfo.dat", deepArrays, nullptr, "nested deeper than 256"},
+        {"FollowerInfo.dat", "[" + std::string(300, '{') + "]", nullptr, "nested deeper than 256"},
+        {"TributeInfo.dat", deepArrays, "user/tribute/load", "nested deeper than 256"},
+        {"MorvaneInfo.dat", R"([{"morvaneIndex":-1e400}])", "user/morvane/load", "number overflow"},
+    };
+    for (auto& c : cases) write(c.file, c.content + "\n");
+    auto& s = start();
+    s.init();
+    for (auto& c : cases) {
+        if (c.route) {
+            EXPECT_NE(get(c.route), "") << c.file;
+        }
+        fs::path aside = file(c.file);
+        aside += ".corrupt-1";
+        EXPECT_EQ(engine::files::read(aside), c.content + "\n") << c.file;
+        auto now = read(c.file);
+        ASSERT_TRUE(now) << c.file;  // a new file took its place
+        EXPECT_NE(*now, c.content + "\n") << c.file;
+        EXPECT_TRUE(engine::log::capturedContains(std::string(c.file) + " is corrupt")) << c.file;
+        EXPECT_TRUE(engine::log::capturedContains(c.why)) << c.file;
+    }
+    EXPECT_EQ(get("user/info/" + kKey), *s.readStringFromFile("UserInfo.dat"));
+    EXPECT_EQ(s.simulate("user/tutorial/update/", M::PUT, {{"index", "3"}}), "1");
+}
+
+TEST_F(ServerFixture, RecordsThatCannotBeLoadedAtInitAreKeptAsideAndReplaced) {
+    const std::string broken = R"([{"index":0,"level":"one"}])";
+    write("HeroInfo.dat", broken + "\n");
+    auto& s = start();
+    s.init();
+    fs::path aside = file("HeroInfo.dat");
+    aside += ".corrupt-1";
+    EXPECT_EQ(engine::files::read(aside), broken + "\n");
+    EXPECT_TRUE(engine::log::capturedContains("the stored records of HeroInfo.dat are not read"));
+    ASSERT_EQ(s.heroinfo.size(), 2u);  // the new account's heroes, as written
+    EXPECT_EQ(get("user/hero/" + kKey), *s.readStringFromFile("HeroInfo.dat"));
+}

@@ -153,17 +153,22 @@ TEST_F(StoreFixture, ContentErrorsNameTheAssetAndReadingGoesOn) {
     loop.writeContent("Resources/Json/bad.json", R"([{"a": "1"},)");
     loop.writeContent("Resources/Json/short.json", R"([{"a": "1", "b": "2"}, {"a": "3"}])");
     loop.writeContent("Resources/Json/passiveskill.json", R"({"rows": [{"a": "1"}], "version": 1})");
+    loop.writeContent("Resources/Json/huge.json", R"([{"a": 1e388}])");
+    std::string deep = "<s><r><a>";
+    for (int i = 0; i < 100000; ++i) deep += "<e>";
+    loop.writeContent("Resources/Xml/deep.xml", deep);
     loop.writeContent(kBundleList, R"([{"version": "x", "name": "b1", "objectList": "A^B"},
                                        {"version": "4", "name": "b2", "objectList": "B^C"}])");
     log::clearCaptured();
     readAll();
     auto& s = store();
-    for (auto* name : {"broken", "bad", "short", "passiveskill"}) EXPECT_FALSE(s.xmlData.contains(name)) << name;
+    for (auto* name : {"broken", "bad", "short", "passiveskill", "huge", "deep"}) EXPECT_FALSE(s.xmlData.contains(name)) << name;
     EXPECT_EQ(s.getXmlAttributeIndexItem("dup", "a", 0), "first");
     EXPECT_EQ(s.getXmlAttributeIndexItem("price", "iprice", 0), "10");
     for (auto* text : {"\"Xml/broken.xml\" cannot be read: malformed XML", "\"Xml/more/dup.xml\"",
                        "\"Json/bad.json\" cannot be read: malformed JSON", "\"Json/short.json\" cannot be read: row 1 lacks",
-                       "\"Json/passiveskill.json\" cannot be read", "row 0: \"version\" \"x\" is not an integer",
+                       "\"Json/passiveskill.json\" cannot be read", "\"Json/huge.json\" cannot be read: malformed JSON",
+                       "\"Xml/deep.xml\" cannot be read: elements nested deeper than 256", "row 0: \"version\" \"x\" is not an integer",
                        "row 1: \"B\" is listed twice; it stays in bundle \"b1\""})
         EXPECT_TRUE(log::capturedContains(text)) << text;
     EXPECT_EQ(QDManager::my->prefabDic.assetBundleAssetDic.at("B"), "b1");

@@ -19,9 +19,15 @@ TEST(JsonParser, ReadersAndWriter) {
     EXPECT_EQ(JsonParser::jsonArrayReader(R"([{"a": 1}, {"a": 2}])")[1]["a"], 2);
 }
 
-TEST(JsonParser, MalformedOrWrongShapedTextThrows) {
-    EXPECT_THROW(JsonParser::jsonReader("{\"a\":"), engine::Json::parse_error);
+TEST(JsonParser, UnreadableOrWrongShapedTextThrowsOneKindOfError) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deepCell = "[{\"a\":" + std::string(300, '[') + std::string(300, ']') + "}]";
+    EXPECT_THROW(JsonParser::jsonReader("{\"a\":"), std::invalid_argument);
     EXPECT_THROW(JsonParser::jsonReader("[1]"), std::invalid_argument);
+    EXPECT_THROW(JsonParser::jsonReader("{\"a\": 1e388}"), std::invalid_argument);  // out of range
+    EXPECT_THROW(JsonParser::jsonReader(deep), std::invalid_argument);
     EXPECT_THROW(JsonParser::jsonArrayReader("{}"), std::invalid_argument);
+    EXPECT_THROW(JsonParser::jsonArrayReader("[{\"a\": -1e400}]"), std::invalid_argument);
     EXPECT_THROW(JsonParser::jsonArrayStringReader("[1]"), std::invalid_argument);
+    EXPECT_THROW(JsonParser::jsonArrayStringReader(deepCell), std::invalid_argument);
 }

@@ -128,3 +128,67 @@ TEST(WrappedJsonSheet, OnlyTheLastKeyMustHoldRows) {
         EXPECT_NE(err.find(c.why), std::string::npos) << c.text << " gave: " << err;
     }
 }
+
+namespace {
+std::string nested(size_t depth, const std::string& open, const std::string& inner, const std::string& close) {
+    std::string out;
+    out.reserve(depth * (open.size() + close.size()) + inner.size());
+    for (size_t i = 0; i < depth; ++i) out += open;
+    out += inner;
+    for (size_t i = 0; i < depth; ++i) out += close;
+    return out;
+}
+}  // namespace
+
+// Each case is a fault once found in the readers: an error that escaped them, or a stack that
+// ran out on deep nesting.
+TEST(SheetReaders, HostileTextIsAnErrorNeverAnEscapeOrACrash) {
+    enum Reader { Xml, Rows, Wrapped };
+    struct Case {
+        const char* what;
+        Reader reader;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"overflowing number in a cell", Rows, R"([{"a": 1e388}])", "malformed JSON"},
+        {"overflowing number in a nested cell", Rows, R"([{"a": [1, -1e400]}])", "malformed JSON"},
+        {"overflowing number in a skill sheet", Wrapped, R"({"rows": [{"a": [1e388]}]})", "malformed JSON"},
+        {"overflowing number before the rows", Wrapped, R"({"v": 1e388, "rows": [{"a": "1"}]})", "malformed JSON"},
+        {"deep array in a cell", Rows, "[{\"a\": " + nested(100000, "[", "1", "]") + "}]", "nested deeper than 256"},
+        {"deep object in a cell", Rows, "[{\"a\": " + nested(100000, "{\"k\":", "1", "}") + "}]",
+         "nested deeper than 256"},
+        {"deep arrays at the top", Rows, nested(100000, "[", "", "]"), "nested deeper than 256"},
+        {"deep skill cell", Wrapped, "{\"rows\": [{\"a\": " + nested(300, "[", "", "]") + "}]}",
+         "nested deeper than 256"},
+        {"deep elements in a cell", Xml, "<s><r><c>" + nested(100000, "<e>", "t", "</e>") + "</c></r></s>",
+         "nested deeper than 256"},
+        {"deep elements unclosed", Xml, nested(100000, "<e>", "", ""), "nested deeper than 256"},
+    };
+    for (auto& c : cases) {
+        Sheet s;
+        std::string err;
+        bool ok = c.reader == Xml ? readXml(c.text, s, err)
+                  : c.reader == Rows ? readJsonRows(c.text, s, err)
+                                     : readWrappedJson(c.text, s, err);
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.what << " gave: " << err;
+    }
+}
+
+TEST(SheetReaders, NestingUpToTheLimitStillReads) {
+    // 256 levels in all, the sheet's own array and row included.
+    Sheet js = rows("[{\"a\": " + nested(254, "[", "", "]") + "}]");
+    EXPECT_EQ(js["a"][0], nested(254, "[", "", "]"));
+    // Brackets inside texts are no nesting.
+    Sheet text = rows(R"([{"a": ")" + std::string(1000, '[') + R"("}])");
+    EXPECT_EQ(text["a"][0], std::string(1000, '['));
+    // The document element, a row, a cell and 253 levels beneath it.
+    Sheet xs = xml("<s><r><c>" + nested(253, "<e>", "deep", "</e>") + "</c></r></s>");
+    EXPECT_EQ(xs["c"][0], "deep");
+    // Self-closing elements, comments, CDATA and declarations open no level.
+    Sheet marks = xml("<?xml version=\"1.0\"?><!DOCTYPE s><s>" +
+                      nested(300, "<r><c>1</c><x/></r>", "", "") + nested(300, "<!-- <a> -->", "", "") +
+                      "<r><c><![CDATA[" + nested(300, "<a>", "", "") + "]]></c></r></s>");
+    EXPECT_EQ(marks["c"].size(), 301u);
+}

@@ -14,6 +14,9 @@ bool writeAtomic(const fs::path& path, std::string_view data);
 std::optional<std::string> read(const fs::path& path);
 // Moves a bad file aside ("NAME.corrupt-N") so it is kept, and returns the new path.
 std::optional<fs::path> keepAside(const fs::path& path);
+// Removes the temporary files an interrupted `writeAtomic` left directly in `dir` (".NAME.tmpXXXXXX";
+// nothing else, no subfolders) and returns how many went; a count above zero is logged once.
+size_t removeStaleTemporaries(const fs::path& dir);
 // The per-user data folder: $XDG_DATA_HOME/morvane or ~/.local/share/morvane.
 fs::path defaultStorageDir();
 

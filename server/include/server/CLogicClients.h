@@ -49,7 +49,8 @@ public:
     // Runs one request to its end, file writes included. "" when no route matches, the route's
     // rule is not built, or the request cannot be carried out (logged; nothing changes).
     std::string simulate(const std::string& path, HTTPMethod method, const Form& form = {});
-    // Creates the missing basic save files with a new account's records.
+    // Creates the missing basic save files with a new account's records, then reads every save
+    // file into the records, so each request starts from what is stored.
     void init();
 
     // Login stubs: the user record's key. They check nothing, which is sound only because the

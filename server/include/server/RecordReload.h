@@ -16,4 +16,8 @@ public:
     static std::string followers(CLogicClients& s);
     // Writes the first-run tribute list when the file is missing.
     static std::string tributes(CLogicClients& s);
+    // Every save file with records, read into them: user, heroes, items, followers, realms and
+    // tributes. A missing file leaves its list empty (the user record keeps what it holds); a file
+    // that cannot be loaded is logged, kept aside and counts as missing. Writes nothing.
+    static void stored(CLogicClients& s);
 };

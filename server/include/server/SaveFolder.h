@@ -23,8 +23,9 @@ public:
     // Writes the text and one line break, atomically. False (logged) when the write failed; the
     // previous file is then untouched.
     bool writeLine(const std::string& name, const std::string& text);
-    // The first line parsed. A line that is not JSON of that shape is logged, the file is kept
-    // aside under another name and none is returned, as for a missing file.
+    // The first line parsed. A line that is not JSON of that shape (malformed, a number out of
+    // range, nested deeper than `engine::kMaxJsonNesting`) is logged, the file is kept aside under
+    // another name and none is returned, as for a missing file.
     std::optional<Loaded> readJson(const std::string& name, Shape shape);
     // Moves a file whose records cannot be loaded aside (logged), so nothing overwrites it.
     void keepAside(const std::string& name, const std::string& why);

@@ -1,6 +1,7 @@
 #pragma once
-// Reading and writing JSON text. Malformed text throws the JSON reader's exception
-// (`engine::Json::parse_error`); callers that read outside input catch it.
+// Reading and writing JSON text. Text that cannot be read (malformed, a number out of range,
+// nested deeper than `engine::kMaxJsonNesting`) or has the wrong top-level shape throws
+// `std::invalid_argument` and nothing else; callers that read outside input catch it.
 #include "engine/Json.h"
 
 #include <map>
@@ -12,7 +13,7 @@ public:
     using StringMap = std::map<std::string, std::string>;
 
     // The top-level object; null when the text is empty or the JSON null. Throws when the text
-    // is malformed or its top level is neither an object nor null.
+    // cannot be read or its top level is neither an object nor null.
     static engine::Json jsonReader(const std::string& jsonString);
     // A top-level array of objects (anything else throws).
     static std::vector<engine::Json> jsonArrayReader(const std::string& jsonString);
