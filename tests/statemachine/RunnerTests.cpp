@@ -10,6 +10,31 @@ using namespace fsm_test;
 
 namespace {
 
+// Sets the bool machine parameter "go" of a runner at every update: true in frame `frame` only.
+class GoWriter : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<GoWriter>& t) { t.base<engine::Behaviour>(); }
+    sm::StateMachineBehaviour* runner = nullptr;
+    int64_t frame = 0;
+    void update() override { runner->SetParameter("go", world().clock().frameCount() == frame); }
+};
+
+// Switches its own runner off at entry, and on again when `enableAgain` is set.
+class SwitchOff : public sm::StateAction {
+public:
+    static void describe(sm::NodeInfo<SwitchOff>& t) {
+        t.base<sm::StateAction>();
+        t.field("enableAgain", &SwitchOff::enableAgain);
+    }
+    bool enableAgain = false;
+    void OnEnter() override {
+        sm::StateMachineBehaviour* r = stateMachine->behaviour;
+        r->DisableStateMachine(false);
+        if (enableAgain) r->setEnabled(true);
+        Finish();
+    }
+};
+
 class Runner : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +101,51 @@ TEST_F(Runner, PausingSkipsTheDueStepWithoutShiftingTheRhythm) {
     EXPECT_TRUE(activeFrames(7).empty());  // the steps due at 6 and 9 are skipped
     r->isPaused = false;
     EXPECT_EQ(activeFrames(5), (std::vector<int>{2, 5}));  // 12 and 15, still on the rhythm
+}
+
+// The step runs after every update of its frame, so a behaviour later in scene order than the
+// runner has already written what that frame's step reads.
+TEST_F(Runner, StepSeesWhatALaterBehaviourWroteInTheStepFrame) {
+    auto* idle = asset->AddState("Idle", "idle");
+    idle->isDefaultState = true;
+    auto* walk = asset->AddState("Walk", "walk");
+    when(idle, walk, "go");
+    loop.step(2);
+    auto* r = run();
+    auto* writer = loop.create("Commander")->addComponent<GoWriter>();
+    writer->runner = r;
+    writer->frame = loop.world().clock().frameCount() + sm::StateMachineBehaviour::kStepFrames;
+    loop.step(2);
+    EXPECT_EQ(current(r), "Idle");
+    loop.step();
+    EXPECT_EQ(current(r), "Walk");
+}
+
+// A node that switches its runner off ends the stepping loop; switched on again in the same
+// step, exactly one loop runs on, on the rhythm of that enable.
+TEST_F(Runner, ANodeSwitchingItsRunnerOffAndOnLeavesOneSteppingLoop) {
+    struct Case {
+        bool enableAgain;
+        size_t loops;
+        std::vector<int> laterSteps;
+    };
+    for (const Case& c : {Case{false, 0, {}}, Case{true, 1, {3, 6}}}) {
+        auto graph = std::make_shared<sm::StateMachine>();
+        graph->name = "Unit";
+        auto* anyState = graph->AddState<sm::AnyState>("Any", "any");
+        anyState->AddAction<SwitchOff>()->enableAgain = c.enableAgain;
+        auto* tick = anyState->AddAction<Probe>();
+        tick->name = "tick";
+        tick->everyFrame = true;
+        auto* r = loop.create("Hero")->addComponent<sm::StateMachineBehaviour>();
+        r->SetStateMachine(graph);
+        loop.step(3);  // the first step switches it off (and on)
+        EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), c.loops) << c.enableAgain;
+        journal().clear();
+        EXPECT_EQ(activeFrames(6), c.laterSteps) << c.enableAgain;
+        EXPECT_EQ(journal().size(), c.laterSteps.size()) << c.enableAgain;  // one step per due frame
+        r->gameObject()->setActive(false);
+    }
 }
 
 TEST_F(Runner, FirstStepEntersAnyStateThenDefaultAndChecksDefaultTransitions) {
@@ -341,3 +411,6 @@ TEST_F(Runner, SendEventReachesSubscribers) {
 }
 
 }  // namespace
+
+ENGINE_COMPONENT_NAMED(GoWriter, "GoWriterForTests")
+STATEMACHINE_NODE_NAMED(SwitchOff, "SwitchOffForTests")

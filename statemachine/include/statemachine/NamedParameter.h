@@ -4,6 +4,7 @@
 // constant or is bound by name to a machine or global parameter.
 #include "engine/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,11 +49,18 @@ public:
     bool isNone = false;
 
     const std::string& Name() const { return parameterName; }
-    void SetName(std::string n) { parameterName = std::move(n); }
+    // Renames the parameter; bindings to its machine's parameters look again.
+    void SetName(std::string n);
     bool IsConstant() const { return isConstant; }
-    void SetIsConstant(bool c) { isConstant = c; }
+    void SetIsConstant(bool c) {
+        isConstant = c;
+        unpin();
+    }
     const std::string& Reference() const { return reference; }
-    void SetReference(std::string r) { reference = std::move(r); }
+    void SetReference(std::string r) {
+        reference = std::move(r);
+        unpin();
+    }
     const std::string& Group() const { return group; }
     void SetGroup(std::string g) { group = std::move(g); }
     const engine::Value& Temp() const { return temp; }
@@ -63,6 +71,12 @@ public:
     // parameter found last is remembered and used again while it is still in the machine's
     // list under that name.
     NamedParameter* Resolve() const;
+
+    // Points the parameter at `machine` and resolves its binding now, once. Until the machine's
+    // parameter list changes (AddParameter, DeleteParameters, SetName, entries inserted or
+    // removed) or the binding is changed with SetReference or SetIsConstant, reads and writes
+    // use the parameter found here without looking names up again.
+    void Bind(StateMachine* machine);
 
     // Error text naming this parameter; used by the kinds.
     std::string describe() const;
@@ -90,8 +104,25 @@ protected:
     };
 
 private:
+    // What Bind found, and the state of the machine's list it was found in.
+    struct Pin {
+        const StateMachine* machine = nullptr;  // none: not pinned
+        uint64_t revision = 0;
+        const void* listData = nullptr;
+        size_t listSize = 0;
+        NamedParameter* found = nullptr;  // the machine's parameter, or none
+        size_t foundAt = 0;
+        uint64_t globalGeneration = 0;    // the collection `global` was found in
+        NamedParameter* global = nullptr;
+    };
+    bool pinHolds() const;
+    void pinNow() const;
+    NamedParameter* pinnedGlobal() const;
+    void unpin() { pin_.machine = nullptr; }
+
     mutable NamedParameter* found_ = nullptr;
     mutable size_t foundAt_ = 0;
+    mutable Pin pin_;
 };
 
 // The stored-value kinds: a bound one reads and writes the resolved parameter's stored value,

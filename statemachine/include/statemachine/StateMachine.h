@@ -38,6 +38,12 @@ public:
     void DeleteStates();
     void DeleteParameters();
 
+    // Counts changes of the parameter list made through the machine (AddParameter,
+    // DeleteParameters, Copy, a parameter's SetName); bound parameters resolved against an
+    // older count look their names up again.
+    uint64_t parametersRevision() const { return parametersRevision_; }
+    void parametersChanged();
+
     // The first of the machine's own parameters with exactly that name (the global collection
     // is not searched), or none.
     NamedParameter* GetPrameter(const std::string& name) const;
@@ -53,6 +59,7 @@ public:
         p->stateMachine = this;
         P* raw = p.get();
         parameters.push_back(std::move(p));
+        parametersChanged();
         return raw;
     }
     template <class S = State>
@@ -64,6 +71,9 @@ public:
         states.push_back(std::move(s));
         return raw;
     }
+
+private:
+    uint64_t parametersRevision_ = 0;
 };
 
 }  // namespace StateMachine
