@@ -58,16 +58,18 @@ bool NamedParameter::pinHolds() const {
 
 void NamedParameter::pinNow() const {
     pin_ = Pin{};
+    globalGeneration_ = 0;
+    global_ = nullptr;
     if (!stateMachine) return;
     const auto& list = stateMachine->parameters;
     pin_.machine = stateMachine;
     pin_.revision = stateMachine->parametersRevision();
     pin_.listData = list.data();
-    pin_.listSize = list.size();
+    pin_.listSize = static_cast<uint32_t>(list.size());
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i]->parameterName == reference) {
             pin_.found = list[i].get();
-            pin_.foundAt = i;
+            pin_.foundAt = static_cast<uint32_t>(i);
             break;
         }
 }
@@ -77,11 +79,11 @@ void NamedParameter::pinNow() const {
 NamedParameter* NamedParameter::pinnedGlobal() const {
     if (!GlobalParameterCollection::GetCollection()) return nullptr;
     const uint64_t generation = GlobalParameterCollection::generation();
-    if (pin_.globalGeneration != generation) {
-        pin_.global = GlobalParameterCollection::GetParameter(reference);
-        pin_.globalGeneration = generation;
+    if (globalGeneration_ != generation) {
+        global_ = GlobalParameterCollection::GetParameter(reference);
+        globalGeneration_ = generation;
     }
-    return pin_.global;
+    return global_;
 }
 
 // The remembered parameter is only looked at once the list shows it is still alive.

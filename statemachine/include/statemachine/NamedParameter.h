@@ -41,12 +41,23 @@ public:
     virtual engine::Value Boxed() = 0;
 
     engine::Value temp;
-    bool isConstant = true;
     std::string reference;
     std::string group;
     std::string parameterName;
-    StateMachine* stateMachine = nullptr;
     bool isNone = false;
+
+private:
+    // The remembered lookup of a parameter that was never bound (see Resolve).
+    mutable NamedParameter* found_ = nullptr;
+    mutable size_t foundAt_ = 0;
+    // The global parameter a bound one found, and the collection it was found in.
+    mutable uint64_t globalGeneration_ = 0;
+    mutable NamedParameter* global_ = nullptr;
+
+public:
+    // What every read looks at sits together at the end, next to the kinds' own values.
+    StateMachine* stateMachine = nullptr;
+    bool isConstant = true;
 
     const std::string& Name() const { return parameterName; }
     // Renames the parameter; bindings to its machine's parameters look again.
@@ -109,19 +120,15 @@ private:
         const StateMachine* machine = nullptr;  // none: not pinned
         uint64_t revision = 0;
         const void* listData = nullptr;
-        size_t listSize = 0;
         NamedParameter* found = nullptr;  // the machine's parameter, or none
-        size_t foundAt = 0;
-        uint64_t globalGeneration = 0;    // the collection `global` was found in
-        NamedParameter* global = nullptr;
+        uint32_t listSize = 0;
+        uint32_t foundAt = 0;
     };
     bool pinHolds() const;
     void pinNow() const;
     NamedParameter* pinnedGlobal() const;
     void unpin() { pin_.machine = nullptr; }
 
-    mutable NamedParameter* found_ = nullptr;
-    mutable size_t foundAt_ = 0;
     mutable Pin pin_;
 };
 

@@ -23,6 +23,11 @@ public:
     std::string name;
     bool sceneInstancePopups = true;  // editor option
     std::vector<std::unique_ptr<NamedParameter>> parameters;
+
+private:
+    uint64_t parametersRevision_ = 0;  // beside the list: every bound read looks at both
+
+public:
     std::vector<std::unique_ptr<State>> states;
     // Set on a runtime copy: the scene object carrying the runner, and the runner.
     engine::Ref<engine::GameObject> owner;
@@ -71,9 +76,6 @@ public:
         states.push_back(std::move(s));
         return raw;
     }
-
-private:
-    uint64_t parametersRevision_ = 0;
 };
 
 }  // namespace StateMachine
