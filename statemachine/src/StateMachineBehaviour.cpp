@@ -34,14 +34,15 @@ void StateMachineBehaviour::onDisable() {
 
 // Routines resume after every behaviour's update of their frame, so a step sees what the
 // frame's updates wrote. A pause skips the step, not the rhythm. A loop stopped during its own
-// step (the runner disabled, or disabled and enabled again, by a node) does not start again.
+// step (the runner disabled, or disabled and enabled again, or destroyed, by a node) does not
+// start again.
 engine::Routine StateMachineBehaviour::stepLoop() {
     const uint64_t run = loopRun_;
     for (int i = 0; i < kStepFrames; ++i) {
         co_await engine::wait::nextFrame();
     }
     if (!isPaused) Step();
-    if (run == loopRun_) startRoutine(kStepRoutine);
+    if (run == loopRun_ && !isDestroyed()) startRoutine(kStepRoutine);
 }
 
 void StateMachineBehaviour::Prepare() {

@@ -35,6 +35,22 @@ public:
     }
 };
 
+// Destroys its runner's object (or, with `componentOnly`, the runner) at entry.
+class DestroyOwner : public sm::StateAction {
+public:
+    static void describe(sm::NodeInfo<DestroyOwner>& t) {
+        t.base<sm::StateAction>();
+        t.field("componentOnly", &DestroyOwner::componentOnly);
+    }
+    bool componentOnly = false;
+    void OnEnter() override {
+        if (componentOnly)
+            engine::destroy(stateMachine->behaviour);
+        else
+            engine::destroy(stateMachine->owner.get());
+    }
+};
+
 class Runner : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,6 +161,22 @@ TEST_F(Runner, ANodeSwitchingItsRunnerOffAndOnLeavesOneSteppingLoop) {
         EXPECT_EQ(activeFrames(6), c.laterSteps) << c.enableAgain;
         EXPECT_EQ(journal().size(), c.laterSteps.size()) << c.enableAgain;  // one step per due frame
         r->gameObject()->setActive(false);
+    }
+}
+
+// A runner destroyed by one of its nodes ends its loop without trying to start it again.
+TEST_F(Runner, ANodeDestroyingItsRunnerEndsTheLoopQuietly) {
+    for (bool componentOnly : {false, true}) {
+        auto graph = std::make_shared<sm::StateMachine>();
+        graph->name = "Unit";
+        graph->AddState<sm::AnyState>("Any", "any")->AddAction<DestroyOwner>()->componentOnly = componentOnly;
+        auto* r = loop.create("Doomed")->addComponent<sm::StateMachineBehaviour>();
+        r->SetStateMachine(graph);
+        engine::log::clearCaptured();
+        loop.step(4);
+        EXPECT_FALSE(engine::log::capturedContains("could not be started")) << componentOnly;
+        EXPECT_EQ(loop.world().find("Doomed") == nullptr, !componentOnly) << componentOnly;
+        if (auto* left = loop.world().find("Doomed")) left->setActive(false);
     }
 }
 
@@ -414,3 +446,4 @@ TEST_F(Runner, SendEventReachesSubscribers) {
 
 ENGINE_COMPONENT_NAMED(GoWriter, "GoWriterForTests")
 STATEMACHINE_NODE_NAMED(SwitchOff, "SwitchOffForTests")
+STATEMACHINE_NODE_NAMED(DestroyOwner, "DestroyOwnerForTests")
