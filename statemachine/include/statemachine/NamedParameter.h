@@ -34,7 +34,8 @@ public:
     NamedParameter(const NamedParameter&) = delete;
     NamedParameter& operator=(const NamedParameter&) = delete;
 
-    virtual ParameterKind kind() const = 0;
+    // Fixed by the kind's class; read at every bound access, so not a virtual call.
+    ParameterKind kind() const { return kind_; }
     // A deep copy: its own value and binding, the same machine.
     virtual std::unique_ptr<NamedParameter> Clone() const = 0;
     // The value as its `Value` reads it, boxed; what number and text bindings convert.
@@ -58,6 +59,11 @@ public:
     // What every read looks at sits together at the end, next to the kinds' own values.
     StateMachine* stateMachine = nullptr;
     bool isConstant = true;
+
+private:
+    ParameterKind kind_;
+
+public:
 
     const std::string& Name() const { return parameterName; }
     // Renames the parameter; bindings to its machine's parameters look again.
@@ -93,7 +99,7 @@ public:
     std::string describe() const;
 
 protected:
-    NamedParameter() = default;
+    explicit NamedParameter(ParameterKind k) : kind_(k) {}
     NamedParameter* findInMachine() const;
     void copyBaseTo(NamedParameter& dst) const;
     // Raises the invalid-kind error for a resolved parameter that is not of kind `wanted`.
@@ -138,7 +144,7 @@ template <class Self, class T, ParameterKind K>
 class StoredParameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = K;
-    ParameterKind kind() const override { return K; }
+    StoredParameter() : NamedParameter(K) {}
 
     const T& Value() const {
         NamedParameter* r = Resolve();
