@@ -84,9 +84,9 @@ public:
     void SetTemp(engine::Value t) { temp = std::move(t); }
 
     // The parameter a bound one resolves to: the machine's own of that name first, then the
-    // global collection's; none when constant or when neither has the name. The machine
-    // parameter found last is remembered and used again while it is still in the machine's
-    // list under that name.
+    // global collection's; none when constant or when neither has the name. Bound with Bind,
+    // the lookup is made once (below); otherwise the machine parameter found last is remembered
+    // and used again while it is still in the machine's list under that name.
     NamedParameter* Resolve() const;
 
     // Points the parameter at `machine` and resolves its binding now, once. Until the machine's
