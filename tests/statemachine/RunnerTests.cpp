@@ -333,6 +333,21 @@ TEST_F(Runner, DisableThenEnableContinuesWithUpdatesNotEnters) {
     EXPECT_EQ(joined(journal()), "update:idle");
 }
 
+// Enabling stops whatever "update" routine runs (even one started from outside while the runner
+// was off) and starts exactly one.
+TEST_F(Runner, EnablingLeavesExactlyOneSteppingRoutine) {
+    action(any, "tick", true);
+    auto* r = run();
+    EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), 1u);
+    r->setEnabled(false);
+    EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), 0u);
+    r->startRoutine(sm::StateMachineBehaviour::kStepRoutine);
+    r->setEnabled(true);
+    EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), 1u);
+    EXPECT_EQ(activeFrames(6), (std::vector<int>{3, 6}));
+    EXPECT_EQ(joined(journal()), "enter:tick update:tick");  // one step in each due frame
+}
+
 TEST_F(Runner, DisableWithPauseKeepsTheComponentOn) {
     action(any, "tick", true);
     auto* r = run();
