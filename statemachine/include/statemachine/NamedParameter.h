@@ -64,7 +64,6 @@ private:
     ParameterKind kind_;
 
 public:
-
     const std::string& Name() const { return parameterName; }
     // Renames the parameter; bindings to its machine's parameters look again.
     void SetName(std::string n);
