@@ -8,6 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace engine;
@@ -42,4 +44,5 @@ static void BM_DrawFrame2000Widgets(benchmark::State& st) {
 }
 BENCHMARK(BM_DrawFrame2000Widgets)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// No baselines here; the report carries the load average.
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }

@@ -4,7 +4,13 @@
 
 #include "AllocCounter.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
+
+#include <coroutine>
+#include <exception>
+#include <vector>
 
 using namespace engine;
 
@@ -28,14 +34,36 @@ Routine everyFrame(int* counter) {
     }
 }
 
+// The bare minimum of a resumable routine: a coroutine that suspends at every wait and is
+// resumed by hand; the baseline of the engine's routine resumption.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine bareEveryFrame(int* counter) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++*counter;
+    }
+}
+
 struct Quiet {
     Quiet() { log::init("", false); }
 };
 
+constexpr int kCount = 10000;
+
 void BM_UpdateDispatch(benchmark::State& st) {
     Quiet q;
     TestLoop loop;
-    for (int i = 0; i < 10000; ++i) loop.create("U")->addComponent<Spinner>();
+    for (int i = 0; i < kCount; ++i) loop.create("U")->addComponent<Spinner>();
     loop.step(2);
     long before = bench::allocationCount();
     for (auto _ : st) loop.step();
@@ -45,12 +73,29 @@ void BM_UpdateDispatch(benchmark::State& st) {
 }
 BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
 
+// Baseline of the update dispatch: one frame's worth of update calls to the same 10,000
+// behaviours through a plain loop of virtual calls.
+void BM_VirtualCallLoop(benchmark::State& st) {
+    Quiet q;
+    TestLoop loop;
+    std::vector<Behaviour*> objects;
+    for (int i = 0; i < kCount; ++i) objects.push_back(loop.create("U")->addComponent<Spinner>());
+    loop.step(2);
+    for (auto _ : st) {
+        for (Behaviour* b : objects) b->update();
+        benchmark::ClobberMemory();
+    }
+    st.counters["ns_per_behaviour"] =
+        benchmark::Counter(double(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VirtualCallLoop)->Unit(benchmark::kMicrosecond);
+
 void BM_RoutineResume(benchmark::State& st) {
     Quiet q;
     TestLoop loop;
     auto* owner = loop.create("Owner")->addComponent<Spinner>();
     int counter = 0;
-    for (int i = 0; i < 10000; ++i) owner->startRoutine("r", everyFrame(&counter));
+    for (int i = 0; i < kCount; ++i) owner->startRoutine("r", everyFrame(&counter));
     loop.step(2);
     long before = bench::allocationCount();
     for (auto _ : st) loop.step();
@@ -59,6 +104,26 @@ void BM_RoutineResume(benchmark::State& st) {
         benchmark::Counter(double(st.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
+
+// Baseline of routine resumption: 10,000 bare coroutines doing the same work, resumed by a
+// plain loop once a frame.
+void BM_BareCoroutineResume(benchmark::State& st) {
+    int counter = 0;
+    std::vector<BareCoroutine> routines;
+    for (int i = 0; i < kCount; ++i) {
+        routines.push_back(bareEveryFrame(&counter));
+        routines.back().handle.resume();  // up to its first wait, as a started routine runs
+    }
+    for (auto _ : st) {
+        for (auto& r : routines) r.handle.resume();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(counter);
+    for (auto& r : routines) r.handle.destroy();
+    st.counters["ns_per_routine"] =
+        benchmark::Counter(double(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareCoroutineResume)->Unit(benchmark::kMicrosecond);
 
 void BM_SendMessage(benchmark::State& st) {
     Quiet q;
@@ -104,4 +169,7 @@ BENCHMARK(BM_DeferredDestroy1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RatioReporter::runMain(
+        argc, argv, {{"BM_UpdateDispatch", "BM_VirtualCallLoop"}, {"BM_RoutineResume", "BM_BareCoroutineResume"}});
+}

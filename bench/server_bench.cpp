@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/TestLoop.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,4 +82,5 @@ BENCHMARK(BM_RenderUserRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// No baselines here; the report carries the load average.
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }

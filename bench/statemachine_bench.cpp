@@ -6,6 +6,7 @@
 #include "statemachine/StateMachineBehaviour.h"
 
 #include "AllocCounter.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,10 +128,85 @@ void BM_StepCallsOnly500(benchmark::State& st) {
 }
 BENCHMARK(BM_StepCallsOnly500)->Unit(benchmark::kMicrosecond);
 
+// The ring graph written by hand: the same five states as a switch, the any-state's tally and
+// its stun transition, the same float arithmetic, in the same order as the runner's step.
+struct HandWrittenRing {
+    int state = 0;
+    bool startedEnter = false;
+    float count = 0;
+    float steps = 0;
+    bool stunned = false;
+
+    void enterState(int s) {
+        state = s;
+        count = count + 0.0f;  // the state's first action
+        count = count + 1.0f;  // its second
+    }
+    void step() {
+        steps = steps + 1.0f;  // the any-state's tally, at entry and at every update
+        if (!startedEnter) {
+            startedEnter = true;
+            enterState(state);
+        } else {
+            count = count + 0.0f;
+            count = count + 1.0f;
+        }
+        int next = -1;
+        switch (state) {
+            case 0: if (count >= 2.0f) next = 1; break;
+            case 1: if (count >= 3.0f) next = 2; break;
+            case 2: if (count >= 4.0f) next = 3; break;
+            case 3: if (count >= 5.0f) next = 4; break;
+            case 4: if (count >= 6.0f) next = 0; break;
+        }
+        if (next < 0 && stunned) next = 0;
+        if (next >= 0) enterState(next);
+    }
+};
+
+// True when a runner and the hand-written ring agree after the same steps.
+bool handWrittenMatchesTheGraph() {
+    engine::TestLoop loop;
+    auto* r = loop.create("Unit")->addComponent<sm::StateMachineBehaviour>();
+    r->SetStateMachine(ringGraph());
+    HandWrittenRing hand;
+    for (int i = 0; i < 40; ++i) {
+        r->Step();
+        hand.step();
+        auto value = [&](const char* n) { return static_cast<sm::FloatParameter*>(r->GetParameter(n))->Value(); };
+        if (r->currentState->name != "S" + std::to_string(hand.state) || value("count") != hand.count ||
+            value("steps") != hand.steps)
+            return false;
+    }
+    return true;
+}
+
+// Baseline of the graph steps: one step of 500 hand-written rings.
+void BM_HandWrittenSwitch500(benchmark::State& st) {
+    Quiet q;
+    if (!handWrittenMatchesTheGraph()) {
+        st.SkipWithError("the hand-written ring does not step like the graph");
+        return;
+    }
+    std::vector<HandWrittenRing> units(500);
+    for (int i = 0; i < 40; ++i)
+        for (auto& u : units) u.step();
+    for (auto _ : st) {
+        for (auto& u : units) u.step();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(units.data());
+}
+BENCHMARK(BM_HandWrittenSwitch500)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 STATEMACHINE_NODE_NAMED(Accumulate, "BenchAccumulate")
 STATEMACHINE_NODE_NAMED(Reached, "BenchReached")
 STATEMACHINE_NODE_NAMED(IsSet, "BenchIsSet")
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RatioReporter::runMain(argc, argv,
+                                         {{"BM_Step500Runners", "BM_HandWrittenSwitch500"},
+                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"}});
+}

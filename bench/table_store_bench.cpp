@@ -7,6 +7,7 @@
 #include "shell/SheetReader.h"
 
 #include "AllocCounter.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -174,4 +175,7 @@ void BM_LookupByKeyColumn(benchmark::State& st) {
 BENCHMARK(BM_LookupByKeyColumn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RatioReporter::runMain(
+        argc, argv, {{"BM_StoreReading", "BM_ParsersAlone"}, {"BM_XmlSheets", "BM_XmlParse"}, {"BM_JsonSheets", "BM_JsonParse"}});
+}

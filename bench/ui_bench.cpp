@@ -10,6 +10,7 @@
 #include "engine/ui/UICamera.h"
 
 #include "AllocCounter.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,4 +89,5 @@ BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// No baselines here; the report carries the load average.
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }

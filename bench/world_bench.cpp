@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 
 #include "AllocCounter.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,4 +57,5 @@ BENCHMARK(BM_AgentsAndOverlapQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// No baselines here; the report carries the load average.
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }

@@ -11,6 +11,7 @@ namespace {
 struct Kept {
     WorldScope scope;
     std::unique_ptr<GlobalParameterCollection> collection;
+    uint64_t generation = 0;
 };
 Kept& kept() {
     static Kept k;
@@ -20,10 +21,18 @@ Kept& kept() {
 
 GlobalParameterCollection* GlobalParameterCollection::GetCollection() {
     Kept& k = kept();
-    if (k.scope.renew()) k.collection.reset();
-    if (!k.collection) k.collection = GraphFile::LoadCollection(kResourcePath);
+    if (k.scope.renew()) {
+        k.collection.reset();
+        ++k.generation;
+    }
+    if (!k.collection) {
+        k.collection = GraphFile::LoadCollection(kResourcePath);
+        if (k.collection) ++k.generation;
+    }
     return k.collection.get();
 }
+
+uint64_t GlobalParameterCollection::generation() { return kept().generation; }
 
 NamedParameter* GlobalParameterCollection::GetParameter(const std::string& name) {
     GlobalParameterCollection* c = GetCollection();

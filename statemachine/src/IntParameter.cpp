@@ -15,6 +15,8 @@ std::unique_ptr<NamedParameter> IntParameter::Clone() const {
 int32_t IntParameter::Value() const {
     NamedParameter* r = Resolve();
     if (!r) return value_;
+    // A constant parameter of the same kind is read as it is; the rest converts its boxed value.
+    if (r->kind() == Kind && r->isConstant) return static_cast<const IntParameter*>(r)->value_;
     ChainGuard guard(*this);
     return toInt(r->Boxed(), *this);
 }

@@ -27,8 +27,63 @@ std::optional<ParameterKind> kindFromName(std::string_view name) {
 
 NamedParameter* NamedParameter::Resolve() const {
     if (isConstant) return nullptr;
+    if (pin_.machine) {
+        if (!pinHolds()) pinNow();
+        if (pin_.machine) return pin_.found ? pin_.found : pinnedGlobal();
+    }
     if (NamedParameter* p = findInMachine()) return p;
     return GlobalParameterCollection::GetParameter(reference);
+}
+
+void NamedParameter::Bind(StateMachine* machine) {
+    stateMachine = machine;
+    unpin();
+    if (!isConstant) pinNow();
+}
+
+void NamedParameter::SetName(std::string n) {
+    parameterName = std::move(n);
+    if (stateMachine) stateMachine->parametersChanged();
+}
+
+// The list is the one the pin was made from when nothing went through the machine's changing
+// calls and no entry was inserted, removed or replaced where the pin points.
+bool NamedParameter::pinHolds() const {
+    const StateMachine* m = pin_.machine;
+    if (m != stateMachine || m->parametersRevision() != pin_.revision) return false;
+    const auto& list = m->parameters;
+    if (list.data() != pin_.listData || list.size() != pin_.listSize) return false;
+    return !pin_.found || list[pin_.foundAt].get() == pin_.found;
+}
+
+void NamedParameter::pinNow() const {
+    pin_ = Pin{};
+    globalGeneration_ = 0;
+    global_ = nullptr;
+    if (!stateMachine) return;
+    const auto& list = stateMachine->parameters;
+    pin_.machine = stateMachine;
+    pin_.revision = stateMachine->parametersRevision();
+    pin_.listData = list.data();
+    pin_.listSize = static_cast<uint32_t>(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->parameterName == reference) {
+            pin_.found = list[i].get();
+            pin_.foundAt = static_cast<uint32_t>(i);
+            break;
+        }
+}
+
+// The collection is asked for at every read, so a new world or a file that appears is seen;
+// the name is looked up once per loaded collection.
+NamedParameter* NamedParameter::pinnedGlobal() const {
+    if (!GlobalParameterCollection::GetCollection()) return nullptr;
+    const uint64_t generation = GlobalParameterCollection::generation();
+    if (globalGeneration_ != generation) {
+        global_ = GlobalParameterCollection::GetParameter(reference);
+        globalGeneration_ = generation;
+    }
+    return global_;
 }
 
 // The remembered parameter is only looked at once the list shows it is still alive.

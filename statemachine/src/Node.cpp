@@ -9,7 +9,7 @@ std::string Node::FullTypeName() const { return type_ ? type_->fullName : detail
 void Node::bindParameters(StateMachine* machine) {
     if (!type_) return;
     for (const NodeField* f : type_->parameterFields())
-        if (NamedParameter* p = f->get(*this)) p->stateMachine = machine;
+        if (NamedParameter* p = f->get(*this)) p->Bind(machine);
 }
 
 void Node::deleteParameters() {

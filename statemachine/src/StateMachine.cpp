@@ -154,6 +154,7 @@ void StateMachine::Copy(const StateMachine& source, StateMachine& target) {
         c->stateMachine = &target;
         target.parameters.push_back(std::move(c));
     }
+    target.parametersChanged();
     for (auto& s : source.states) target.states.push_back(copyState(*s, target));
     relink(source, target);
 }
@@ -161,6 +162,7 @@ void StateMachine::Copy(const StateMachine& source, StateMachine& target) {
 void StateMachine::Initialize(StateMachineBehaviour* runner) {
     behaviour = runner;
     if (runner) owner = engine::Ref<engine::GameObject>(runner->gameObject());
+    for (auto& p : parameters) p->Bind(this);
     for (auto& s : states) s->Initialize(this);
 }
 
@@ -169,7 +171,17 @@ void StateMachine::DeleteStates() {
     states.clear();
 }
 
-void StateMachine::DeleteParameters() { parameters.clear(); }
+void StateMachine::DeleteParameters() {
+    parameters.clear();
+    parametersChanged();
+}
+
+// Revisions come from one count shared by every machine, so a machine made where another one
+// was freed never repeats a revision a parameter remembers.
+void StateMachine::parametersChanged() {
+    static uint64_t next = 0;
+    parametersRevision_ = ++next;
+}
 
 NamedParameter* StateMachine::GetPrameter(const std::string& parameterName) const {
     for (auto& p : parameters)

@@ -15,17 +15,34 @@ void StateMachineBehaviour::describe(engine::TypeInfo<StateMachineBehaviour>& t)
     t.method("DisableStateMachine", &StateMachineBehaviour::DisableStateMachine);
     t.method("SendEvent", &StateMachineBehaviour::SendEvent);
     t.method("SetState", static_cast<void (StateMachineBehaviour::*)(const std::string&)>(&StateMachineBehaviour::SetState));
+    t.routine(kStepRoutine, &StateMachineBehaviour::stepLoop);
 }
 
 void StateMachineBehaviour::awake() { Prepare(); }
 
 // The rhythm restarts at every enable: the first step comes three frames later.
-void StateMachineBehaviour::onEnable() { enabledFrame_ = world().clock().frameCount(); }
+void StateMachineBehaviour::onEnable() {
+    ++loopRun_;
+    stopRoutine(kStepRoutine);
+    startRoutine(kStepRoutine);
+}
 
-void StateMachineBehaviour::update() {
-    int64_t frames = world().clock().frameCount() - enabledFrame_;
-    if (frames <= 0 || frames % kStepFrames != 0 || isPaused) return;
-    Step();
+void StateMachineBehaviour::onDisable() {
+    ++loopRun_;
+    stopRoutine(kStepRoutine);
+}
+
+// Routines resume after every behaviour's update of their frame, so a step sees what the
+// frame's updates wrote. A pause skips the step, not the rhythm. A loop stopped during its own
+// step (the runner disabled, or disabled and enabled again, or destroyed, by a node) does not
+// start again.
+engine::Routine StateMachineBehaviour::stepLoop() {
+    const uint64_t run = loopRun_;
+    for (int i = 0; i < kStepFrames; ++i) {
+        co_await engine::wait::nextFrame();
+    }
+    if (!isPaused) Step();
+    if (run == loopRun_ && !isDestroyed()) startRoutine(kStepRoutine);
 }
 
 void StateMachineBehaviour::Prepare() {

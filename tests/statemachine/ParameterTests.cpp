@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace sm = StateMachine;
 
 namespace {
@@ -145,6 +147,78 @@ TEST(Parameters, BindingFollowsChangesOfTheMachineList) {
     EXPECT_FLOAT_EQ(field->Value(), 7);  // the first of that name
 }
 
+// A binding resolved once when bound still follows every change of the list that a read must see.
+TEST(Parameters, BoundOnceTheBindingStillFollowsChangesOfTheMachineList) {
+    struct Case {
+        const char* change;
+        std::function<void(sm::StateMachine&, sm::FloatParameter&)> apply;
+        float expected;
+    };
+    auto valued = [](const char* name, float v) {
+        auto p = std::make_unique<sm::FloatParameter>();
+        p->parameterName = name;
+        p->SetValue(v);
+        return p;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](sm::StateMachine&, sm::FloatParameter&) {}, 1},
+        {"list emptied", [](sm::StateMachine& m, sm::FloatParameter&) { m.DeleteParameters(); }, 0},
+        {"emptied and added again",
+         [](sm::StateMachine& m, sm::FloatParameter&) {
+             m.DeleteParameters();
+             m.AddParameter<sm::FloatParameter>("speed")->SetValue(5);
+         },
+         5},
+        {"same name inserted first",
+         [&](sm::StateMachine& m, sm::FloatParameter&) { m.parameters.insert(m.parameters.begin(), valued("speed", 7)); },
+         7},
+        {"erased, read, then pushed directly",
+         [&](sm::StateMachine& m, sm::FloatParameter& f) {
+             m.parameters.erase(m.parameters.begin());
+             EXPECT_FLOAT_EQ(f.Value(), 0);
+             m.parameters.push_back(valued("speed", 9));
+         },
+         9},
+        {"entry replaced in place", [&](sm::StateMachine& m, sm::FloatParameter&) { m.parameters[0] = valued("speed", 8); },
+         8},
+        {"target renamed", [](sm::StateMachine& m, sm::FloatParameter&) { m.parameters[0]->SetName("slow"); }, 0},
+        {"other renamed to the name",
+         [](sm::StateMachine& m, sm::FloatParameter&) {
+             m.parameters[0]->SetName("slow");
+             m.parameters[1]->SetName("speed");
+         },
+         3},
+        {"field bound elsewhere", [](sm::StateMachine&, sm::FloatParameter& f) { f.SetReference("other"); }, 3},
+        {"field made constant", [](sm::StateMachine&, sm::FloatParameter& f) { f.SetIsConstant(true); }, 0},
+    };
+    for (const Case& c : cases) {
+        sm::StateMachine m;
+        m.AddParameter<sm::FloatParameter>("speed")->SetValue(1);
+        m.AddParameter<sm::FloatParameter>("other")->SetValue(3);
+        auto field = boundTo<sm::FloatParameter>(m, "speed");
+        field->Bind(&m);
+        ASSERT_FLOAT_EQ(field->Value(), 1) << c.change;
+        c.apply(m, *field);
+        EXPECT_FLOAT_EQ(field->Value(), c.expected) << c.change;
+    }
+}
+
+// The runner's copy binds its fields once; its reads and writes reach the copy's parameters.
+TEST(Parameters, ACopyBindsItsFieldsToItsOwnParameters) {
+    sm::StateMachine asset;
+    asset.AddParameter<sm::FloatParameter>("speed")->SetValue(2);
+    auto* alias = asset.AddParameter<sm::FloatParameter>("alias");
+    alias->isConstant = false;
+    alias->reference = "speed";
+    sm::StateMachine copy;
+    sm::StateMachine::Copy(asset, copy);
+    copy.Initialize(nullptr);
+    auto* copied = static_cast<sm::FloatParameter*>(copy.GetPrameter("alias"));
+    copied->SetValue(6);
+    EXPECT_FLOAT_EQ(static_cast<sm::FloatParameter*>(copy.GetPrameter("speed"))->Value(), 6);
+    EXPECT_FLOAT_EQ(static_cast<sm::FloatParameter*>(asset.GetPrameter("speed"))->Value(), 2);
+}
+
 TEST(Parameters, ListReadWithoutAListCreatesAndStoresAnEmptyOne) {
     sm::StateMachine m;
     auto* targets = m.AddParameter<sm::ListParameter>("targets");
@@ -236,6 +310,24 @@ TEST_F(GlobalParameters, AddToParameterCollectionPutsItsObjectIntoTheObjectParam
     EXPECT_EQ(value, loop.world().find("Dragon"));
     EXPECT_EQ(static_cast<sm::IntParameter*>(sm::GlobalParameterCollection::GetParameter("wave"))->Value(), 1);
     EXPECT_TRUE(engine::log::capturedContains("global parameter 'wave' is a Int parameter"));
+}
+
+// A field bound once to a global name still sees a collection that appears later, and the
+// fresh collection of a new world.
+TEST(GlobalCollection, BoundFieldSeesACollectionThatAppearsAndANewWorld) {
+    engine::TestLoop loop;
+    sm::StateMachine m;
+    auto field = boundTo<sm::IntParameter>(m, "wave");
+    field->Bind(&m);
+    field->SetValue(4);
+    EXPECT_EQ(field->Value(), 4);  // no collection: its own value
+    loop.writeContent("Resources/GlobalParameterCollection.fsm", R"({"parameters": [{"kind": "Int", "name": "wave", "value": 1}]})");
+    EXPECT_EQ(field->Value(), 1);
+    field->SetValue(6);
+    EXPECT_EQ(static_cast<sm::IntParameter*>(sm::GlobalParameterCollection::GetParameter("wave"))->Value(), 6);
+    loop.restart();
+    loop.writeContent("Resources/GlobalParameterCollection.fsm", R"({"parameters": [{"kind": "Int", "name": "wave", "value": 2}]})");
+    EXPECT_EQ(field->Value(), 2);
 }
 
 TEST(GlobalCollection, MissingCollectionActsEmpty) {

@@ -10,6 +10,47 @@ using namespace fsm_test;
 
 namespace {
 
+// Sets the bool machine parameter "go" of a runner at every update: true in frame `frame` only.
+class GoWriter : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<GoWriter>& t) { t.base<engine::Behaviour>(); }
+    sm::StateMachineBehaviour* runner = nullptr;
+    int64_t frame = 0;
+    void update() override { runner->SetParameter("go", world().clock().frameCount() == frame); }
+};
+
+// Switches its own runner off at entry, and on again when `enableAgain` is set.
+class SwitchOff : public sm::StateAction {
+public:
+    static void describe(sm::NodeInfo<SwitchOff>& t) {
+        t.base<sm::StateAction>();
+        t.field("enableAgain", &SwitchOff::enableAgain);
+    }
+    bool enableAgain = false;
+    void OnEnter() override {
+        sm::StateMachineBehaviour* r = stateMachine->behaviour;
+        r->DisableStateMachine(false);
+        if (enableAgain) r->setEnabled(true);
+        Finish();
+    }
+};
+
+// Destroys its runner's object (or, with `componentOnly`, the runner) at entry.
+class DestroyOwner : public sm::StateAction {
+public:
+    static void describe(sm::NodeInfo<DestroyOwner>& t) {
+        t.base<sm::StateAction>();
+        t.field("componentOnly", &DestroyOwner::componentOnly);
+    }
+    bool componentOnly = false;
+    void OnEnter() override {
+        if (componentOnly)
+            engine::destroy(stateMachine->behaviour);
+        else
+            engine::destroy(stateMachine->owner.get());
+    }
+};
+
 class Runner : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +117,67 @@ TEST_F(Runner, PausingSkipsTheDueStepWithoutShiftingTheRhythm) {
     EXPECT_TRUE(activeFrames(7).empty());  // the steps due at 6 and 9 are skipped
     r->isPaused = false;
     EXPECT_EQ(activeFrames(5), (std::vector<int>{2, 5}));  // 12 and 15, still on the rhythm
+}
+
+// The step runs after every update of its frame, so a behaviour later in scene order than the
+// runner has already written what that frame's step reads.
+TEST_F(Runner, StepSeesWhatALaterBehaviourWroteInTheStepFrame) {
+    auto* idle = asset->AddState("Idle", "idle");
+    idle->isDefaultState = true;
+    auto* walk = asset->AddState("Walk", "walk");
+    when(idle, walk, "go");
+    loop.step(2);
+    auto* r = run();
+    auto* writer = loop.create("Commander")->addComponent<GoWriter>();
+    writer->runner = r;
+    writer->frame = loop.world().clock().frameCount() + sm::StateMachineBehaviour::kStepFrames;
+    loop.step(2);
+    EXPECT_EQ(current(r), "Idle");
+    loop.step();
+    EXPECT_EQ(current(r), "Walk");
+}
+
+// A node that switches its runner off ends the stepping loop; switched on again in the same
+// step, exactly one loop runs on, on the rhythm of that enable.
+TEST_F(Runner, ANodeSwitchingItsRunnerOffAndOnLeavesOneSteppingLoop) {
+    struct Case {
+        bool enableAgain;
+        size_t loops;
+        std::vector<int> laterSteps;
+    };
+    for (const Case& c : {Case{false, 0, {}}, Case{true, 1, {3, 6}}}) {
+        auto graph = std::make_shared<sm::StateMachine>();
+        graph->name = "Unit";
+        auto* anyState = graph->AddState<sm::AnyState>("Any", "any");
+        anyState->AddAction<SwitchOff>()->enableAgain = c.enableAgain;
+        auto* tick = anyState->AddAction<Probe>();
+        tick->name = "tick";
+        tick->everyFrame = true;
+        auto* r = loop.create("Hero")->addComponent<sm::StateMachineBehaviour>();
+        r->SetStateMachine(graph);
+        loop.step(3);  // the first step switches it off (and on)
+        EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), c.loops) << c.enableAgain;
+        journal().clear();
+        EXPECT_EQ(activeFrames(6), c.laterSteps) << c.enableAgain;
+        EXPECT_EQ(journal().size(), c.laterSteps.size()) << c.enableAgain;  // one step per due frame
+        r->gameObject()->setActive(false);
+    }
+}
+
+// A runner destroyed by one of its nodes ends its loop without trying to start it again.
+TEST_F(Runner, ANodeDestroyingItsRunnerEndsTheLoopQuietly) {
+    for (bool componentOnly : {false, true}) {
+        auto graph = std::make_shared<sm::StateMachine>();
+        graph->name = "Unit";
+        graph->AddState<sm::AnyState>("Any", "any")->AddAction<DestroyOwner>()->componentOnly = componentOnly;
+        auto* r = loop.create("Doomed")->addComponent<sm::StateMachineBehaviour>();
+        r->SetStateMachine(graph);
+        engine::log::clearCaptured();
+        loop.step(4);
+        EXPECT_FALSE(engine::log::capturedContains("could not be started")) << componentOnly;
+        EXPECT_EQ(loop.world().find("Doomed") == nullptr, !componentOnly) << componentOnly;
+        if (auto* left = loop.world().find("Doomed")) left->setActive(false);
+    }
 }
 
 TEST_F(Runner, FirstStepEntersAnyStateThenDefaultAndChecksDefaultTransitions) {
@@ -231,6 +333,21 @@ TEST_F(Runner, DisableThenEnableContinuesWithUpdatesNotEnters) {
     EXPECT_EQ(joined(journal()), "update:idle");
 }
 
+// Enabling stops whatever "update" routine runs (even one started from outside while the runner
+// was off) and starts exactly one.
+TEST_F(Runner, EnablingLeavesExactlyOneSteppingRoutine) {
+    action(any, "tick", true);
+    auto* r = run();
+    EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), 1u);
+    r->setEnabled(false);
+    EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), 0u);
+    r->startRoutine(sm::StateMachineBehaviour::kStepRoutine);
+    r->setEnabled(true);
+    EXPECT_EQ(r->runningRoutines(sm::StateMachineBehaviour::kStepRoutine), 1u);
+    EXPECT_EQ(activeFrames(6), (std::vector<int>{3, 6}));
+    EXPECT_EQ(joined(journal()), "enter:tick update:tick");  // one step in each due frame
+}
+
 TEST_F(Runner, DisableWithPauseKeepsTheComponentOn) {
     action(any, "tick", true);
     auto* r = run();
@@ -341,3 +458,7 @@ TEST_F(Runner, SendEventReachesSubscribers) {
 }
 
 }  // namespace
+
+ENGINE_COMPONENT_NAMED(GoWriter, "GoWriterForTests")
+STATEMACHINE_NODE_NAMED(SwitchOff, "SwitchOffForTests")
+STATEMACHINE_NODE_NAMED(DestroyOwner, "DestroyOwnerForTests")

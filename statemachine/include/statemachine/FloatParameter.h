@@ -8,7 +8,7 @@ namespace StateMachine {
 class FloatParameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = ParameterKind::Float;
-    ParameterKind kind() const override { return Kind; }
+    FloatParameter() : NamedParameter(Kind) {}
     std::unique_ptr<NamedParameter> Clone() const override;
     engine::Value Boxed() override { return engine::Value(Value()); }
 

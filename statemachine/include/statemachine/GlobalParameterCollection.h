@@ -5,6 +5,7 @@
 // every lookup.
 #include "statemachine/NamedParameter.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ public:
 
     // The kept collection, or none when the resource does not exist.
     static GlobalParameterCollection* GetCollection();
+    // Changes whenever another collection is kept (a new world, a file that appeared), so a
+    // binding knows when to look its name up again. Never 0 once a collection was read.
+    static uint64_t generation();
     // The first collection parameter of exactly that name, or none.
     static NamedParameter* GetParameter(const std::string& name);
     // The collection's parameters (empty without a collection).

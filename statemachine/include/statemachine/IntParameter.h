@@ -11,7 +11,7 @@ namespace StateMachine {
 class IntParameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = ParameterKind::Int;
-    ParameterKind kind() const override { return Kind; }
+    IntParameter() : NamedParameter(Kind) {}
     std::unique_ptr<NamedParameter> Clone() const override;
     engine::Value Boxed() override { return engine::Value(Value()); }
 

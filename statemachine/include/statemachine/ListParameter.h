@@ -12,7 +12,7 @@ using ValueList = std::vector<engine::Value>;
 class ListParameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = ParameterKind::List;
-    ParameterKind kind() const override { return Kind; }
+    ListParameter() : NamedParameter(Kind) {}
     std::unique_ptr<NamedParameter> Clone() const override;
     engine::Value Boxed() override;
 

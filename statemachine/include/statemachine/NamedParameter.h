@@ -4,6 +4,7 @@
 // constant or is bound by name to a machine or global parameter.
 #include "engine/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -33,42 +34,71 @@ public:
     NamedParameter(const NamedParameter&) = delete;
     NamedParameter& operator=(const NamedParameter&) = delete;
 
-    virtual ParameterKind kind() const = 0;
+    // Fixed by the kind's class; read at every bound access, so not a virtual call.
+    ParameterKind kind() const { return kind_; }
     // A deep copy: its own value and binding, the same machine.
     virtual std::unique_ptr<NamedParameter> Clone() const = 0;
     // The value as its `Value` reads it, boxed; what number and text bindings convert.
     virtual engine::Value Boxed() = 0;
 
     engine::Value temp;
-    bool isConstant = true;
     std::string reference;
     std::string group;
     std::string parameterName;
-    StateMachine* stateMachine = nullptr;
     bool isNone = false;
 
+private:
+    // The remembered lookup of a parameter that was never bound (see Resolve).
+    mutable NamedParameter* found_ = nullptr;
+    mutable size_t foundAt_ = 0;
+    // The global parameter a bound one found, and the collection it was found in.
+    mutable uint64_t globalGeneration_ = 0;
+    mutable NamedParameter* global_ = nullptr;
+
+public:
+    // What every read looks at sits together at the end, next to the kinds' own values.
+    StateMachine* stateMachine = nullptr;
+    bool isConstant = true;
+
+private:
+    ParameterKind kind_;
+
+public:
     const std::string& Name() const { return parameterName; }
-    void SetName(std::string n) { parameterName = std::move(n); }
+    // Renames the parameter; bindings to its machine's parameters look again.
+    void SetName(std::string n);
     bool IsConstant() const { return isConstant; }
-    void SetIsConstant(bool c) { isConstant = c; }
+    void SetIsConstant(bool c) {
+        isConstant = c;
+        unpin();
+    }
     const std::string& Reference() const { return reference; }
-    void SetReference(std::string r) { reference = std::move(r); }
+    void SetReference(std::string r) {
+        reference = std::move(r);
+        unpin();
+    }
     const std::string& Group() const { return group; }
     void SetGroup(std::string g) { group = std::move(g); }
     const engine::Value& Temp() const { return temp; }
     void SetTemp(engine::Value t) { temp = std::move(t); }
 
     // The parameter a bound one resolves to: the machine's own of that name first, then the
-    // global collection's; none when constant or when neither has the name. The machine
-    // parameter found last is remembered and used again while it is still in the machine's
-    // list under that name.
+    // global collection's; none when constant or when neither has the name. Bound with Bind,
+    // the lookup is made once (below); otherwise the machine parameter found last is remembered
+    // and used again while it is still in the machine's list under that name.
     NamedParameter* Resolve() const;
+
+    // Points the parameter at `machine` and resolves its binding now, once. Until the machine's
+    // parameter list changes (AddParameter, DeleteParameters, SetName, entries inserted or
+    // removed) or the binding is changed with SetReference or SetIsConstant, reads and writes
+    // use the parameter found here without looking names up again.
+    void Bind(StateMachine* machine);
 
     // Error text naming this parameter; used by the kinds.
     std::string describe() const;
 
 protected:
-    NamedParameter() = default;
+    explicit NamedParameter(ParameterKind k) : kind_(k) {}
     NamedParameter* findInMachine() const;
     void copyBaseTo(NamedParameter& dst) const;
     // Raises the invalid-kind error for a resolved parameter that is not of kind `wanted`.
@@ -90,8 +120,21 @@ protected:
     };
 
 private:
-    mutable NamedParameter* found_ = nullptr;
-    mutable size_t foundAt_ = 0;
+    // What Bind found, and the state of the machine's list it was found in.
+    struct Pin {
+        const StateMachine* machine = nullptr;  // none: not pinned
+        uint64_t revision = 0;
+        const void* listData = nullptr;
+        NamedParameter* found = nullptr;  // the machine's parameter, or none
+        uint32_t listSize = 0;
+        uint32_t foundAt = 0;
+    };
+    bool pinHolds() const;
+    void pinNow() const;
+    NamedParameter* pinnedGlobal() const;
+    void unpin() { pin_.machine = nullptr; }
+
+    mutable Pin pin_;
 };
 
 // The stored-value kinds: a bound one reads and writes the resolved parameter's stored value,
@@ -100,7 +143,7 @@ template <class Self, class T, ParameterKind K>
 class StoredParameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = K;
-    ParameterKind kind() const override { return K; }
+    StoredParameter() : NamedParameter(K) {}
 
     const T& Value() const {
         NamedParameter* r = Resolve();

@@ -23,7 +23,8 @@ public:
     // The C++ type name, for messages ("StateMachine::SetFloat").
     std::string FullTypeName() const;
 
-    // Points every parameter held in the node's parameter fields at `machine`.
+    // Binds every parameter held in the node's parameter fields to `machine`, resolving the
+    // bound ones once.
     void bindParameters(StateMachine* machine);
     // Destroys the parameter object of every parameter field.
     void deleteParameters();

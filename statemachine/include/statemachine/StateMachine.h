@@ -23,6 +23,11 @@ public:
     std::string name;
     bool sceneInstancePopups = true;  // editor option
     std::vector<std::unique_ptr<NamedParameter>> parameters;
+
+private:
+    uint64_t parametersRevision_ = 0;  // beside the list: every bound read looks at both
+
+public:
     std::vector<std::unique_ptr<State>> states;
     // Set on a runtime copy: the scene object carrying the runner, and the runner.
     engine::Ref<engine::GameObject> owner;
@@ -37,6 +42,12 @@ public:
     void Initialize(StateMachineBehaviour* runner);
     void DeleteStates();
     void DeleteParameters();
+
+    // Counts changes of the parameter list made through the machine (AddParameter,
+    // DeleteParameters, Copy, a parameter's SetName); bound parameters resolved against an
+    // older count look their names up again.
+    uint64_t parametersRevision() const { return parametersRevision_; }
+    void parametersChanged();
 
     // The first of the machine's own parameters with exactly that name (the global collection
     // is not searched), or none.
@@ -53,6 +64,7 @@ public:
         p->stateMachine = this;
         P* raw = p.get();
         parameters.push_back(std::move(p));
+        parametersChanged();
         return raw;
     }
     template <class S = State>

@@ -4,6 +4,7 @@
 // every third engine frame: enter (first step) or update the any-state and the current state,
 // check transitions (the current state's first, then the any-state's) and move to the chosen
 // state. Battle code steers it through machine parameters, `isPaused` and SetDefaultState.
+// Steps come from the routine "update", after every behaviour's update of their frame.
 #include "engine/Engine.h"
 #include "statemachine/AnyState.h"
 #include "statemachine/StateMachine.h"
@@ -19,6 +20,8 @@ public:
     static void describe(engine::TypeInfo<StateMachineBehaviour>& t);
     // Frames between steps.
     static constexpr int kStepFrames = 3;
+    // The stepping routine's name.
+    static constexpr const char* kStepRoutine = "update";
 
     std::shared_ptr<const StateMachine> stateMachine;     // the graph asset
     std::unique_ptr<StateMachine> executingStateMachine;  // this runner's copy
@@ -33,8 +36,9 @@ public:
     bool startedEnter = false;
 
     void awake() override;
+    // Starts the stepping routine anew; disabling stops it.
     void onEnable() override;
-    void update() override;
+    void onDisable() override;
 
     // Prepares the runner if it is not yet, then unpauses it.
     void EnableStateMachine();
@@ -54,6 +58,8 @@ public:
     void Step();
 
 private:
+    // Waits one frame three times, steps unless paused, then starts itself anew by name.
+    engine::Routine stepLoop();
     void Prepare();
     bool prepareCopy();
     void moveTo(State* target);
@@ -64,7 +70,7 @@ private:
     void guarded(const char* what, F&& f);
     void logError(const char* what, const char* error) const;
 
-    int64_t enabledFrame_ = 0;
+    uint64_t loopRun_ = 0;      // bumped at each enable and disable; an older loop does not restart
     uint64_t generation_ = 0;   // bumped at each preparation, so a step notices a new copy
     int busy_ = 0;                           // nesting of guarded calls
     std::vector<std::unique_ptr<StateMachine>> retired_;  // copies replaced during a call, kept until it ends

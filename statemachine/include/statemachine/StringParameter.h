@@ -8,7 +8,7 @@ namespace StateMachine {
 class StringParameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = ParameterKind::String;
-    ParameterKind kind() const override { return Kind; }
+    StringParameter() : NamedParameter(Kind) {}
     std::unique_ptr<NamedParameter> Clone() const override;
     engine::Value Boxed() override { return engine::Value(Value()); }
 

@@ -9,7 +9,7 @@ namespace StateMachine {
 class Vector2Parameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = ParameterKind::Vector2;
-    ParameterKind kind() const override { return Kind; }
+    Vector2Parameter() : NamedParameter(Kind) {}
     std::unique_ptr<NamedParameter> Clone() const override;
     engine::Value Boxed() override { return engine::Value(Value()); }
 

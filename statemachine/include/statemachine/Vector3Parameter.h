@@ -9,7 +9,7 @@ namespace StateMachine {
 class Vector3Parameter : public NamedParameter {
 public:
     static constexpr ParameterKind Kind = ParameterKind::Vector3;
-    ParameterKind kind() const override { return Kind; }
+    Vector3Parameter() : NamedParameter(Kind) {}
     std::unique_ptr<NamedParameter> Clone() const override;
     engine::Value Boxed() override { return engine::Value(Value()); }
 
