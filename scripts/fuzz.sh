@@ -75,7 +75,7 @@ fuzz_one() {
     mkdir -p "$out" "$work/corpus/$t"
     cp "$root/tests/fuzz/corpus/$t"/* "$work/corpus/$t"/
     touch "$work/$t.start"
-    local args=(-max_total_time="$seconds" -seed="$seed" -artifact_prefix="$out/")
+    local args=(-max_total_time="$seconds" -seed="$seed" -artifact_prefix="$out/" -dict="$root/tests/fuzz/tokens.dict")
     if [ "$engine" = libfuzzer ]; then args+=(-timeout=10 -print_final_stats=1); fi
     if ! timeout $((seconds + 120)) "$bin/fuzz_$t" "${args[@]}" "$work/corpus/$t" >"$work/$t.log" 2>&1; then
         tail -n 40 "$work/$t.log"

@@ -7,6 +7,7 @@
 //     -runs=N             stop after N mutated inputs
 //     -seed=N             the mutation sequence (default 1)
 //     -artifact_prefix=P  a crashing input is saved as P + "crash-" + its hash
+//     -dict=FILE          tokens to splice in (libFuzzer's dictionary form)
 //
 // A crash of a mutated input (sanitizer report, signal, uncaught exception) saves the input
 // before the process ends, and its path is printed.
@@ -50,6 +51,7 @@ struct Options {
     long runs = -1;
     uint64_t seed = 1;
     std::string artifactPrefix = "./";
+    std::vector<fs::path> dictionaries;
     std::vector<fs::path> files, folders;
 };
 
@@ -162,6 +164,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.seed = std::strtoull(v, nullptr, 10);
         } else if (const char* v = value("-artifact_prefix=")) {
             o.artifactPrefix = v;
+        } else if (const char* v = value("-dict=")) {
+            o.dictionaries.push_back(v);
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "fuzz: option %s is ignored by this driver\n", a.c_str());
         } else {
@@ -193,10 +197,39 @@ std::vector<Input> readFolders(const std::vector<fs::path>& folders) {
     return out;
 }
 
+// Token files in libFuzzer's form: one quoted token a line (optionally behind "name="), with
+// \\, \" and \xHH escapes; '#' lines are comments.
+std::vector<std::string> readDictionaries(const std::vector<fs::path>& files) {
+    std::vector<std::string> out;
+    for (auto& f : files) {
+        std::ifstream in(f);
+        std::string line;
+        while (std::getline(in, line)) {
+            size_t open = line.find('"');
+            size_t close = line.rfind('"');
+            if (line.empty() || line[0] == '#' || open == std::string::npos || close <= open) continue;
+            std::string token;
+            for (size_t i = open + 1; i < close; ++i) {
+                if (line[i] != '\\' || i + 1 >= close) {
+                    token += line[i];
+                } else if (line[i + 1] == 'x' && i + 3 < close) {
+                    token += static_cast<char>(std::strtol(line.substr(i + 2, 2).c_str(), nullptr, 16));
+                    i += 3;
+                } else {
+                    token += line[++i];
+                }
+            }
+            out.push_back(std::move(token));
+        }
+    }
+    return out;
+}
+
 // Small changes of the kinds that break readers: bytes, ranges, tokens and splices.
 class Mutator {
 public:
-    Mutator(uint64_t seed, const std::vector<Input>& corpus) : rng_(seed), corpus_(corpus) {}
+    Mutator(uint64_t seed, const std::vector<Input>& corpus, std::vector<std::string> tokens)
+        : rng_(seed), corpus_(corpus), tokens_(std::move(tokens)) {}
 
     Input next() {
         Input in = corpus_.empty() ? Input() : corpus_[pick(corpus_.size())];
@@ -212,14 +245,8 @@ private:
     size_t pick(size_t n) { return n == 0 ? 0 : static_cast<size_t>(rng_() % n); }
 
     const std::string& token() {
-        static const std::vector<std::string> tokens = {
-            "0", "-1", "1e388", "-1e388", "3000000000", "-3000000000", "2147483648", "9223372036854775808",
-            "1.5", "NaN", "null", "true", "false", "\"\"", "\"x\"", "[]", "{}", "[0, \"x\", 0]", "{\"a\": 1}",
-            ",", ":", "[", "]", "{", "}", "\"", "\\", "\\u0000", "\\ud800", "\xff", "\xc3\x28", "\n", " ", "#",
-            "<", ">", "</", "/>", "<a>", "</a>", "<![CDATA[", "]]>", "&amp;", "&#0;", "<?xml version=\"1.0\"?>",
-            "=", "&", "/", "//", "wait", "tap", "drag", "key", "screenshot", "quit", "1e9", "-0", "0x10",
-        };
-        return tokens[pick(tokens.size())];
+        static const std::string fallback = "0";
+        return tokens_.empty() ? fallback : tokens_[pick(tokens_.size())];
     }
 
     void mutate(Input& in) {
@@ -278,10 +305,11 @@ private:
 
     std::mt19937_64 rng_;
     const std::vector<Input>& corpus_;
+    std::vector<std::string> tokens_;
 };
 
 int mutateLoop(const std::vector<Input>& corpus) {
-    Mutator m(g_options.seed, corpus);
+    Mutator m(g_options.seed, corpus, readDictionaries(g_options.dictionaries));
     auto start = std::chrono::steady_clock::now();
     long done = 0;
     while (g_options.runs < 0 || done < g_options.runs) {
