@@ -10,6 +10,7 @@
 #   FUZZ_TARGETS="a b"   only these targets (names as in tests/fuzz/CMakeLists.txt)
 #   FUZZ_SEED=N          the mutation seed (printed; random when unset)
 #   FUZZ_BUILD_JOBS=N    build job count (ninja's default when unset)
+#   FUZZ_ENGINE=driver   use the sanitizer build's mutation loop even where libFuzzer exists
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -31,13 +32,13 @@ have_libfuzzer() {
     return $ok
 }
 
-if have_libfuzzer; then
+if [ "${FUZZ_ENGINE:-}" != driver ] && have_libfuzzer; then
     preset=fuzz
     engine=libfuzzer
 else
     preset=asan
     engine=driver
-    echo "fuzz: clang with libFuzzer not found; using the sanitizer build's own mutation loop"
+    echo "fuzz: using the sanitizer build's own mutation loop (FUZZ_ENGINE=driver, or no clang with libFuzzer)"
 fi
 
 cmake --preset "$preset" >/dev/null
@@ -83,7 +84,7 @@ fuzz_one() {
         find "$out" -type f -newer "$work/$t.start" | sed 's/^/  /'
         return 1
     fi
-    grep -E "^(Done|fuzz: [0-9]+ mutated)" "$work/$t.log" | tail -n 1 | sed "s/^/fuzz: $t: /"
+    grep -E "^(Done|fuzz: [0-9]+ mutated)" "$work/$t.log" | tail -n 1 | sed "s/^\(fuzz: \)\{0,1\}/fuzz: $t: /"
 }
 
 for t in $targets; do

@@ -334,6 +334,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fuzz: cannot read %s\n", f.string().c_str());
             return 2;
         }
+        std::fprintf(stderr, "fuzz: running %s\n", f.string().c_str());
         run(in, false);
     }
     if (g_options.folders.empty()) {
