@@ -62,7 +62,7 @@ replay() {
     local t=$1 f
     for f in "$root/tests/fuzz/regressions/$t"/* "$root/tests/fuzz/corpus/$t"/*; do
         [ -f "$f" ] || continue
-        if ! timeout 120 "$bin/fuzz_$t" -artifact_prefix="$work/replay-" "$f" >"$work/$t-replay.log" 2>&1; then
+        if ! timeout 120 "$bin/fuzz_$t" -timeout=60 -artifact_prefix="$work/replay-" "$f" >"$work/$t-replay.log" 2>&1; then
             tail -n 30 "$work/$t-replay.log"
             echo "fuzz: $t crashes on ${f#"$root"/}"
             return 1
@@ -76,8 +76,8 @@ fuzz_one() {
     mkdir -p "$out" "$work/corpus/$t"
     cp "$root/tests/fuzz/corpus/$t"/* "$work/corpus/$t"/
     touch "$work/$t.start"
-    local args=(-max_total_time="$seconds" -seed="$seed" -artifact_prefix="$out/" -dict="$root/tests/fuzz/tokens.dict")
-    if [ "$engine" = libfuzzer ]; then args+=(-timeout=10 -print_final_stats=1); fi
+    local args=(-max_total_time="$seconds" -seed="$seed" -timeout=10 -artifact_prefix="$out/"
+        -dict="$root/tests/fuzz/tokens.dict")
     if ! timeout $((seconds + 120)) "$bin/fuzz_$t" "${args[@]}" "$work/corpus/$t" >"$work/$t.log" 2>&1; then
         tail -n 40 "$work/$t.log"
         echo "fuzz: $t crashed; the input is saved as:"

@@ -8,6 +8,7 @@
 //     -seed=N             the mutation sequence (default 1)
 //     -artifact_prefix=P  a crashing input is saved as P + "crash-" + its hash
 //     -dict=FILE          tokens to splice in (libFuzzer's dictionary form)
+//     -timeout=S          an input that runs longer than S seconds counts as a crash
 //
 // A crash of a mutated input (sanitizer report, signal, uncaught exception) saves the input
 // before the process ends, and its path is printed.
@@ -49,6 +50,7 @@ using Input = std::string;
 struct Options {
     double maxSeconds = 0;
     long runs = -1;
+    unsigned timeout = 0;
     uint64_t seed = 1;
     std::string artifactPrefix = "./";
     std::vector<fs::path> dictionaries;
@@ -96,7 +98,15 @@ void onSignal(int sig) {
     ::raise(sig);
 }
 
+void onTimeout(int) {
+    const char* msg = "fuzz: the input ran longer than the timeout\n";
+    writeAll(2, msg, std::strlen(msg));
+    saveCrash();
+    ::_exit(70);
+}
+
 void installCrashHandlers() {
+    ::signal(SIGALRM, onTimeout);
 #ifdef MORVANE_ASAN
     // AddressSanitizer reports faults (stack overflows included) and then calls back here.
     __sanitizer_set_death_callback(saveCrash);
@@ -139,7 +149,9 @@ void run(const Input& in, bool mutated) {
         std::snprintf(name, sizeof name, "crash-%016llx", static_cast<unsigned long long>(hashOf(in)));
         g_crashPath = g_options.artifactPrefix + name;
     }
+    ::alarm(g_options.timeout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(in.data()), in.size());
+    ::alarm(0);
 }
 
 bool readFile(const fs::path& p, Input& out) {
@@ -164,6 +176,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.seed = std::strtoull(v, nullptr, 10);
         } else if (const char* v = value("-artifact_prefix=")) {
             o.artifactPrefix = v;
+        } else if (const char* v = value("-timeout=")) {
+            o.timeout = static_cast<unsigned>(std::atoi(v));
         } else if (const char* v = value("-dict=")) {
             o.dictionaries.push_back(v);
         } else if (!a.empty() && a[0] == '-') {
