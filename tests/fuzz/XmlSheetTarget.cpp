@@ -1,0 +1,12 @@
+// XML sheets: the input is the text of one sheet asset, read as the table store reads it.
+#include "FuzzSandbox.h"
+
+#include "shell/SheetReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::quietLog();
+    Sheet sheet;
+    std::string error;
+    (void)sheetreader::readXml(fuzz::asText(data, size), sheet, error);
+    return 0;
+}
