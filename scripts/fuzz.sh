@@ -96,8 +96,11 @@ for t in $targets; do
 done
 
 rm -rf "$MORVANE_FUZZ_TMP"
+count=$(wc -w <<<"$targets")
 if [ "${#failed[@]}" -gt 0 ]; then
     echo "fuzz: FAILED: ${failed[*]}"
+    echo "fuzz: $((count - ${#failed[@]})) passed, ${#failed[@]} failed"
     exit 1
 fi
 echo "fuzz: every target passed"
+echo "fuzz: $count passed, 0 failed"
