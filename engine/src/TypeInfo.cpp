@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -98,11 +99,8 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
     float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        double d;
-        if (!detail::readNumber(j[i], d)) return false;
-        c[i] = static_cast<float>(d);
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!detail::readArithmetic(j[i], c[i])) return false;
     out = Color(c[0], c[1], c[2], c[3]);
     return true;
 }
@@ -111,6 +109,37 @@ namespace detail {
 bool readNumber(const Json& j, double& out) {
     if (!j.is_number()) return false;
     out = j.get<double>();
+    return true;
+}
+
+bool readWhole(const Json& j, int64_t& out) {
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+        out = static_cast<int64_t>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.get<int64_t>();
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    // Only exact whole numbers below 2^53, where every integer is representable.
+    double d = j.get<double>();
+    constexpr double kExact = 9007199254740992.0;
+    if (!(d >= -kExact && d <= kExact) || std::trunc(d) != d) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool readWholeUnsigned(const Json& j, uint64_t& out) {
+    if (j.is_number_unsigned()) {
+        out = j.get<uint64_t>();
+        return true;
+    }
+    int64_t i;
+    if (!readWhole(j, i) || i < 0) return false;
+    out = static_cast<uint64_t>(i);
     return true;
 }
 

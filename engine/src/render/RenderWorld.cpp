@@ -1,5 +1,6 @@
 #include "engine/render/RenderWorld.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -38,16 +39,15 @@ std::shared_ptr<Material> RenderWorld::material(const std::string& path) {
         ELOG_ERROR("material '{}' does not exist", path);
         return nullptr;
     }
+    LoadContext ctx;
+    ctx.file = "material " + file->string();
     auto text = files::read(*file);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
-    std::string error = text ? "" : "cannot be read";
-    if (text && doc.is_discarded()) error = "is not valid JSON";
+    if (!text) ctx.error("cannot be read");
+    auto doc = text ? ContentReader::parse(*text, ctx) : std::nullopt;
     auto m = std::make_shared<Material>(file->stem().string());
-    if (error.empty()) m->read(doc, error);
-    if (!error.empty()) {
-        ELOG_ERROR("content error: material {}: {}", file->string(), error);
-        return nullptr;
-    }
+    bool ok = doc && m->read(*doc, ctx);
+    world_.addContentErrors(ctx.errors);
+    if (!ok) return nullptr;
     materials_[path] = m;
     return m;
 }
