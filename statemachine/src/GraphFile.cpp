@@ -1,6 +1,7 @@
 #include "statemachine/GraphFile.h"
 
 #include "GraphReading.h"
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/World.h"
 #include "statemachine/AnyState.h"
@@ -33,11 +34,15 @@ std::optional<Document> readDocument(const std::string& resourcePath) {
         ELOG_ERROR("cannot read state-machine file {}", d.file);
         return std::nullopt;
     }
-    d.json = Json::parse(*text, nullptr, false);
-    if (d.json.is_discarded()) {
+    LoadContext ctx;
+    ctx.file = d.file;
+    auto doc = engine::ContentReader::parse(*text, ctx);
+    w->addContentErrors(ctx.errors);
+    if (!doc) {
         ELOG_ERROR("state-machine file {} is not valid JSON; not loaded", d.file);
         return std::nullopt;
     }
+    d.json = std::move(*doc);
     return d;
 }
 

@@ -63,7 +63,7 @@ bool scalarValue(const Json& j, engine::Value& out) {
     else if (j.is_number_integer() && j.get<int64_t>() >= std::numeric_limits<int>::min() &&
              j.get<int64_t>() <= std::numeric_limits<int>::max())
         out = engine::Value(static_cast<int>(j.get<int64_t>()));
-    else if (j.is_number()) out = engine::Value(j.get<float>());
+    else if (float f; engine::detail::readArithmetic(j, f)) out = engine::Value(f);
     else if (j.is_string()) out = engine::Value(j.get<std::string>());
     else return false;
     return true;
