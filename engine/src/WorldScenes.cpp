@@ -78,7 +78,9 @@ Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nest
     if (node.contains("template")) {
         const Json& tj = node["template"];
         if (!tj.is_string()) {
-            ctx.error(ctx.objectPath + ": field 'template': a template name must be a text");
+            std::string name = textOr(node, "name", "GameObject");
+            ctx.error((ctx.objectPath.empty() ? name : ctx.objectPath + "/" + name) +
+                      ": field 'template': a template name must be a text");
             out = Json::object();
         } else if (depth >= kMaxTemplateDepth) {
             ctx.error("templates nest too deep at '" + tj.get<std::string>() + "'");
