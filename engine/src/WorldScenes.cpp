@@ -1,8 +1,11 @@
+#include "engine/ContentChecks.h"
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -436,5 +439,48 @@ void World::switchScenes() {
     op->progress_ = 1;
     op->done_ = true;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+// Every scene under scenes/ (the build list aside) loads; a scene that cannot be read or built
+// counts at least one error.
+int checkScenes(World& w) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> scenes;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(w.contentRoot() / "scenes", ec))
+        if (e.path().extension() == ".json" && e.path().stem() != "build") scenes.push_back(e.path().stem().string());
+    std::sort(scenes.begin(), scenes.end());
+    int errors = 0;
+    for (auto& s : scenes) {
+        bool loaded = true;
+        int n = countContentErrors(w, [&] { loaded = w.loadSceneNow(s); });
+        errors += std::max(n, loaded ? 0 : 1);
+        ELOG_INFO("scene {}: {} content errors", s, n);
+    }
+    return errors;
+}
+
+// Every template file under Resources makes a copy.
+int checkTemplates(World& w) {
+    int errors = 0;
+    for (auto& t : w.resources().listTemplates("")) {
+        GameObject* g = nullptr;
+        int n = countContentErrors(w, [&] { g = w.instantiate(t); });
+        if (g) w.destroyImmediate(g);
+        errors += std::max(n, g ? 0 : 1);
+        ELOG_INFO("template {}: {} content errors", t, n);
+    }
+    return errors;
+}
+
+}  // namespace
+
+ENGINE_CONTENT_CHECK("scenes", checkScenes)
+ENGINE_CONTENT_CHECK("templates", checkTemplates)
 
 }  // namespace engine

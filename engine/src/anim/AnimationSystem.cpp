@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/ContentReader.h"
+#include "engine/JsonText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/WorldService.h"
@@ -29,6 +31,36 @@ std::optional<Json> readAsset(World& w, const std::string& path, const char* wha
     }
     return ContentReader::parse(text->text, ctx);
 }
+
+// JSON text assets that are clip lists ({"clips": [...]}) or animator controllers ({"layers":
+// [...]}) are read as the facility reads them.
+int checkAnimationFiles(World& w) {
+    int errors = 0;
+    for (auto& key : w.resources().list("", {".json"})) {
+        auto text = w.resources().loadText(key);
+        // The table sheets under Json/ are the sheet check's.
+        if (!text || text->extension != ".json" || key.rfind("Json/", 0) == 0) continue;
+        LoadContext ctx;
+        ctx.file = "text asset '" + key + "'";
+        auto doc = ContentReader::parse(text->text, ctx);
+        errors += ctx.errors;
+        if (!doc || !doc->is_object()) continue;
+        ctx.errors = 0;
+        ctx.file = "clip list '" + key + "'";
+        if (doc->contains("clips") && (*doc)["clips"].is_array()) {
+            readClipList(*doc, ctx);
+        } else if (doc->contains("layers") && (*doc)["layers"].is_array()) {
+            AnimatorController c;
+            std::string error;
+            ctx.file = "animator controller '" + key + "'";
+            if (!c.read(*doc, error)) ctx.error(error);
+        }
+        errors += ctx.errors;
+    }
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("clip lists and controllers", checkAnimationFiles)
 
 }  // namespace
 

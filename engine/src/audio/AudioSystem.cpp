@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -36,6 +37,16 @@ void AudioSystem::readList() {
     }
     world_.addContentErrors(ctx.errors);
 }
+
+namespace {
+
+int checkAudioList(World& w) {
+    return countContentErrors(w, [&] { AudioSystem::of(w).readList(); });
+}
+
+ENGINE_CONTENT_CHECK("audio list", checkAudioList)
+
+}  // namespace
 
 std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& path) {
     if (!listRead_) readList();

@@ -1,5 +1,6 @@
 #include "engine/render/RenderWorld.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -51,6 +52,20 @@ std::shared_ptr<Material> RenderWorld::material(const std::string& path) {
     materials_[path] = m;
     return m;
 }
+
+namespace {
+
+// Every material file under Resources.
+int checkMaterials(World& w) {
+    int errors = 0;
+    for (auto& path : w.resources().list("", {".mat"}))
+        errors += countContentErrors(w, [&] { RenderWorld::of(w).material(path); });
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("materials", checkMaterials)
+
+}  // namespace
 
 RenderSettings& RenderSettings::current() { return RenderWorld::of(World::current()).settings; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Atlas.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -42,6 +43,23 @@ bool readSprite(ContentReader r, SpriteData& d) {
     r.finish();
     return true;
 }
+
+// Every atlas file under Resources.
+int checkAtlases(World& w) {
+    int errors = 0;
+    for (auto& path : w.resources().list("", kAtlasExt)) {
+        auto file = w.resources().findFile(path, kAtlasExt);
+        auto text = file ? files::read(*file) : std::nullopt;
+        LoadContext ctx;
+        ctx.file = "atlas " + path;
+        if (!text) ctx.error("cannot be read");
+        else Atlas::read(*text, path, ctx);
+        errors += ctx.errors;
+    }
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("atlases", checkAtlases)
 
 }  // namespace
 
