@@ -133,3 +133,44 @@ TEST_F(GraphFiles, SceneFilesNameTheGraphByResourcePath) {
 }
 
 }  // namespace
+
+// Wrong kinds and misspelt keys anywhere in a graph: a content error naming the file, the place
+// and the key; the graph still loads with the rest.
+TEST_F(GraphFiles, WrongKindsAndUnknownKeysAreContentErrors) {
+    struct Case {
+        const char* graph;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"name": 5, "states": [{"id": "a", "name": "A"}]})", "field 'name': a value of the wrong kind"},
+        {R"({"states": [{"id": "a", "name": "A"}], "parametres": []})", "unknown key 'parametres'"},
+        {R"({"states": {"id": "a"}})", "field 'states': must be a list"},
+        {R"({"states": [{"id": "a", "name": "A", "defualt": true}]})", "state 0: unknown key 'defualt'"},
+        {R"({"states": [{"id": "a", "name": "A", "default": 1}]})", "state 0: field 'default': must be true or false"},
+        {R"({"states": [{"id": "a", "name": "A", "transitions": [{"target": "a", "mute": "no"}]}]})",
+         "transition 0: field 'mute': must be true or false"},
+        {R"({"states": [{"id": "a", "name": "A", "actions": [{"type": "Probe", "name": 3}]}]})",
+         "action 0: field 'name': a value of the wrong kind"},
+        {R"({"states": [{"id": "a", "name": "A", "actions": [{"type": "Probe", "feilds": {}}]}]})",
+         "action 0: unknown key 'feilds'"},
+        {R"({"states": [{"id": "a", "name": "A", "actions": [{"type": "Probe", "fields": {"amount": {"value": 1, "refrence": "x"}}}]}]})",
+         "field 'amount': unknown key 'refrence'"},
+        {R"({"parameters": [{"kind": "Int", "name": "n", "value": 3e9}], "states": [{"id": "a", "name": "A"}]})",
+         "the value does not suit a Int parameter"},
+        {R"({"parameters": [{"kind": "Float", "name": "f", "constnat": true}], "states": [{"id": "a", "name": "A"}]})",
+         "parameter 0: unknown key 'constnat'"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.graph);
+        engine::log::clearCaptured();
+        std::string path = "AI/Case" + std::to_string(n++);
+        loop.writeContent("Resources/" + path + ".fsm", c.graph);
+        int before = loop.world().contentErrors();
+        auto asset = sm::GraphFile::Load(path);
+        ASSERT_TRUE(asset);
+        EXPECT_TRUE(engine::log::capturedContains(path + ".fsm: ")) << "the file is named";
+        EXPECT_TRUE(engine::log::capturedContains(c.message));
+        EXPECT_GT(loop.world().contentErrors(), before);
+    }
+}
