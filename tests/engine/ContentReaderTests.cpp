@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/TestLoop.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderWorld.h"
@@ -266,6 +267,21 @@ TEST_F(ContentReaderTest, FacilityFilesReportWrongKindsAndKeepTheGoodParts) {
     EXPECT_TRUE(log::capturedContains("clip 4: unknown key 'lenght'"));
 
     int before = errors();
+    loop.writeContent("Resources/Anim/ctl.json", R"({"parameters": [{"name": "Speed", "type": "float", "default": "x"}],
+        "layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "Run", "lop": true}, {"name": "Odd", "length": "long"}],
+                    "transitions": [{"from": "Idle", "to": "Fly"}, {"to": "Run", "conditions": [{"parameter": "Speed", "mode": "above"}]}]}],
+        "layerz": []})");
+    EXPECT_EQ(AnimationSystem::of(loop.world()).controller("Anim/ctl"), nullptr);
+    for (const char* msg : {"animator controller 'Anim/ctl': parameter 0: field 'default': a value of the wrong kind",
+                            "layer 0 'Base' state 2: field 'length': a value of the wrong kind",
+                            "layer 0 'Base' state 1: unknown key 'lop'",
+                            "layer 0 'Base' transition 0: transition Idle -> Fly names an unknown state",
+                            "layer 0 'Base' transition 1 condition 0: field 'mode': unknown mode 'above'",
+                            "animator controller 'Anim/ctl': unknown key 'layerz'"})
+        EXPECT_TRUE(log::capturedContains(msg)) << msg;
+    EXPECT_EQ(errors() - before, 6);
+
+    before = errors();
     loop.writeContent("Resources/UI/A.atlas", R"({"texture": "T", "sprites": [{"name": "ok", "x": 1},
         {"name": "big", "x": 3e9}, {"x": 1}, {"name": "pad", "padding": [1, 2]}, {"name": "t", "widht": 4}]})");
     auto atlas = ui::Atlas::load(loop.world(), "UI/A");

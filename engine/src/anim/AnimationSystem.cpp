@@ -51,9 +51,8 @@ int checkAnimationFiles(World& w) {
             readClipList(*doc, ctx);
         } else if (doc->contains("layers") && (*doc)["layers"].is_array()) {
             AnimatorController c;
-            std::string error;
             ctx.file = "animator controller '" + key + "'";
-            if (!c.read(*doc, error)) ctx.error(error);
+            c.read(*doc, ctx);
         }
         errors += ctx.errors;
     }
@@ -89,12 +88,14 @@ std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std:
     auto& slot = controllers_[path];
     LoadContext ctx;
     auto doc = readAsset(world_, path, "animator controller", ctx);
-    world_.addContentErrors(ctx.errors);
-    if (!doc) return slot;
+    if (!doc) {
+        world_.addContentErrors(ctx.errors);
+        return slot;
+    }
     auto c = std::make_shared<AnimatorController>();
-    std::string error;
-    if (c->read(*doc, error)) slot = std::move(c);
-    else ELOG_ERROR("content error: animator controller '{}': {}", path, error);
+    bool ok = c->read(*doc, ctx);
+    world_.addContentErrors(ctx.errors);
+    if (ok) slot = std::move(c);
     return slot;
 }
 
