@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -90,6 +91,8 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
         std::string s = j.get<std::string>();
         if (s.size() != 7 && s.size() != 9) return false;
         if (s[0] != '#') return false;
+        for (size_t i = 1; i < s.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
         unsigned v[4] = {0, 0, 0, 255};
         for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
             if (std::sscanf(s.c_str() + 1 + i * 2, "%2x", &v[i]) != 1) return false;

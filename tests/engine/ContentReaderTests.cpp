@@ -332,4 +332,24 @@ TEST_F(ContentReaderTest, DeepTemplatesAndDeepFilesAreRefusedWithoutCrashing) {
     GameObject* self = loop.world().instantiate("T/Self");
     ASSERT_NE(self, nullptr);
     EXPECT_TRUE(log::capturedContains("templates nest too deep"));
+    // Each template within the file limit, but chained into a tree deeper than the builders go.
+    std::string chain = R"({"name": "C", "children": [{"template": "T/Chain"}]})";
+    for (int i = 0; i < 100; ++i) chain = R"({"name": "L", "children": [)" + chain + "]}";
+    loop.writeContent("Resources/T/Chain.prefab", chain);
+    log::clearCaptured();
+    GameObject* deep = loop.world().instantiate("T/Chain");
+    ASSERT_NE(deep, nullptr);
+    EXPECT_TRUE(log::capturedContains("objects nest deeper than 256 levels; the rest is cut"));
+    int levels = 0;
+    for (Transform* t = deep->transform(); t->childCount() > 0; t = t->child(0)) ++levels;
+    EXPECT_EQ(levels, 256);
+}
+
+TEST(FieldCodecs, ColoursTakeHexDigitsOnly) {
+    LoadContext ctx;
+    Color c;
+    EXPECT_TRUE(FieldCodec<Color>::read(Json("#FF000080"), c, ctx));
+    EXPECT_NEAR(c.a, 128 / 255.0f, 1e-6);
+    for (const char* bad : {"#-1FFFF", "#FF00G0", "#+FFFFF", "FF0000", "#FFF"})
+        EXPECT_FALSE(FieldCodec<Color>::read(Json(bad), c, ctx)) << bad;
 }
