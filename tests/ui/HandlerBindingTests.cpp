@@ -23,7 +23,9 @@ const BindingCase kCases[] = {
      "Start field onClick: component ui.Button on 'Target' declares no method 'OnClik'"},
     {R"({"target": "/Target", "method": "OnClick", "component": "ui.Label"})",
      "Start field onClick: handler target 'Target' has no component ui.Label"},
-    {R"({"target": "/Nowhere", "method": "OnClick"})", "reference '/Nowhere' resolves to nothing (Start field onClick)"},
+    {R"({"target": "/Target", "metod": "OnClick"})", "Start field onClick: unknown key 'metod'"},
+    {R"({"target": "/Target", "method": 5})", "Start field onClick: field 'method': a value of the wrong kind"},
+    {R"({"target": "/Nowhere", "method": "OnClick"})", "reference '/Nowhere' resolves to nothing (Start field onClick field target)"},
 };
 
 }  // namespace

@@ -15,6 +15,13 @@
 namespace engine {
 
 class ContentReader {
+    template <class T>
+    struct HoldsReference : std::false_type {};
+    template <class T>
+    struct HoldsReference<Ref<T>> : std::true_type {};
+    template <class T>
+    struct HoldsReference<std::vector<T>> : HoldsReference<T> {};
+
 public:
     // `where` is the object path shown in errors ("" for the top of the file).
     ContentReader(const Json& object, LoadContext& ctx, std::string where = {});
@@ -32,23 +39,29 @@ public:
     LoadContext& context() { return ctx_; }
 
     // The value through its field codec; nothing when absent or of the wrong kind (reported).
+    // Object references resolve once the whole tree exists, into the field itself: read them
+    // with `read`, never through a copy.
     template <class T>
     std::optional<T> get(const std::string& key) {
-        const Json* j = take(key);
-        if (!j) return std::nullopt;
+        static_assert(!HoldsReference<T>::value, "object references are read in place with read()");
         T out{};
+        if (!read(key, out)) return std::nullopt;
+        return out;
+    }
+    // Reads into `field` in place; false when absent or of the wrong kind (reported).
+    template <class T>
+    bool read(const std::string& key, T& field) {
+        const Json* j = take(key);
+        if (!j) return false;
         std::string savedField = ctx_.field;
         std::string savedPath = ctx_.objectPath;
         ctx_.field = key;
         ctx_.objectPath = where_;
-        bool ok = FieldCodec<T>::read(*j, out, ctx_);
+        bool ok = FieldCodec<T>::read(*j, field, ctx_);
         ctx_.field = savedField;
         ctx_.objectPath = savedPath;
-        if (!ok) {
-            wrongKind(key, j);
-            return std::nullopt;
-        }
-        return out;
+        if (!ok) wrongKind(key, j);
+        return ok;
     }
     template <class T>
     T get(const std::string& key, T fallback) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Handler.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 
 namespace engine::ui {
@@ -76,20 +77,15 @@ void checkHandler(const ui::Handler& h, LoadContext& ctx, const std::string& whe
 
 bool FieldCodec<ui::Handler>::read(const Json& j, ui::Handler& out, LoadContext& ctx) {
     if (!j.is_object()) return false;
-    if (j.contains("method")) {
-        if (!j["method"].is_string()) return false;
-        out.method = j["method"].get<std::string>();
-    }
-    if (j.contains("component")) {
-        if (!j["component"].is_string()) return false;
-        out.component = j["component"].get<std::string>();
-    }
-    if (!j.contains("target")) return true;
-    if (!FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx)) return false;
-    if (!out.method.empty()) {
+    std::string where = ctx.objectPath + " field " + ctx.field;
+    ContentReader r(j, ctx, where);
+    r.read("method", out.method);
+    r.read("component", out.component);
+    bool targeted = r.read("target", out.target);
+    r.finish();
+    if (targeted && !out.method.empty()) {
         const ui::Handler* slot = &out;
         LoadContext* c = &ctx;
-        std::string where = ctx.objectPath + " field " + ctx.field;
         ctx.addFixup([slot, c, where] { checkHandler(*slot, *c, where); });
     }
     return true;
