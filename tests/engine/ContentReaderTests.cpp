@@ -353,3 +353,55 @@ TEST(FieldCodecs, ColoursTakeHexDigitsOnly) {
     for (const char* bad : {"#-1FFFF", "#FF00G0", "#+FFFFF", "FF0000", "#FFF"})
         EXPECT_FALSE(FieldCodec<Color>::read(Json(bad), c, ctx)) << bad;
 }
+
+namespace {
+
+void pointersOf(const Json& j, const std::string& at, std::vector<std::string>& out) {
+    if (j.is_object())
+        for (auto& [k, v] : j.items()) {
+            out.push_back(at + "/" + k);
+            pointersOf(v, at + "/" + k, out);
+        }
+    else if (j.is_array())
+        for (size_t i = 0; i < j.size(); ++i) {
+            out.push_back(at + "/" + std::to_string(i));
+            pointersOf(j[i], at + "/" + std::to_string(i), out);
+        }
+}
+
+}  // namespace
+
+// Every value of a full scene, replaced in turn by a value of every other kind: the loader never
+// throws, and the objects around the fault still load.
+TEST_F(ContentReaderTest, EveryValueOfTheWrongKindIsSurvived) {
+    const Json scene = Json::parse(R"({"objects": [
+        {"name": "P", "template": "T/Base", "tag": "Player", "layer": "UI", "active": true,
+         "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [1, 1, 1],
+         "components": [{"type": "FieldHolder", "enabled": true, "fields": {
+             "count": 3, "speed": 1.5, "flag": true, "label": "x", "v2": [1, 2], "v3": [1, 2, 3],
+             "color": "#FF0000", "numbers": [4, 5], "names": ["a"], "target": "Kid", "recorder": null,
+             "targets": ["/P"]}},
+             {"type": "ui.Button", "fields": {"onClick": [{"target": "/P", "method": "OnClick", "component": "ui.Button"}]}}],
+         "children": [{"name": "Kid", "rotation": [0, 0, 0, 1]}, {"name": "New"}]},
+        {"name": "After"}]})");
+    std::vector<std::string> pointers;
+    pointersOf(scene, "", pointers);
+    const Json kinds[] = {Json(5), Json("x"), Json(nullptr), Json(true), Json::array(), Json::object(),
+                          Json::parse(R"([0, "x", 0])"), Json(3e9), Json(-1), Json::parse(R"({"name": 5})")};
+    int loads = 0;
+    for (auto& p : pointers)
+        for (auto& k : kinds) {
+            Json doc = scene;
+            doc[Json::json_pointer(p)] = k;
+            SCOPED_TRACE(p + " = " + k.dump());
+            bool built = false;
+            EXPECT_NO_THROW(built = loop.world().loadSceneFromJson("First", doc));
+            if (!built) continue;
+            ++loads;
+            if (p != "/objects" && p.rfind("/objects/1", 0) != 0) {
+                EXPECT_NE(GameObject::find("After"), nullptr);
+            }
+        }
+    EXPECT_GT(loads, 300);
+    log::clearCaptured();
+}
