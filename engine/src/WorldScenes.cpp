@@ -46,7 +46,11 @@ void mergeNode(Json& base, const Json& over) {
                     merged = true;
                     break;
                 }
-                if (!merged) bc.push_back(oc);
+                if (!merged) {
+                    // An added component is no merge target for the overrides after it.
+                    bc.push_back(oc);
+                    used.push_back(true);
+                }
             }
         } else if (k == "children" && v.is_array()) {
             if (!base.contains("children") || !base["children"].is_array()) base["children"] = Json::array();

@@ -405,3 +405,28 @@ TEST_F(ContentReaderTest, EveryValueOfTheWrongKindIsSurvived) {
     EXPECT_GT(loads, 300);
     log::clearCaptured();
 }
+
+// Overrides that add several components to a template's: each new one is added once, a second
+// override of the template's type is added rather than merged twice.
+TEST_F(ContentReaderTest, OverridesAddingSeveralComponentsToATemplateAllLoad) {
+    loop.writeContent("Resources/T/Bare.prefab", R"({"name": "Bare"})");
+    loop.writeContent("scenes/First.json", R"({"objects": [
+        {"name": "P", "template": "T/Base", "components": [
+            {"type": "Recorder"}, {"type": "ui.Button"}, {"type": "FieldHolder", "fields": {"count": 5}},
+            {"type": "FieldHolder", "fields": {"count": 7}}]},
+        {"name": "Q", "template": "T/Bare", "components": [{"type": "Recorder"}, {"type": "FieldHolder"}]}]})");
+    ASSERT_TRUE(loop.world().loadSceneNow("First"));
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    std::vector<std::string> types;
+    std::vector<int> counts;
+    for (auto& c : GameObject::find("P")->components()) {
+        types.push_back(c->type().name);
+        if (auto* h = dynamic_cast<FieldHolder*>(c.get())) counts.push_back(h->count);
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"Transform", "FieldHolder", "Recorder", "ui.Button", "FieldHolder"}));
+    EXPECT_EQ(counts, (std::vector<int>{5, 7}));
+    auto* q = GameObject::find("Q");
+    ASSERT_NE(q, nullptr);
+    EXPECT_NE(q->getComponent<Recorder>(), nullptr);
+    EXPECT_NE(q->getComponent<FieldHolder>(), nullptr);
+}
