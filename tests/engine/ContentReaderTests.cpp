@@ -6,6 +6,8 @@
 #include "engine/TestLoop.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/Material.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderWorld.h"
@@ -429,4 +431,54 @@ TEST_F(ContentReaderTest, OverridesAddingSeveralComponentsToATemplateAllLoad) {
     ASSERT_NE(q, nullptr);
     EXPECT_NE(q->getComponent<Recorder>(), nullptr);
     EXPECT_NE(q->getComponent<FieldHolder>(), nullptr);
+}
+
+// The same for the facilities' own files, read as each facility reads them.
+TEST_F(ContentReaderTest, EachFacilitySurvivesEveryValueOfTheWrongKind) {
+    struct Facility {
+        const char* name;
+        const char* file;
+        std::function<void(const Json&, LoadContext&)> read;
+    };
+    const Facility facilities[] = {
+        {"clip list",
+         R"({"clips": [{"name": "a", "length": 1, "wrapMode": "loop", "events": [{"time": 0.5, "function": "f", "int": 3},
+                       {"time": 0.1, "function": "g", "object": "Hand"}]}]})",
+         [](const Json& j, LoadContext& ctx) { readClipList(j, ctx); }},
+        {"controller",
+         R"({"parameters": [{"name": "S", "type": "float", "default": 0}], "layers": [{"name": "B", "weight": 1,
+             "defaultState": "I", "states": [{"name": "I", "length": 1, "loop": true, "speed": 1, "tag": ""}],
+             "transitions": [{"from": "any", "to": "I", "duration": 0.1, "exitTime": 0.9,
+                              "conditions": [{"parameter": "S", "mode": "greater", "threshold": 0.5}]}]}]})",
+         [](const Json& j, LoadContext& ctx) { AnimatorController().read(j, ctx); }},
+        {"atlas",
+         R"({"texture": "T", "sprites": [{"name": "s", "x": 1, "y": 2, "width": 3, "height": 4,
+             "border": [1, 1, 1, 1], "padding": [0, 0, 0, 0]}]})",
+         [](const Json& j, LoadContext& ctx) { ui::Atlas::read(j.dump(), "A", ctx); }},
+        {"material",
+         R"({"shader": "S", "renderQueue": 3000, "colors": {"_Color": [1, 0, 0, 1]}, "floats": {"_C": 0.5},
+             "textures": {"_MainTex": {"texture": "T", "offset": [0, 0], "scale": [1, 1]}, "_Two": "T"}})",
+         [](const Json& j, LoadContext& ctx) { Material().read(j, ctx); }},
+    };
+    const Json kinds[] = {Json(5), Json("x"), Json(nullptr), Json(true), Json::array(), Json::object(),
+                          Json::parse(R"([0, "x", 0])"), Json(3e9), Json(-1)};
+    for (const auto& f : facilities) {
+        const Json doc = Json::parse(f.file);
+        std::vector<std::string> pointers{""};
+        pointersOf(doc, "", pointers);
+        for (auto& p : pointers)
+            for (auto& k : kinds) {
+                Json mutated = doc;
+                if (p.empty()) mutated = k;
+                else mutated[Json::json_pointer(p)] = k;
+                SCOPED_TRACE(std::string(f.name) + " " + p + " = " + k.dump());
+                LoadContext ctx;
+                ctx.file = f.name;
+                EXPECT_NO_THROW(f.read(mutated, ctx));
+            }
+        LoadContext clean;
+        f.read(doc, clean);
+        EXPECT_EQ(clean.errors, 0) << f.name;
+    }
+    log::clearCaptured();
 }
