@@ -174,3 +174,40 @@ TEST_F(GraphFiles, WrongKindsAndUnknownKeysAreContentErrors) {
         EXPECT_GT(loop.world().contentErrors(), before);
     }
 }
+
+namespace {
+
+void pointersOf(const engine::Json& j, const std::string& at, std::vector<std::string>& out) {
+    if (j.is_object())
+        for (auto& [k, v] : j.items()) {
+            out.push_back(at + "/" + k);
+            pointersOf(v, at + "/" + k, out);
+        }
+    else if (j.is_array())
+        for (size_t i = 0; i < j.size(); ++i) {
+            out.push_back(at + "/" + std::to_string(i));
+            pointersOf(j[i], at + "/" + std::to_string(i), out);
+        }
+}
+
+}  // namespace
+
+// Every value of a full graph, replaced in turn by a value of every other kind: reading never
+// throws.
+TEST_F(GraphFiles, EveryValueOfTheWrongKindIsSurvived) {
+    using engine::Json;
+    const Json doc = Json::parse(kPatrol);
+    std::vector<std::string> pointers{""};
+    pointersOf(doc, "", pointers);
+    const Json kinds[] = {Json(5), Json("x"), Json(nullptr), Json(true), Json::array(), Json::object(),
+                          Json::parse(R"([0, "x", 0])"), Json(3e9), Json(-1), Json::parse(R"({"value": "x"})")};
+    for (auto& p : pointers)
+        for (auto& k : kinds) {
+            Json mutated = doc;
+            if (p.empty()) mutated = k;
+            else mutated[Json::json_pointer(p)] = k;
+            SCOPED_TRACE(p + " = " + k.dump());
+            EXPECT_NO_THROW(sm::GraphFile::Read(mutated, "AI/Mutated.fsm"));
+        }
+    engine::log::clearCaptured();
+}
