@@ -1,38 +1,31 @@
 #include "Runner.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/Engine.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 
 namespace app {
 
+// Every facility's check over the content root; the number of content errors found.
 int checkContent(const Options& o) {
     namespace fs = std::filesystem;
     engine::log::init(o.log);
-    fs::path storage = fs::temp_directory_path() / "morvane-check-content";
+    if (!fs::is_directory(o.content)) {
+        ELOG_ERROR("content root {} does not exist", o.content);
+        return 1;
+    }
+    fs::path storage = fs::temp_directory_path() / ("morvane-check-content-" + std::to_string(::getpid()));
     engine::WorldConfig cfg;
     cfg.contentRoot = o.content;
     cfg.storageDir = storage;
     int errors = 0;
     {
         engine::World world(cfg);
-        std::vector<std::string> scenes;
-        std::error_code ec;
-        for (auto& e : fs::directory_iterator(fs::path(o.content) / "scenes", ec))
-            if (e.path().extension() == ".json" && e.path().stem() != "build") scenes.push_back(e.path().stem().string());
-        std::sort(scenes.begin(), scenes.end());
-        for (auto& s : scenes) {
-            int before = world.contentErrors();
-            if (!world.loadSceneNow(s)) ++errors;
-            ELOG_INFO("scene {}: {} content errors", s, world.contentErrors() - before);
-        }
-        for (auto& t : world.resources().listTemplates("")) {
-            int before = world.contentErrors();
-            if (auto* g = world.instantiate(t)) world.destroyImmediate(g);
-            else ++errors;
-            ELOG_INFO("template {}: {} content errors", t, world.contentErrors() - before);
-        }
-        errors += world.contentErrors();
+        int before = world.contentErrors();  // the project file and the build list
+        errors = engine::ContentChecks::instance().runAll(world) + before;
     }
     fs::remove_all(storage);
     ELOG_INFO("content check: {} errors", errors);

@@ -32,7 +32,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_option("--date", o.date, "local date and time the clock starts at (ISO-8601)");
     cli.add_option("--time-scale", o.timeScale, "game time scale");
     cli.add_option("--log", o.log, "log file (default: morvane.log in the storage folder)");
-    cli.add_flag("--check-content", o.checkContent, "load every scene and template and report content errors");
+    cli.add_flag("--check-content", o.checkContent, "run every content check and exit 1 on any content error");
     cli.add_flag("--window", o.window, "run in real time in a window");
     std::string screen;
     cli.add_option("--screen", screen, "screen size WxH (default 1136x640)");

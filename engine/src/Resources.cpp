@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -85,14 +86,17 @@ std::shared_ptr<const Template> Resources::loadTemplate(const std::string& path)
     if (!file) return nullptr;
     auto text = files::read(*file);
     if (!text) return nullptr;
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        ELOG_ERROR("content error: template {} is not a JSON object", file->string());
+    LoadContext ctx;
+    ctx.file = file->string();
+    auto doc = ContentReader::parse(*text, ctx);
+    if (!doc) return nullptr;
+    if (!doc->is_object()) {
+        ctx.error("a template holds one JSON object");
         return nullptr;
     }
     auto t = std::make_shared<Template>();
     t->path = key;
-    t->root = std::move(doc);
+    t->root = std::move(*doc);
     templateCache_[key] = t;
     return t;
 }

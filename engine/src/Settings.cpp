@@ -1,50 +1,63 @@
 #include "engine/Settings.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+
+// One stored value: exactly one of "i" (an int), "f" (a float) or "s" (a text).
+bool validEntry(const std::string& key, const Json& v, LoadContext& ctx) {
+    ContentReader r(v, ctx, key);
+    if (!r.valid() || v.size() != 1) return false;
+    if (r.has("i")) return r.get<int>("i").has_value();
+    if (r.has("f")) return r.get<float>("f").has_value();
+    if (r.has("s")) return r.get<std::string>("s").has_value();
+    return false;
+}
+
+template <class T>
+T stored(const Json& data, const std::string& key, const char* kind, T def) {
+    auto it = data.find(key);
+    if (it == data.end() || !it->contains(kind)) return def;
+    T out;
+    LoadContext quiet;
+    return FieldCodec<T>::read((*it)[kind], out, quiet) ? out : def;
+}
+
+}  // namespace
 
 // Stored as {"key": {"i": 1}} / {"f": 1.5} / {"s": "text"}.
 void Settings::open(const std::filesystem::path& file) {
     file_ = file;
     data_ = Json::object();
     dirty_ = false;
+    LoadContext ctx;
+    ctx.file = file.string();
     auto text = files::read(file);
     if (!text) return;
-    Json doc = Json::parse(*text, nullptr, false);
-    bool ok = doc.is_object();
+    auto doc = ContentReader::parse(*text, ctx);
+    bool ok = doc && doc->is_object();
     if (ok)
-        for (auto& [k, v] : doc.items())
-            if (!v.is_object() || v.size() != 1 ||
-                !((v.contains("i") && v["i"].is_number_integer()) || (v.contains("f") && v["f"].is_number()) ||
-                  (v.contains("s") && v["s"].is_string())))
-                ok = false;
+        for (auto& [k, v] : doc->items())
+            if (!validEntry(k, v, ctx)) ok = false;
     if (!ok) {
         auto aside = files::keepAside(file);
         ELOG_ERROR("settings file {} is corrupt; kept as {} and read as empty", file.string(),
                    aside ? aside->string() : std::string("(could not move)"));
         return;
     }
-    data_ = std::move(doc);
+    data_ = std::move(*doc);
 }
 
-int Settings::getInt(const std::string& key, int def) const {
-    auto it = data_.find(key);
-    if (it == data_.end() || !it->contains("i")) return def;
-    return (*it)["i"].get<int>();
-}
+int Settings::getInt(const std::string& key, int def) const { return stored(data_, key, "i", def); }
 
-float Settings::getFloat(const std::string& key, float def) const {
-    auto it = data_.find(key);
-    if (it == data_.end() || !it->contains("f")) return def;
-    return (*it)["f"].get<float>();
-}
+float Settings::getFloat(const std::string& key, float def) const { return stored(data_, key, "f", def); }
 
 std::string Settings::getString(const std::string& key, const std::string& def) const {
-    auto it = data_.find(key);
-    if (it == data_.end() || !it->contains("s")) return def;
-    return (*it)["s"].get<std::string>();
+    return stored(data_, key, "s", def);
 }
 
 void Settings::setInt(const std::string& key, int v) {

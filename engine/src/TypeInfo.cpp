@@ -5,6 +5,8 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -89,6 +91,8 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
         std::string s = j.get<std::string>();
         if (s.size() != 7 && s.size() != 9) return false;
         if (s[0] != '#') return false;
+        for (size_t i = 1; i < s.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
         unsigned v[4] = {0, 0, 0, 255};
         for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
             if (std::sscanf(s.c_str() + 1 + i * 2, "%2x", &v[i]) != 1) return false;
@@ -98,11 +102,8 @@ bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
     float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-        double d;
-        if (!detail::readNumber(j[i], d)) return false;
-        c[i] = static_cast<float>(d);
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!detail::readArithmetic(j[i], c[i])) return false;
     out = Color(c[0], c[1], c[2], c[3]);
     return true;
 }
@@ -111,6 +112,37 @@ namespace detail {
 bool readNumber(const Json& j, double& out) {
     if (!j.is_number()) return false;
     out = j.get<double>();
+    return true;
+}
+
+bool readWhole(const Json& j, int64_t& out) {
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+        out = static_cast<int64_t>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.get<int64_t>();
+        return true;
+    }
+    if (!j.is_number_float()) return false;
+    // Only exact whole numbers below 2^53, where every integer is representable.
+    double d = j.get<double>();
+    constexpr double kExact = 9007199254740992.0;
+    if (!(d >= -kExact && d <= kExact) || std::trunc(d) != d) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool readWholeUnsigned(const Json& j, uint64_t& out) {
+    if (j.is_number_unsigned()) {
+        out = j.get<uint64_t>();
+        return true;
+    }
+    int64_t i;
+    if (!readWhole(j, i) || i < 0) return false;
+    out = static_cast<uint64_t>(i);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #include "engine/World.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 namespace engine {
 
@@ -32,19 +34,31 @@ World::World(WorldConfig cfg) : cfg_(std::move(cfg)) {
     keepAlive_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     active_ = std::make_unique<Scene>("", -1);
     readBuildList();
-    auto project = files::read(cfg_.contentRoot / "project.json");
-    if (project) {
-        Json doc = Json::parse(*project, nullptr, false);
-        if (doc.is_discarded()) {
-            ELOG_ERROR("content error: {} is not valid JSON", (cfg_.contentRoot / "project.json").string());
-        } else {
-            for (auto& t : doc.value("tags", Json::array()))
-                if (t.is_string()) tags_.addTag(t.get<std::string>());
-            if (doc.contains("layers") && doc["layers"].is_object())
-                for (auto& [k, v] : doc["layers"].items())
-                    if (v.is_string()) tags_.setLayerName(std::atoi(k.c_str()), v.get<std::string>());
-        }
+    readProject();
+}
+
+// content/project.json: {"tags": [names], "layers": {"8": "name", ...}}.
+void World::readProject() {
+    auto path = cfg_.contentRoot / "project.json";
+    LoadContext ctx;
+    ctx.file = path.string();
+    auto doc = ContentReader::readFile(path, ctx);
+    if (doc) {
+        ContentReader r(*doc, ctx);
+        if (!r.valid()) ctx.error("the project file holds one JSON object");
+        for (auto& t : r.get<std::vector<std::string>>("tags", {})) tags_.addTag(t);
+        if (const Json* layers = r.map("layers"))
+            for (auto& [k, v] : layers->items()) {
+                int n = -1;
+                char* end = nullptr;
+                long parsed = std::strtol(k.c_str(), &end, 10);
+                if (end != k.c_str() && *end == 0 && parsed >= 0 && parsed < 32) n = static_cast<int>(parsed);
+                if (n < 0 || !v.is_string()) r.error("layers", "'" + k + "' must be a layer number 0 to 31 with a name");
+                else tags_.setLayerName(n, v.get<std::string>());
+            }
+        r.finish();
     }
+    addContentErrors(ctx.errors);
 }
 
 World::~World() {

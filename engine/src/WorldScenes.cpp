@@ -1,12 +1,25 @@
+#include "engine/ContentChecks.h"
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+
+#include <algorithm>
 
 namespace engine {
 
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+
+// A text member of a node, or `fallback` when absent or not a text (the node's reader reports
+// the wrong kind later).
+std::string textOr(const Json& j, const char* key, const std::string& fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
 
 // Merges an override node onto a template's node: plain keys replace, components merge by
 // type (in order), children merge by name, anything else is added.
@@ -20,7 +33,7 @@ void mergeNode(Json& base, const Json& over) {
             for (auto& oc : v) {
                 bool merged = false;
                 for (size_t i = 0; i < bc.size() && oc.is_object(); ++i) {
-                    if (used[i] || !bc[i].is_object() || bc[i].value("type", "") != oc.value("type", "")) continue;
+                    if (used[i] || !bc[i].is_object() || textOr(bc[i], "type", "") != textOr(oc, "type", "")) continue;
                     used[i] = true;
                     for (auto& [ck, cv] : oc.items()) {
                         if (ck == "fields" && cv.is_object()) {
@@ -33,7 +46,11 @@ void mergeNode(Json& base, const Json& over) {
                     merged = true;
                     break;
                 }
-                if (!merged) bc.push_back(oc);
+                if (!merged) {
+                    // An added component is no merge target for the overrides after it.
+                    bc.push_back(oc);
+                    used.push_back(true);
+                }
             }
         } else if (k == "children" && v.is_array()) {
             if (!base.contains("children") || !base["children"].is_array()) base["children"] = Json::array();
@@ -42,7 +59,7 @@ void mergeNode(Json& base, const Json& over) {
                 bool merged = false;
                 if (och.is_object() && och.contains("name") && !och.contains("template"))
                     for (auto& b : bch)
-                        if (b.is_object() && b.value("name", "") == och.value("name", "")) {
+                        if (b.is_object() && textOr(b, "name", "") == textOr(och, "name", "")) {
                             mergeNode(b, och);
                             merged = true;
                             break;
@@ -55,34 +72,34 @@ void mergeNode(Json& base, const Json& over) {
     }
 }
 
-bool readVec3(const Json& j, Vec3& out) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (auto& e : j)
-        if (!e.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    return true;
-}
+// Deeper object trees than this are cut (the rest of the file loads), so no content can run the
+// builders' recursion out of stack.
+constexpr int kMaxObjectNesting = 256;
 
 }  // namespace
 
-Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth) {
+Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nesting) {
     if (!node.is_object()) return node;
+    if (nesting > kMaxObjectNesting) return Json::object();
     Json out;
     if (node.contains("template")) {
-        if (depth >= kMaxTemplateDepth) {
-            ctx.error("templates nest too deep at '" + node.value("template", "") + "'");
+        const Json& tj = node["template"];
+        if (!tj.is_string()) {
+            std::string name = textOr(node, "name", "GameObject");
+            ctx.error((ctx.objectPath.empty() ? name : ctx.objectPath + "/" + name) +
+                      ": field 'template': a template name must be a text");
             out = Json::object();
-        } else if (!node["template"].is_string()) {
-            ctx.error("a template name must be text (" + ctx.objectPath + ")");
+        } else if (depth >= kMaxTemplateDepth) {
+            ctx.error("templates nest too deep at '" + tj.get<std::string>() + "'");
             out = Json::object();
         } else {
-            std::string path = node["template"].get<std::string>();
+            std::string path = tj.get<std::string>();
             auto t = resources_.loadTemplate(path);
             if (!t) {
                 ctx.error("template '" + path + "' does not exist");
                 out = Json::object();
             } else {
-                out = buildTreeDoc(t->root, ctx, depth + 1);
+                out = buildTreeDoc(t->root, ctx, depth + 1, nesting);
                 out["$templateRoot"] = true;
             }
         }
@@ -92,20 +109,52 @@ Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth) {
     }
     if (out.contains("children") && out["children"].is_array()) {
         Json kids = Json::array();
-        for (auto& c : out["children"]) kids.push_back(buildTreeDoc(c, ctx, depth));
+        for (auto& c : out["children"]) kids.push_back(buildTreeDoc(c, ctx, depth, nesting + 1));
         out["children"] = std::move(kids);
     }
     return out;
 }
 
-GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene) {
+namespace {
+
+// Layer by number (0..31) or by name.
+void readLayer(ContentReader& r, const Tags& tags, int& layer) {
+    const Json* l = r.raw("layer");
+    if (!l) return;
+    int n = -1;
+    if (l->is_number() && detail::readArithmetic(*l, n) && n >= 0 && n < 32) layer = n;
+    else if (l->is_string() && tags.nameToLayer(l->get<std::string>()) >= 0) layer = tags.nameToLayer(l->get<std::string>());
+    else r.error("layer", "not a layer number (0 to 31) or a layer name");
+}
+
+void readPose(ContentReader& r, Transform& t) {
+    if (auto p = r.get<Vec3>("position")) t.setLocalPosition(*p);
+    if (const Json* rot = r.raw("rotation")) {
+        if (rot->is_array() && rot->size() == 4) {
+            if (auto q = r.get<Quat>("rotation")) t.setLocalRotation(*q);
+        } else if (auto e = r.get<Vec3>("rotation")) {
+            t.setLocalEulerAngles(*e);
+        }
+    }
+    if (auto sc = r.get<Vec3>("scale")) t.setLocalScale(*sc);
+}
+
+}  // namespace
+
+GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene, int nesting) {
+    std::string savedPath = ctx.objectPath;
     if (!node.is_object()) {
-        ctx.error("an object must be a JSON object (" + ctx.objectPath + ")");
+        ctx.error((savedPath.empty() ? std::string() : savedPath + ": ") + "an object must be a JSON object");
         return nullptr;
     }
-    std::string name = node.value("name", "GameObject");
-    std::string savedPath = ctx.objectPath;
+    if (nesting > kMaxObjectNesting) {
+        ctx.error(savedPath + ": objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels; the rest is cut");
+        return nullptr;
+    }
+    std::string name = textOr(node, "name", "GameObject");
     ctx.objectPath = savedPath.empty() ? name : savedPath + "/" + name;
+    ContentReader r(node, ctx, ctx.objectPath);
+    r.get<std::string>("name");  // reports a name of the wrong kind
     GameObject* g = nullptr;
     if (parent) {
         g = createObject(name, parent);
@@ -124,75 +173,56 @@ GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& c
         scene->roots_.push_back(std::move(owned));
     }
     GameObject* savedRoot = ctx.refRoot;
-    if (node.value("$templateRoot", false)) ctx.refRoot = g;
+    if (r.get<bool>("$templateRoot", false)) ctx.refRoot = g;
 
-    if (node.contains("active")) {
-        if (node["active"].is_boolean()) g->activeSelf_ = node["active"].get<bool>();
-        else ctx.error("'active' must be true or false (" + ctx.objectPath + ")");
+    if (auto a = r.get<bool>("active")) g->activeSelf_ = *a;
+    if (auto tag = r.get<std::string>("tag")) {
+        if (tags_.isTag(*tag)) g->tag_ = *tag;
+        else r.error("tag", "unknown tag '" + *tag + "'");
     }
-    if (node.contains("tag")) {
-        std::string tag = node["tag"].is_string() ? node["tag"].get<std::string>() : "";
-        if (tags_.isTag(tag)) g->tag_ = tag;
-        else ctx.error("unknown tag '" + tag + "' (" + ctx.objectPath + ")");
-    }
-    if (node.contains("layer")) {
-        const Json& l = node["layer"];
-        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) g->layer_ = l.get<int>();
-        else if (l.is_string() && tags_.nameToLayer(l.get<std::string>()) >= 0)
-            g->layer_ = tags_.nameToLayer(l.get<std::string>());
-        else ctx.error("bad layer (" + ctx.objectPath + ")");
-    }
-    Vec3 v;
-    if (node.contains("position")) {
-        if (readVec3(node["position"], v)) g->transform_->setLocalPosition(v);
-        else ctx.error("'position' must be three numbers (" + ctx.objectPath + ")");
-    }
-    if (node.contains("rotation")) {
-        const Json& r = node["rotation"];
-        if (readVec3(r, v)) g->transform_->setLocalEulerAngles(v);
-        else if (r.is_array() && r.size() == 4 && r[0].is_number())
-            g->transform_->setLocalRotation({r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
-        else ctx.error("'rotation' must be three angles or a quaternion (" + ctx.objectPath + ")");
-    }
-    if (node.contains("scale")) {
-        if (readVec3(node["scale"], v)) g->transform_->setLocalScale(v);
-        else ctx.error("'scale' must be three numbers (" + ctx.objectPath + ")");
-    }
-    if (node.contains("components")) {
-        for (auto& cj : node["components"]) {
-            std::string type = cj.is_object() ? cj.value("type", "") : "";
-            const TypeDesc* td = TypeRegistry::instance().find(type);
-            if (!td || !td->factory) {
-                ctx.error("unknown component type '" + type + "' (" + ctx.objectPath + ")");
-                continue;
-            }
-            Component* c = td == &typeOf<Transform>() ? g->transform_ : g->addComponent(*td);
-            if (!c) continue;
-            if (cj.contains("enabled")) {
-                if (auto* b = dynamic_cast<Behaviour*>(c); b && cj["enabled"].is_boolean())
-                    b->enabled_ = cj["enabled"].get<bool>();
-            }
-            if (cj.contains("fields") && cj["fields"].is_object()) {
-                for (auto& [fname, fval] : cj["fields"].items()) {
-                    const FieldDesc* f = td->findField(fname);
-                    if (!f) {
-                        ctx.error("unknown field '" + fname + "' of '" + type + "' (" + ctx.objectPath + ")");
-                        continue;
-                    }
-                    ctx.field = fname;
-                    if (!f->read(c, fval, ctx))
-                        ctx.error("field '" + fname + "' of '" + type + "' has a value of the wrong kind (" +
-                                  ctx.objectPath + ")");
-                }
-            }
-        }
-    }
-    if (node.contains("children")) {
-        for (auto& ch : node["children"]) buildTree(ch, g->transform_, ctx, scene);
-    }
+    readLayer(r, tags_, g->layer_);
+    readPose(r, *g->transform_);
+    if (const Json* list = r.list("components"))
+        for (size_t i = 0; i < list->size(); ++i) buildComponent(g, r.element((*list)[i], ctx.objectPath), ctx);
+    if (const Json* list = r.list("children"))
+        for (auto& ch : *list) buildTree(ch, g->transform_, ctx, scene, nesting + 1);
+    r.known({"template"});
+    r.finish();
     ctx.refRoot = savedRoot;
     ctx.objectPath = savedPath;
     return g;
+}
+
+void World::buildComponent(GameObject* g, ContentReader cr, LoadContext& ctx) {
+    if (!cr.valid()) return;
+    auto type = cr.get<std::string>("type");
+    if (!type) {
+        if (!cr.has("type")) cr.error("type", "a component needs a type");
+        return;
+    }
+    const TypeDesc* td = TypeRegistry::instance().find(*type);
+    if (!td || !td->factory) {
+        cr.error("type", "unknown component type '" + *type + "'");
+        return;
+    }
+    Component* c = td == &typeOf<Transform>() ? g->transform_ : g->addComponent(*td);
+    if (!c) return;
+    if (auto e = cr.get<bool>("enabled"))
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->enabled_ = *e;
+    if (const Json* fields = cr.map("fields")) {
+        for (auto& [fname, fval] : fields->items()) {
+            const FieldDesc* f = td->findField(fname);
+            if (!f) {
+                cr.error({}, "unknown field '" + fname + "' of '" + *type + "'");
+                continue;
+            }
+            ctx.field = fname;
+            if (!f->read(c, fval, ctx))
+                cr.error({}, "field '" + fname + "' of '" + *type + "' has a value of the wrong kind or out of range");
+            ctx.field.clear();
+        }
+    }
+    cr.finish();
 }
 
 GameObject* World::instantiate(const Template& t, Transform* parent) {
@@ -232,17 +262,28 @@ GameObject* World::instantiate(const std::string& templatePath, Transform* paren
 void World::readBuildList() {
     buildScenes_.clear();
     auto path = cfg_.contentRoot / "scenes" / "build.json";
-    auto text = files::read(path);
-    if (!text) return;
-    Json doc = Json::parse(*text, nullptr, false);
-    const Json* list = &doc;
-    if (doc.is_object() && doc.contains("scenes")) list = &doc["scenes"];
-    if (doc.is_discarded() || !list->is_array()) {
-        ELOG_ERROR("content error: {} must list the scenes in build order", path.string());
+    LoadContext ctx;
+    ctx.file = path.string();
+    auto doc = ContentReader::readFile(path, ctx);
+    if (!doc) {
+        addContentErrors(ctx.errors);
         return;
     }
-    for (auto& s : *list)
-        if (s.is_string()) buildScenes_.push_back(s.get<std::string>());
+    const Json* list = &*doc;
+    if (doc->is_object()) {
+        ContentReader r(*doc, ctx);
+        list = r.list("scenes");
+        r.finish();
+    }
+    if (!list || !list->is_array()) {
+        ctx.error("must list the scenes in build order");
+    } else {
+        for (size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].is_string()) buildScenes_.push_back((*list)[i].get<std::string>());
+            else ctx.error("scene " + std::to_string(i) + " of the build list is not a name");
+        }
+    }
+    addContentErrors(ctx.errors);
 }
 
 int World::sceneIndex(const std::string& name) const {
@@ -259,12 +300,14 @@ std::shared_ptr<const Json> World::readSceneFile(const std::string& name, std::s
         ELOG_ERROR("scene '{}' does not exist ({})", name, file);
         return nullptr;
     }
-    auto doc = std::make_shared<Json>(Json::parse(*text, nullptr, false));
-    if (doc->is_discarded() || !doc->is_object()) {
-        ELOG_ERROR("content error: scene file {} is not a JSON object", file);
+    std::string why;
+    auto parsed = parseJson(*text, &why);
+    if (!parsed || !parsed->is_object()) {
+        ELOG_ERROR("content error in {}: {}", file, parsed ? "a scene file holds one JSON object" : "not valid JSON: " + why);
         ++contentErrors_;
         return nullptr;
     }
+    auto doc = std::make_shared<const Json>(std::move(*parsed));
     return doc;
 }
 
@@ -289,17 +332,49 @@ bool World::loadSceneNow(const std::string& name) {
     std::string file;
     auto doc = readSceneFile(name, file);
     if (!doc) return false;
-    activateScene(std::make_unique<Scene>(name, sceneIndex(name)), *doc, file);
+    return activateScene(std::make_unique<Scene>(name, sceneIndex(name)), *doc, file);
+}
+
+bool World::loadSceneFromJson(const std::string& name, const Json& doc, const std::string& file) {
+    return activateScene(std::make_unique<Scene>(name, sceneIndex(name)), doc, file);
+}
+
+bool World::buildScene(Scene& scene, const Json& doc, LoadContext& ctx, std::vector<GameObject*>& roots) {
+    ContentReader top(doc, ctx);
+    if (!top.valid()) {
+        ctx.error("a scene file holds one JSON object");
+        return false;
+    }
+    if (doc.empty()) return true;  // an empty scene
+    const Json* objects = top.list("objects");
+    top.finish();
+    if (!objects) {
+        if (!top.has("objects")) ctx.error("a scene needs an \"objects\" list");
+        return false;
+    }
+    for (auto& node : *objects) {
+        Json expanded = buildTreeDoc(node, ctx, 0);
+        if (GameObject* g = buildTree(expanded, nullptr, ctx, &scene)) roots.push_back(g);
+    }
+    ctx.roots = roots;
+    ctx.runFixups();
     return true;
 }
 
-void World::loadSceneFromJson(const std::string& name, const Json& doc, const std::string& file) {
-    activateScene(std::make_unique<Scene>(name, sceneIndex(name)), doc, file);
-}
-
-void World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::string& file) {
+bool World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::string& file) {
     flushDestroys();
-    // The old scene goes first, with its callbacks.
+    // The new tree is built (dormant) before the old scene goes, so a scene that cannot be built
+    // leaves the current one running.
+    LoadContext ctx;
+    ctx.file = file;
+    std::vector<GameObject*> roots;
+    bool built = buildScene(*s, doc, ctx, roots);
+    addContentErrors(ctx.errors);
+    if (!built) {
+        ELOG_ERROR("scene '{}' cannot be built; the current scene stays", s->name());
+        return false;
+    }
+    // The old scene goes, with its callbacks.
     if (active_) {
         while (!active_->roots_.empty()) {
             GameObject* g = active_->roots_.back().get();
@@ -313,20 +388,6 @@ void World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::
     }
     active_ = std::move(s);
     Scene* scene = active_.get();
-    LoadContext ctx;
-    ctx.file = file;
-    std::vector<GameObject*> roots;
-    if (doc.contains("objects") && doc["objects"].is_array()) {
-        for (auto& node : doc["objects"]) {
-            Json expanded = buildTreeDoc(node, ctx, 0);
-            if (GameObject* g = buildTree(expanded, nullptr, ctx, scene)) roots.push_back(g);
-        }
-    } else if (!doc.empty()) {
-        ctx.error("a scene needs an \"objects\" list");
-    }
-    ctx.roots = roots;
-    ctx.runFixups();
-    addContentErrors(ctx.errors);
     std::vector<Ref<GameObject>> woken(roots.begin(), roots.end());
     for (auto& r : woken)
         if (r) wake(r.get());
@@ -345,6 +406,7 @@ void World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::
     std::string name = scene->name();
     sceneLoaded_.invoke(name, index);
     runHooks(Phase::AfterSceneSwitch);
+    return true;
 }
 
 void World::switchScenes() {
@@ -374,11 +436,55 @@ void World::switchScenes() {
     if (!op->allowSceneActivation || op->readFrame_ >= clock_.frameCount()) return;
     asyncQueue_.pop_front();
     auto doc = op->doc_;
-    activateScene(std::make_unique<Scene>(op->name_, sceneIndex(op->name_)), *doc,
-                  (cfg_.contentRoot / "scenes" / (op->name_ + ".json")).string());
+    if (!activateScene(std::make_unique<Scene>(op->name_, sceneIndex(op->name_)), *doc,
+                       (cfg_.contentRoot / "scenes" / (op->name_ + ".json")).string()))
+        op->failed_ = true;
     op->doc_.reset();
     op->progress_ = 1;
     op->done_ = true;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+// Every scene under scenes/ (the build list aside) loads; a scene that cannot be read or built
+// counts at least one error.
+int checkScenes(World& w) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> scenes;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(w.contentRoot() / "scenes", ec))
+        if (e.path().extension() == ".json" && e.path().stem() != "build") scenes.push_back(e.path().stem().string());
+    std::sort(scenes.begin(), scenes.end());
+    int errors = 0;
+    for (auto& s : scenes) {
+        bool loaded = true;
+        int n = countContentErrors(w, [&] { loaded = w.loadSceneNow(s); });
+        errors += std::max(n, loaded ? 0 : 1);
+        ELOG_INFO("scene {}: {} content errors", s, n);
+    }
+    return errors;
+}
+
+// Every template file under Resources makes a copy.
+int checkTemplates(World& w) {
+    int errors = 0;
+    for (auto& t : w.resources().listTemplates("")) {
+        GameObject* g = nullptr;
+        int n = countContentErrors(w, [&] { g = w.instantiate(t); });
+        if (g) w.destroyImmediate(g);
+        errors += std::max(n, g ? 0 : 1);
+        ELOG_INFO("template {}: {} content errors", t, n);
+    }
+    return errors;
+}
+
+}  // namespace
+
+ENGINE_CONTENT_CHECK("scenes", checkScenes)
+ENGINE_CONTENT_CHECK("templates", checkTemplates)
 
 }  // namespace engine

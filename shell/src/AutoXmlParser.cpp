@@ -72,7 +72,8 @@ void AutoXmlParser::xmlParser() {
         }
         Sheet sheet;
         std::string error;
-        if (!sheetreader::readXml(asset->text, sheet, error)) {
+        std::string name;
+        if (!readSheetAsset(*asset, true, name, sheet, error)) {
             ELOG_ERROR("table sheet asset \"{}\" cannot be read: {}", asset->path + asset->extension, error);
             continue;
         }
@@ -89,16 +90,23 @@ void AutoXmlParser::getJsonItem() {
     startRoutine("resourcesLoad");
 }
 
+bool AutoXmlParser::readSheetAsset(const engine::TextAsset& asset, bool xml, std::string& name, Sheet& sheet,
+                                   std::string& error) {
+    name = asset.name;
+    if (xml) return sheetreader::readXml(asset.text, sheet, error);
+    for (auto at = name.find(".txt"); at != std::string::npos; at = name.find(".txt")) name.erase(at, 4);
+    bool wrapped = name == "activeskill" || name == "passiveskill";
+    return wrapped ? sheetreader::readWrappedJson(asset.text, sheet, error)
+                   : sheetreader::readJsonRows(asset.text, sheet, error);
+}
+
 void AutoXmlParser::readJsonAsset(const engine::TextAsset& asset) {
     std::string name = asset.name;
     for (auto at = name.find(".txt"); at != std::string::npos; at = name.find(".txt")) name.erase(at, 4);
     if (xmlData.contains(name)) return;  // the first reading of a name wins
     Sheet sheet;
     std::string error;
-    bool wrapped = name == "activeskill" || name == "passiveskill";
-    bool ok = wrapped ? sheetreader::readWrappedJson(asset.text, sheet, error)
-                      : sheetreader::readJsonRows(asset.text, sheet, error);
-    if (!ok) {
+    if (!readSheetAsset(asset, false, name, sheet, error)) {
         ELOG_ERROR("table sheet asset \"{}\" cannot be read: {}", asset.path + asset.extension, error);
         return;
     }

@@ -1,6 +1,7 @@
 #include "statemachine/GraphFile.h"
 
 #include "GraphReading.h"
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/World.h"
 #include "statemachine/AnyState.h"
@@ -33,11 +34,15 @@ std::optional<Document> readDocument(const std::string& resourcePath) {
         ELOG_ERROR("cannot read state-machine file {}", d.file);
         return std::nullopt;
     }
-    d.json = Json::parse(*text, nullptr, false);
-    if (d.json.is_discarded()) {
+    LoadContext ctx;
+    ctx.file = d.file;
+    auto doc = engine::ContentReader::parse(*text, ctx);
+    w->addContentErrors(ctx.errors);
+    if (!doc) {
         ELOG_ERROR("state-machine file {} is not valid JSON; not loaded", d.file);
         return std::nullopt;
     }
+    d.json = std::move(*doc);
     return d;
 }
 
@@ -46,24 +51,9 @@ bool fileExists(const std::string& resourcePath) {
     return w && w->resources().findFile(resourcePath, {GraphFile::kExtension});
 }
 
-std::string text(const Json& j, const char* key, LoadContext& ctx) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    ctx.error(ctx.objectPath + ": '" + key + "' must be a text");
-    return {};
-}
-
-const Json* listAt(const Json& j, const char* key, LoadContext& ctx) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return nullptr;
-    if (it->is_array()) return &*it;
-    ctx.error(ctx.objectPath + ": '" + key + "' must be a list");
-    return nullptr;
-}
-
 std::unique_ptr<State> readStateShell(const Json& j, LoadContext& ctx) {
-    std::string kind = text(j, "kind", ctx);
+    engine::ContentReader r(j, ctx, ctx.objectPath);
+    std::string kind = graphText(r, "kind");
     std::unique_ptr<State> s;
     if (kind == "AnyState") {
         s = std::make_unique<AnyState>();
@@ -71,15 +61,12 @@ std::unique_ptr<State> readStateShell(const Json& j, LoadContext& ctx) {
         if (!kind.empty() && kind != "State") ctx.error(ctx.objectPath + ": unknown state kind '" + kind + "'");
         s = std::make_unique<State>();
     }
-    s->id = text(j, "id", ctx);
-    s->name = text(j, "name", ctx);
-    s->description = text(j, "description", ctx);
-    if (auto it = j.find("default"); it != j.end()) {
-        if (it->is_boolean())
-            s->isDefaultState = it->get<bool>();
-        else
-            ctx.error(ctx.objectPath + ": 'default' must be true or false");
-    }
+    s->id = graphText(r, "id");
+    s->name = graphText(r, "name");
+    s->description = graphText(r, "description");
+    s->isDefaultState = graphFlag(r, "default", s->isDefaultState);
+    r.known({"actions", "transitions"});  // read with the body
+    r.finish();
     return s;
 }
 
@@ -94,14 +81,17 @@ void readTransition(State& from, StateMachine& m, const Json& j, LoadContext& ct
         ctx.error(ctx.objectPath + ": a transition must be an object");
         return;
     }
-    std::string target = text(j, "target", ctx);
+    engine::ContentReader r(j, ctx, ctx.objectPath);
+    std::string target = graphText(r, "target");
     State* to = target.empty() ? nullptr : stateById(m, target);
     if (!target.empty() && !to) ctx.error(ctx.objectPath + ": no state has the id '" + target + "'");
     StateTransition* t = from.AddTransition(to);
-    t->name = text(j, "name", ctx);
-    if (auto it = j.find("mute"); it != j.end() && it->is_boolean()) t->mute = it->get<bool>();
+    t->name = graphText(r, "name");
+    t->mute = graphFlag(r, "mute", t->mute);
     std::string where = ctx.objectPath;
-    if (const Json* list = listAt(j, "conditions", ctx))
+    const Json* list = graphList(r, "conditions");
+    r.finish();
+    if (list)
         for (size_t i = 0; i < list->size(); ++i) {
             ctx.objectPath = where + " condition " + std::to_string(i);
             if (auto c = readCondition((*list)[i], ctx)) t->conditions.push_back(std::move(c));
@@ -110,12 +100,13 @@ void readTransition(State& from, StateMachine& m, const Json& j, LoadContext& ct
 
 void readStateBody(State& s, StateMachine& m, const Json& j, LoadContext& ctx) {
     std::string where = ctx.objectPath;
-    if (const Json* list = listAt(j, "actions", ctx))
+    engine::ContentReader r(j, ctx, where);  // the shell reported the other keys
+    if (const Json* list = graphList(r, "actions"))
         for (size_t i = 0; i < list->size(); ++i) {
             ctx.objectPath = where + " action " + std::to_string(i);
             if (auto a = readAction((*list)[i], ctx)) s.actions.push_back(std::move(a));
         }
-    if (const Json* list = listAt(j, "transitions", ctx))
+    if (const Json* list = graphList(r, "transitions"))
         for (size_t i = 0; i < list->size(); ++i) {
             ctx.objectPath = where + " transition " + std::to_string(i);
             readTransition(s, m, (*list)[i], ctx);
@@ -155,11 +146,15 @@ std::unique_ptr<StateMachine> GraphFile::Read(const Json& doc, const std::string
     LoadContext ctx;
     ctx.file = file;
     auto m = std::make_unique<StateMachine>();
-    m->name = text(doc, "name", ctx);
-    m->description = text(doc, "description", ctx);
-    if (const Json* list = listAt(doc, "parameters", ctx)) m->parameters = readParameters(*list, ctx);
+    engine::ContentReader r(doc, ctx);
+    m->name = graphText(r, "name");
+    m->description = graphText(r, "description");
+    const Json* parameters = graphList(r, "parameters");
+    const Json* states = graphList(r, "states");
+    r.finish();
+    if (parameters) m->parameters = readParameters(*parameters, ctx);
     for (auto& p : m->parameters) p->stateMachine = m.get();
-    if (const Json* list = listAt(doc, "states", ctx)) readStates(*m, *list, ctx);
+    if (states) readStates(*m, *states, ctx);
     ctx.runFixups();
     if (auto* w = engine::World::currentOrNull()) w->addContentErrors(ctx.errors);
     return m;
@@ -191,7 +186,11 @@ std::unique_ptr<GlobalParameterCollection> GraphFile::LoadCollection(const std::
     LoadContext ctx;
     ctx.file = doc->file;
     auto c = std::make_unique<GlobalParameterCollection>();
-    if (const Json* list = listAt(doc->json, "parameters", ctx)) c->parameters = readParameters(*list, ctx);
+    engine::ContentReader r(doc->json, ctx);
+    r.known({"name", "description"});
+    const Json* list = graphList(r, "parameters");
+    r.finish();
+    if (list) c->parameters = readParameters(*list, ctx);
     if (auto* w = engine::World::currentOrNull()) w->addContentErrors(ctx.errors);
     return c;
 }

@@ -41,29 +41,13 @@ public:
     std::string typeName;
 };
 
-std::string textAt(const Json& j, const char* key, const std::string& def, LoadContext& ctx) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return def;
-    if (it->is_string()) return it->get<std::string>();
-    ctx.error(ctx.objectPath + ": '" + key + "' must be a text");
-    return def;
-}
-
-bool flagAt(const Json& j, const char* key, bool def, LoadContext& ctx) {
-    auto it = j.find(key);
-    if (it == j.end()) return def;
-    if (it->is_boolean()) return it->get<bool>();
-    ctx.error(ctx.objectPath + ": '" + key + "' must be true or false");
-    return def;
-}
-
 bool scalarValue(const Json& j, engine::Value& out) {
     if (j.is_null()) out = engine::Value();
     else if (j.is_boolean()) out = engine::Value(j.get<bool>());
     else if (j.is_number_integer() && j.get<int64_t>() >= std::numeric_limits<int>::min() &&
              j.get<int64_t>() <= std::numeric_limits<int>::max())
         out = engine::Value(static_cast<int>(j.get<int64_t>()));
-    else if (j.is_number()) out = engine::Value(j.get<float>());
+    else if (float f; engine::detail::readArithmetic(j, f)) out = engine::Value(f);
     else if (j.is_string()) out = engine::Value(j.get<std::string>());
     else return false;
     return true;
@@ -143,11 +127,11 @@ std::unique_ptr<NamedParameter> makeParameter(ParameterKind k) {
 }
 
 // The value is read while the parameter is still constant, so reading never follows a binding.
-void readValueAndBinding(NamedParameter& p, const Json& j, LoadContext& ctx) {
-    if (auto it = j.find("value"); it != j.end() && !readStored(p, *it, ctx))
+void readValueAndBinding(NamedParameter& p, engine::ContentReader& r, LoadContext& ctx) {
+    if (const Json* v = r.raw("value"); v && !readStored(p, *v, ctx))
         ctx.error(ctx.objectPath + ": the value does not suit a " + kindName(p.kind()) + " parameter");
-    p.isConstant = flagAt(j, "constant", true, ctx);
-    p.reference = textAt(j, "reference", "", ctx);
+    p.isConstant = graphFlag(r, "constant", true);
+    p.reference = graphText(r, "reference");
 }
 
 std::unique_ptr<NamedParameter> readParameter(const Json& j, LoadContext& ctx) {
@@ -155,15 +139,17 @@ std::unique_ptr<NamedParameter> readParameter(const Json& j, LoadContext& ctx) {
         ctx.error(ctx.objectPath + ": a parameter must be an object");
         return nullptr;
     }
-    std::string kind = textAt(j, "kind", "", ctx);
+    engine::ContentReader r(j, ctx, ctx.objectPath);
+    std::string kind = graphText(r, "kind");
     auto k = kindFromName(kind);
     if (!k) {
         ctx.error(ctx.objectPath + ": unknown parameter kind '" + kind + "'");
         return nullptr;
     }
     auto p = makeParameter(*k);
-    p->parameterName = textAt(j, "name", "", ctx);
-    readValueAndBinding(*p, j, ctx);
+    p->parameterName = graphText(r, "name");
+    readValueAndBinding(*p, r, ctx);
+    r.finish();
     return p;
 }
 
@@ -179,13 +165,15 @@ void readParameterField(Node& n, const NodeField& f, const Json& j, LoadContext&
         return;
     }
     auto p = f.make();
-    if (auto it = j.find("value"); it != j.end() && !readStored(*p, *it, ctx))
+    engine::ContentReader r(j, ctx, ctx.objectPath + " field '" + f.name + "'");
+    if (const Json* v = r.raw("value"); v && !readStored(*p, *v, ctx))
         ctx.error(ctx.objectPath + " field '" + f.name + "': the value does not suit a " + kindName(p->kind()) +
                   " parameter");
-    if (j.contains("reference")) {
+    if (r.has("reference")) {
         p->isConstant = false;
-        p->reference = textAt(j, "reference", "", ctx);
+        p->reference = graphText(r, "reference");
     }
+    r.finish();
     f.set(n, std::move(p));
 }
 
@@ -214,7 +202,8 @@ std::unique_ptr<Base> readNode(const Json& j, LoadContext& ctx, bool action) {
         ctx.error(ctx.objectPath + ": an " + std::string(what) + " must be an object");
         return nullptr;
     }
-    std::string type = textAt(j, "type", "", ctx);
+    engine::ContentReader r(j, ctx, ctx.objectPath);
+    std::string type = graphText(r, "type");
     const NodeType* t = NodeRegistry::instance().find(type);
     std::unique_ptr<Node> n;
     if (t && (action ? t->isAction : t->isCondition)) n = t->create();
@@ -222,17 +211,42 @@ std::unique_ptr<Base> readNode(const Json& j, LoadContext& ctx, bool action) {
         ELOG_WARN("{}: {}: no {} type '{}'; the node is kept disabled", ctx.file, ctx.objectPath, what, type);
         auto u = makeNode<Unknown>();
         u->typeName = type;
-        u->name = textAt(j, "name", "", ctx);
+        u->name = graphText(r, "name");
         u->enabled = false;
+        r.known({"enabled", "fields"});  // kept as they are for a type that may come later
+        r.finish();
         return u;
     }
-    n->name = textAt(j, "name", "", ctx);
-    n->enabled = flagAt(j, "enabled", true, ctx);
-    if (auto it = j.find("fields"); it != j.end()) readFields(*n, *it, ctx);
+    n->name = graphText(r, "name");
+    n->enabled = graphFlag(r, "enabled", true);
+    if (const Json* fields = r.raw("fields")) readFields(*n, *fields, ctx);
+    r.finish();
     return std::unique_ptr<Base>(static_cast<Base*>(n.release()));
 }
 
 }  // namespace
+
+std::string graphText(engine::ContentReader& r, const char* key, const std::string& def) {
+    const Json* v = r.raw(key);
+    if (!v || v->is_null()) return def;
+    return r.get<std::string>(key, def);
+}
+
+const Json* graphList(engine::ContentReader& r, const char* key) {
+    const Json* v = r.raw(key);
+    if (!v || v->is_null()) return nullptr;
+    return r.list(key);
+}
+
+bool graphFlag(engine::ContentReader& r, const char* key, bool def) {
+    const Json* v = r.raw(key);
+    if (!v) return def;
+    if (!v->is_boolean()) {
+        r.error(key, "must be true or false");
+        return def;
+    }
+    return v->get<bool>();
+}
 
 std::vector<std::unique_ptr<NamedParameter>> readParameters(const Json& list, LoadContext& ctx) {
     std::vector<std::unique_ptr<NamedParameter>> out;

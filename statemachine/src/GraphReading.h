@@ -1,5 +1,6 @@
 #pragma once
 // Reading the parts of a graph file: parameters, node fields, nodes.
+#include "engine/ContentReader.h"
 #include "engine/TypeInfo.h"
 #include "statemachine/NamedParameter.h"
 #include "statemachine/StateAction.h"
@@ -9,6 +10,13 @@
 #include <vector>
 
 namespace StateMachine {
+
+// Graph files write null for an unset text or list: both read as absent. Other kinds are
+// content errors through the reader.
+std::string graphText(engine::ContentReader& r, const char* key, const std::string& def = {});
+const engine::Json* graphList(engine::ContentReader& r, const char* key);
+// true/false only; anything else is a content error and gives `def`.
+bool graphFlag(engine::ContentReader& r, const char* key, bool def);
 
 // The machine or collection parameters of a "parameters" list.
 std::vector<std::unique_ptr<NamedParameter>> readParameters(const engine::Json& list, engine::LoadContext& ctx);

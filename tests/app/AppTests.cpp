@@ -123,3 +123,49 @@ TEST(Binary, InputThatIsNoReadableFileIsABadArgument) {
     fs::permissions(locked, fs::perms::owner_all);
     fs::remove_all(storage);
 }
+
+namespace {
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    FILE* f = std::fopen(p.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+// One bad file of each kind: every facility's check finds its own, and the run fails.
+TEST(Binary, ContentCheckFindsABadFileOfEachKindAndFails) {
+    struct Bad {
+        const char* file;
+        const char* text;
+        const char* check;
+    };
+    const Bad kinds[] = {
+        {"scenes/S.json", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "scenes"},
+        {"Resources/T/P.prefab", R"({"name": 5})", "templates"},
+        {"Resources/AI/G.fsm", R"({"states": [{"name": 3}]})", "graphs"},
+        {"Resources/Xml/broken.xml", "<root><row>", "sheets"},
+        {"Resources/Anim/clips.json", R"({"clips": [{"name": "a", "length": "x"}]})", "clip lists and controllers"},
+        {"Resources/UI/A.atlas", R"({"sprites": [{"name": "s", "x": "left"}]})", "atlases"},
+        {"Resources/M/B.mat", R"({"renderQueue": 3e9})", "materials"},
+        {"input/demo.input", "wait forever\n", "input scripts"},
+        {"audio.json", R"({"clips": {"Sound/a": "long"}})", "audio list"},
+    };
+    fs::path root = tempStorage("bad-content");
+    writeFile(root / "scenes/build.json", R"(["S"])");
+    // First the clean root, then one bad file more at a time: each makes its own check fail.
+    auto clean = runGame("--check-content --content " + root.string());
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    for (const auto& b : kinds) {
+        SCOPED_TRACE(b.file);
+        writeFile(root / b.file, b.text);
+        auto r = runGame("--check-content --content " + root.string());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.output.find(std::string("content check ") + b.check + ": 1 errors"), std::string::npos) << r.output;
+        fs::remove(root / b.file);
+    }
+    fs::remove_all(root);
+}

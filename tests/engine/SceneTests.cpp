@@ -71,12 +71,12 @@ TEST_F(SceneTest, ContentErrorsAreLoggedAndTheRestLoads) {
       ] })");
     ASSERT_TRUE(loop.world().loadSceneNow("First"));
     EXPECT_EQ(loop.world().contentErrors(), 6);
-    EXPECT_TRUE(log::capturedContains("unknown component type 'NoSuchType' (A)"));
-    EXPECT_TRUE(log::capturedContains("unknown field 'nope' of 'FieldHolder' (A)"));
-    EXPECT_TRUE(log::capturedContains("field 'count' of 'FieldHolder' has a value of the wrong kind (A)"));
+    EXPECT_TRUE(log::capturedContains("First.json: A: field 'type': unknown component type 'NoSuchType'"));
+    EXPECT_TRUE(log::capturedContains("First.json: A: unknown field 'nope' of 'FieldHolder'"));
+    EXPECT_TRUE(log::capturedContains("First.json: A: field 'count' of 'FieldHolder' has a value of the wrong kind"));
     EXPECT_TRUE(log::capturedContains("reference '/Missing/Path' resolves to nothing"));
     EXPECT_TRUE(log::capturedContains("resource 'Not/There' does not exist"));
-    EXPECT_TRUE(log::capturedContains("unknown tag 'NoTag' (B)"));
+    EXPECT_TRUE(log::capturedContains("B: field 'tag': unknown tag 'NoTag'"));
     auto* h = GameObject::find("A")->getComponent<FieldHolder>();
     ASSERT_NE(h, nullptr);
     EXPECT_FLOAT_EQ(h->speed, 2.0f);

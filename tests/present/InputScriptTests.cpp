@@ -85,7 +85,10 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
         const char* why;
     };
     for (auto c : {Case{"wait x", "bad number of frames"}, Case{"tap", "tap needs"}, Case{"press 1", "needs a point"},
-                   Case{"drag 1,1", "drag needs two points"}, Case{"jump 3", "unknown step"}}) {
+                   Case{"drag 1,1", "drag needs two points"}, Case{"jump 3", "unknown step"},
+                   Case{"wait 99999999999", "bad number of frames"}, Case{"wait -1", "bad number of frames"},
+                   Case{"wait 3x", "bad number of frames"}, Case{"wait nans", "bad number of seconds"},
+                   Case{"press nan,1", "needs a point"}, Case{"scroll inf", "bad scroll amount"}}) {
         log::clearCaptured();
         InputScript s;
         EXPECT_FALSE(s.parse(std::string("wait 1\n") + c.text, "t.txt")) << c.text;

@@ -133,3 +133,81 @@ TEST_F(GraphFiles, SceneFilesNameTheGraphByResourcePath) {
 }
 
 }  // namespace
+
+// Wrong kinds and misspelt keys anywhere in a graph: a content error naming the file, the place
+// and the key; the graph still loads with the rest.
+TEST_F(GraphFiles, WrongKindsAndUnknownKeysAreContentErrors) {
+    struct Case {
+        const char* graph;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"name": 5, "states": [{"id": "a", "name": "A"}]})", "field 'name': a value of the wrong kind"},
+        {R"({"states": [{"id": "a", "name": "A"}], "parametres": []})", "unknown key 'parametres'"},
+        {R"({"states": {"id": "a"}})", "field 'states': must be a list"},
+        {R"({"states": [{"id": "a", "name": "A", "defualt": true}]})", "state 0: unknown key 'defualt'"},
+        {R"({"states": [{"id": "a", "name": "A", "default": 1}]})", "state 0: field 'default': must be true or false"},
+        {R"({"states": [{"id": "a", "name": "A", "transitions": [{"target": "a", "mute": "no"}]}]})",
+         "transition 0: field 'mute': must be true or false"},
+        {R"({"states": [{"id": "a", "name": "A", "actions": [{"type": "Probe", "name": 3}]}]})",
+         "action 0: field 'name': a value of the wrong kind"},
+        {R"({"states": [{"id": "a", "name": "A", "actions": [{"type": "Probe", "feilds": {}}]}]})",
+         "action 0: unknown key 'feilds'"},
+        {R"({"states": [{"id": "a", "name": "A", "actions": [{"type": "Probe", "fields": {"amount": {"value": 1, "refrence": "x"}}}]}]})",
+         "field 'amount': unknown key 'refrence'"},
+        {R"({"parameters": [{"kind": "Int", "name": "n", "value": 3e9}], "states": [{"id": "a", "name": "A"}]})",
+         "the value does not suit a Int parameter"},
+        {R"({"parameters": [{"kind": "Float", "name": "f", "constnat": true}], "states": [{"id": "a", "name": "A"}]})",
+         "parameter 0: unknown key 'constnat'"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.graph);
+        engine::log::clearCaptured();
+        std::string path = "AI/Case" + std::to_string(n++);
+        loop.writeContent("Resources/" + path + ".fsm", c.graph);
+        int before = loop.world().contentErrors();
+        auto asset = sm::GraphFile::Load(path);
+        ASSERT_TRUE(asset);
+        EXPECT_TRUE(engine::log::capturedContains(path + ".fsm: ")) << "the file is named";
+        EXPECT_TRUE(engine::log::capturedContains(c.message));
+        EXPECT_GT(loop.world().contentErrors(), before);
+    }
+}
+
+namespace {
+
+void pointersOf(const engine::Json& j, const std::string& at, std::vector<std::string>& out) {
+    if (j.is_object())
+        for (auto& [k, v] : j.items()) {
+            out.push_back(at + "/" + k);
+            pointersOf(v, at + "/" + k, out);
+        }
+    else if (j.is_array())
+        for (size_t i = 0; i < j.size(); ++i) {
+            out.push_back(at + "/" + std::to_string(i));
+            pointersOf(j[i], at + "/" + std::to_string(i), out);
+        }
+}
+
+}  // namespace
+
+// Every value of a full graph, replaced in turn by a value of every other kind: reading never
+// throws.
+TEST_F(GraphFiles, EveryValueOfTheWrongKindIsSurvived) {
+    using engine::Json;
+    const Json doc = Json::parse(kPatrol);
+    std::vector<std::string> pointers{""};
+    pointersOf(doc, "", pointers);
+    const Json kinds[] = {Json(5), Json("x"), Json(nullptr), Json(true), Json::array(), Json::object(),
+                          Json::parse(R"([0, "x", 0])"), Json(3e9), Json(-1), Json::parse(R"({"value": "x"})")};
+    for (auto& p : pointers)
+        for (auto& k : kinds) {
+            Json mutated = doc;
+            if (p.empty()) mutated = k;
+            else mutated[Json::json_pointer(p)] = k;
+            SCOPED_TRACE(p + " = " + k.dump());
+            EXPECT_NO_THROW(sm::GraphFile::Read(mutated, "AI/Mutated.fsm"));
+        }
+    engine::log::clearCaptured();
+}

@@ -44,7 +44,7 @@ TEST_F(SpriteTest, AtlasesLoadByPathOrNameOnce) {
     EXPECT_EQ(Atlas::load(loop.world(), "Missing"), nullptr);
     EXPECT_TRUE(log::capturedContains("atlas 'Missing' not found"));
     EXPECT_EQ(Atlas::load(loop.world(), "Broken"), nullptr);
-    EXPECT_TRUE(log::capturedContains("not an atlas file"));
+    EXPECT_TRUE(log::capturedContains("atlas Broken/Broken: not valid JSON"));
 }
 
 TEST_F(SpriteTest, PixelPerfectFillAndAtlasSwitch) {

@@ -191,8 +191,8 @@ TEST_F(AnimationTest, BadClipListsAreLoggedAndTheGoodClipsLoad) {
     a->clipList.path = "Anim/bad";
     g->setActive(true);
     EXPECT_EQ(a->clipCount(), 1);
-    EXPECT_TRUE(log::capturedContains("clip \"odd\" has an unknown wrap mode"));
-    EXPECT_TRUE(log::capturedContains("a clip needs a \"name\""));
+    EXPECT_TRUE(log::capturedContains("clip list 'Anim/bad': clip 1: field 'wrapMode': unknown wrap mode 'sideways'"));
+    EXPECT_TRUE(log::capturedContains("clip list 'Anim/bad': clip 2: field 'name': a clip needs a name"));
 }
 
 const char* kController = R"({

@@ -140,7 +140,7 @@ TEST_F(CameraTest, MissingAndBadMaterialsAreLoggedErrors) {
     std::string all;
     for (auto& l : log::captured()) all += l + "\n";
     EXPECT_NE(all.find("material 'QD/Materials/None' does not exist"), std::string::npos);
-    EXPECT_NE(all.find("colour \"_Color\" is malformed"), std::string::npos);
+    EXPECT_NE(all.find("Bad.mat: colors: field '_Color': a value of the wrong kind"), std::string::npos);
 }
 
 TEST_F(CameraTest, RenderSettingsAreWorldState) {

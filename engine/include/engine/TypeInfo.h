@@ -8,7 +8,9 @@
 #include "engine/Value.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,24 +84,49 @@ struct FieldCodec;
 
 namespace detail {
 bool readNumber(const Json& j, double& out);
+// A whole number that fits in int64 (integers, or numbers such as 3.0 or 3e2 with no fraction).
+bool readWhole(const Json& j, int64_t& out);
+bool readWholeUnsigned(const Json& j, uint64_t& out);
+
+// A number that fits in T; anything else (a fraction for an integer, 3e9 for an int) is refused
+// instead of being converted out of range.
+template <class T>
+bool readArithmetic(const Json& j, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<T>) {
+        double d;
+        if (!readNumber(j, d)) return false;
+        if (!(d >= -static_cast<double>(Limits::max()) && d <= static_cast<double>(Limits::max()))) return false;
+        out = static_cast<T>(d);
+        return true;
+    } else if constexpr (std::is_unsigned_v<T>) {
+        uint64_t u;
+        if (!readWholeUnsigned(j, u) || u > static_cast<uint64_t>(Limits::max())) return false;
+        out = static_cast<T>(u);
+        return true;
+    } else {
+        int64_t i;
+        if (!readWhole(j, i) || i < static_cast<int64_t>(Limits::min()) || i > static_cast<int64_t>(Limits::max()))
+            return false;
+        out = static_cast<T>(i);
+        return true;
+    }
 }
+}  // namespace detail
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static bool read(const Json& j, T& out, LoadContext&) {
-        double d;
-        if (!detail::readNumber(j, d)) return false;
-        out = static_cast<T>(d);
-        return true;
-    }
+    static bool read(const Json& j, T& out, LoadContext&) { return detail::readArithmetic(j, out); }
     static void copy(const T& src, T& dst, const CloneContext&) { dst = src; }
 };
 
+// Enums are integers in files, within the range of the enum's underlying type.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool read(const Json& j, T& out, LoadContext&) {
-        if (!j.is_number_integer()) return false;
-        out = static_cast<T>(j.get<int64_t>());
+        std::underlying_type_t<T> v;
+        if (!j.is_number_integer() || !detail::readArithmetic(j, v)) return false;
+        out = static_cast<T>(v);
         return true;
     }
     static void copy(const T& src, T& dst, const CloneContext&) { dst = src; }
@@ -137,11 +164,8 @@ struct FieldCodec<ResourcePath> {
         static bool read(const Json& j, T& out, LoadContext&) {                  \
             if (!j.is_array() || j.size() != N) return false;                    \
             float v[N];                                                          \
-            for (size_t i = 0; i < N; ++i) {                                     \
-                double d;                                                        \
-                if (!detail::readNumber(j[i], d)) return false;                  \
-                v[i] = static_cast<float>(d);                                    \
-            }                                                                    \
+            for (size_t i = 0; i < N; ++i)                                       \
+                if (!detail::readArithmetic(j[i], v[i])) return false;           \
             out = T{__VA_ARGS__};                                                \
             return true;                                                         \
         }                                                                        \

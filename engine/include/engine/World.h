@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class ContentReader;
+
 struct WorldConfig {
     std::filesystem::path contentRoot = "content";
     std::filesystem::path storageDir;  // empty: the per-user data folder
@@ -94,10 +96,11 @@ public:
     void loadScene(const std::string& name);
     void loadScene(int index);
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(const std::string& name);
-    // Builds a scene at once (start-up and tests); false when it could not be read.
+    // Builds a scene at once (start-up and tests); false when it could not be read or built
+    // (the current scene then stays).
     bool loadSceneNow(const std::string& name);
-    // Scene from a parsed document, at once.
-    void loadSceneFromJson(const std::string& name, const Json& doc, const std::string& file = "<memory>");
+    // Scene from a parsed document, at once; false as above.
+    bool loadSceneFromJson(const std::string& name, const Json& doc, const std::string& file = "<memory>");
     Event<const std::string&, int>& sceneLoaded() { return sceneLoaded_; }
     bool sceneChangePending() const { return pendingSync_.has_value() || !asyncQueue_.empty(); }
 
@@ -139,8 +142,8 @@ public:
     void propagateActive(GameObject* g, bool parentActive);
     void reparent(GameObject* g, GameObject* newParent);
     uint64_t nextSequence() { return ++seq_; }
-    Json buildTreeDoc(const Json& node, LoadContext& ctx, int depth);
-    GameObject* buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene);
+    Json buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nesting = 0);
+    GameObject* buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene, int nesting = 0);
 
 private:
     struct UpdateEntry {
@@ -177,8 +180,11 @@ private:
     void cutHandles(GameObject* g);
     std::unique_ptr<GameObject> detach(GameObject* g);
     GameObject* cloneTree(const GameObject& src, Transform* parent, CloneContext& ctx);
-    void activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::string& file);
+    bool activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::string& file);
+    bool buildScene(Scene& scene, const Json& doc, LoadContext& ctx, std::vector<GameObject*>& roots);
+    void buildComponent(GameObject* g, ContentReader cr, LoadContext& ctx);
     void readBuildList();
+    void readProject();
     std::shared_ptr<const Json> readSceneFile(const std::string& name, std::string& file);
 
     WorldConfig cfg_;

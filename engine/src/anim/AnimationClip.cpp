@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/ContentReader.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -24,82 +26,91 @@ bool parseWrapMode(const std::string& text, WrapMode& out) {
 
 namespace {
 
-bool readEvent(const Json& j, AnimationEvent& e, std::string& error) {
-    if (!j.is_object() || !j.contains("function") || !j["function"].is_string()) {
-        error = "an event needs a \"function\" name";
+bool readEvent(ContentReader r, AnimationEvent& e) {
+    if (!r.valid()) return false;
+    auto function = r.get<std::string>("function");
+    if (!function) {
+        if (!r.has("function")) r.error("function", "an event needs a function name");
         return false;
     }
-    e.function = j["function"].get<std::string>();
-    if (!j.value("time", Json(0)).is_number()) {
-        error = "event \"" + e.function + "\" has a time that is not a number";
-        return false;
-    }
-    e.time = j.value("time", 0.0f);
+    e.function = *function;
+    bool ok = true;
     int args = 0;
-    if (j.contains("string")) {
-        if (!j["string"].is_string()) return error = "event \"" + e.function + "\": \"string\" is not a text", false;
-        e.argument = Value(j["string"].get<std::string>());
+    auto take = [&](const char* key, auto kind) {
+        if (!r.has(key)) return;
         ++args;
+        if (auto v = r.get<decltype(kind)>(key)) e.argument = Value(*v);
+        else ok = false;
+    };
+    if (r.has("time")) {
+        auto t = r.get<float>("time");
+        if (!t) ok = false;
+        else e.time = *t;
     }
-    if (j.contains("float")) {
-        if (!j["float"].is_number()) return error = "event \"" + e.function + "\": \"float\" is not a number", false;
-        e.argument = Value(j["float"].get<float>());
+    take("string", std::string());
+    take("float", 0.0f);
+    take("int", 0);
+    if (r.has("object")) {
         ++args;
-    }
-    if (j.contains("int")) {
-        if (!j["int"].is_number_integer())
-            return error = "event \"" + e.function + "\": \"int\" is not an integer", false;
-        e.argument = Value(j["int"].get<int>());
-        ++args;
-    }
-    if (j.contains("object")) {
-        if (!j["object"].is_string()) return error = "event \"" + e.function + "\": \"object\" is not a path", false;
         e.hasObject = true;
-        e.objectPath = j["object"].get<std::string>();
-        ++args;
+        if (auto path = r.get<std::string>("object")) e.objectPath = *path;
+        else ok = false;
     }
-    if (args > 1) return error = "event \"" + e.function + "\" has more than one argument", false;
-    return true;
+    if (args > 1) {
+        r.error({}, "event \"" + e.function + "\" has more than one argument");
+        ok = false;
+    }
+    r.finish();
+    return ok;
 }
 
-bool readClip(const Json& j, AnimationClip& c, std::string& error) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
-        error = "a clip needs a \"name\"";
+bool readClip(ContentReader r, AnimationClip& c) {
+    if (!r.valid()) return false;
+    auto name = r.get<std::string>("name");
+    if (!name) {
+        if (!r.has("name")) r.error("name", "a clip needs a name");
         return false;
     }
-    c.name = j["name"].get<std::string>();
-    if (!j.value("length", Json(1)).is_number() || j.value("length", 1.0f) < 0)
-        return error = "clip \"" + c.name + "\" has a bad length", false;
-    c.length = j.value("length", 1.0f);
-    if (j.contains("wrapMode") && (!j["wrapMode"].is_string() || !parseWrapMode(j["wrapMode"].get<std::string>(), c.wrapMode)))
-        return error = "clip \"" + c.name + "\" has an unknown wrap mode", false;
-    const Json events = j.value("events", Json::array());
-    if (!events.is_array()) return error = "clip \"" + c.name + "\": \"events\" is not a list", false;
-    for (auto& ej : events) {
-        AnimationEvent e;
-        if (!readEvent(ej, e, error)) {
-            error = "clip \"" + c.name + "\": " + error;
-            return false;
-        }
-        c.addEvent(std::move(e));
+    c.name = *name;
+    bool ok = true;
+    if (r.has("length")) {
+        auto len = r.get<float>("length");
+        if (len && *len >= 0) c.length = *len;
+        else if (len) r.error("length", "a length is not negative"), ok = false;
+        else ok = false;
     }
-    return true;
+    if (auto mode = r.get<std::string>("wrapMode")) {
+        if (!parseWrapMode(*mode, c.wrapMode)) r.error("wrapMode", "unknown wrap mode '" + *mode + "'"), ok = false;
+    } else if (r.has("wrapMode")) {
+        ok = false;
+    }
+    if (const Json* events = r.list("events")) {
+        for (size_t i = 0; i < events->size(); ++i) {
+            AnimationEvent e;
+            if (readEvent(r.element((*events)[i], r.where() + " event " + std::to_string(i)), e)) c.addEvent(std::move(e));
+            else ok = false;
+        }
+    } else if (r.has("events")) {
+        ok = false;
+    }
+    r.finish();
+    return ok;
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<const AnimationClip>> readClipList(const Json& doc, std::vector<std::string>& errors) {
+std::vector<std::shared_ptr<const AnimationClip>> readClipList(const Json& doc, LoadContext& ctx) {
     std::vector<std::shared_ptr<const AnimationClip>> out;
-    const Json clips = doc.is_object() ? doc.value("clips", Json()) : Json();
-    if (!clips.is_array()) {
-        errors.push_back("a clip list is {\"clips\": [...]}");
+    ContentReader r(doc, ctx);
+    const Json* clips = r.list("clips");
+    if (!clips) {
+        if (!r.has("clips")) ctx.error("a clip list is {\"clips\": [...]}");
         return out;
     }
-    for (auto& cj : clips) {
+    r.finish();
+    for (size_t i = 0; i < clips->size(); ++i) {
         auto c = std::make_shared<AnimationClip>();
-        std::string error;
-        if (readClip(cj, *c, error)) out.push_back(std::move(c));
-        else errors.push_back(error);
+        if (readClip(r.element((*clips)[i], "clip " + std::to_string(i)), *c)) out.push_back(std::move(c));
     }
     return out;
 }

@@ -1,5 +1,8 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include "engine/ContentChecks.h"
+#include "engine/ContentReader.h"
+#include "engine/JsonText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/WorldService.h"
@@ -18,17 +21,45 @@ void addOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
-// The parsed text asset, or a discarded document (logged) when missing or malformed.
-Json readAsset(World& w, const std::string& path, const char* what) {
+// The parsed text asset, or nothing (logged as a content error of `ctx`) when missing or malformed.
+std::optional<Json> readAsset(World& w, const std::string& path, const char* what, LoadContext& ctx) {
+    ctx.file = std::string(what) + " '" + path + "'";
     auto text = w.resources().loadText(path);
     if (!text) {
-        ELOG_ERROR("content error: {} '{}' does not exist", what, path);
-        return Json::value_t::discarded;
+        ctx.error("does not exist");
+        return std::nullopt;
     }
-    Json doc = Json::parse(text->text, nullptr, false);
-    if (doc.is_discarded()) ELOG_ERROR("content error: {} '{}' is not valid JSON", what, path);
-    return doc;
+    return ContentReader::parse(text->text, ctx);
 }
+
+// JSON text assets that are clip lists ({"clips": [...]}) or animator controllers ({"layers":
+// [...]}) are read as the facility reads them.
+int checkAnimationFiles(World& w) {
+    int errors = 0;
+    for (auto& key : w.resources().list("", {".json"})) {
+        auto text = w.resources().loadText(key);
+        // The table sheets under Json/ are the sheet check's.
+        if (!text || text->extension != ".json" || key.rfind("Json/", 0) == 0) continue;
+        LoadContext ctx;
+        ctx.file = "text asset '" + key + "'";
+        auto doc = ContentReader::parse(text->text, ctx);
+        errors += ctx.errors;
+        if (!doc || !doc->is_object()) continue;
+        ctx.errors = 0;
+        ctx.file = "clip list '" + key + "'";
+        if (doc->contains("clips") && (*doc)["clips"].is_array()) {
+            readClipList(*doc, ctx);
+        } else if (doc->contains("layers") && (*doc)["layers"].is_array()) {
+            AnimatorController c;
+            ctx.file = "animator controller '" + key + "'";
+            c.read(*doc, ctx);
+        }
+        errors += ctx.errors;
+    }
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("clip lists and controllers", checkAnimationFiles)
 
 }  // namespace
 
@@ -46,23 +77,25 @@ void AnimationSystem::remove(Animator* a) { std::erase(animators_, a); }
 const std::vector<std::shared_ptr<const AnimationClip>>& AnimationSystem::clipList(const std::string& path) {
     if (auto it = clipLists_.find(path); it != clipLists_.end()) return it->second;
     auto& out = clipLists_[path];
-    Json doc = readAsset(world_, path, "clip list");
-    if (doc.is_discarded()) return out;
-    std::vector<std::string> errors;
-    out = readClipList(doc, errors);
-    for (auto& e : errors) ELOG_ERROR("content error: clip list '{}': {}", path, e);
+    LoadContext ctx;
+    if (auto doc = readAsset(world_, path, "clip list", ctx)) out = readClipList(*doc, ctx);
+    world_.addContentErrors(ctx.errors);
     return out;
 }
 
 std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std::string& path) {
     if (auto it = controllers_.find(path); it != controllers_.end()) return it->second;
     auto& slot = controllers_[path];
-    Json doc = readAsset(world_, path, "animator controller");
-    if (doc.is_discarded()) return slot;
+    LoadContext ctx;
+    auto doc = readAsset(world_, path, "animator controller", ctx);
+    if (!doc) {
+        world_.addContentErrors(ctx.errors);
+        return slot;
+    }
     auto c = std::make_shared<AnimatorController>();
-    std::string error;
-    if (c->read(doc, error)) slot = std::move(c);
-    else ELOG_ERROR("content error: animator controller '{}': {}", path, error);
+    bool ok = c->read(*doc, ctx);
+    world_.addContentErrors(ctx.errors);
+    if (ok) slot = std::move(c);
     return slot;
 }
 

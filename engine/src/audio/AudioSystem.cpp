@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/ContentChecks.h"
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/WorldService.h"
@@ -17,19 +19,34 @@ AudioSystem& AudioSystem::of(World& w) { return worldService<AudioSystem>(w); }
 void AudioSystem::readList() {
     listRead_ = true;
     auto file = world_.contentRoot() / "audio.json";
-    auto text = files::read(file);
-    if (!text) return;
-    Json doc = Json::parse(*text, nullptr, false);
-    const Json clips = doc.is_object() ? doc.value("clips", Json()) : Json();
-    if (!clips.is_object()) {
-        ELOG_ERROR("content error: {} is not {{\"clips\": {{path: length, ...}}}}", file.string());
-        return;
+    LoadContext ctx;
+    ctx.file = file.string();
+    if (auto doc = ContentReader::readFile(file, ctx)) {
+        ContentReader r(*doc, ctx);
+        const Json* clips = r.map("clips");
+        if (!clips && !r.has("clips")) ctx.error("the audio list is {\"clips\": {path: length, ...}}");
+        if (clips) {
+            ContentReader list(*clips, ctx, "clips");
+            for (auto& [path, len] : clips->items()) {
+                auto seconds = list.get<float>(path);
+                if (seconds && *seconds >= 0) lengths_[path] = *seconds;
+                else if (seconds) list.error(path, "a clip length is not negative");
+            }
+        }
+        r.finish();
     }
-    for (auto& [path, len] : clips.items()) {
-        if (len.is_number() && len.get<double>() >= 0) lengths_[path] = len.get<float>();
-        else ELOG_ERROR("content error: {}: clip '{}' has a bad length", file.string(), path);
-    }
+    world_.addContentErrors(ctx.errors);
 }
+
+namespace {
+
+int checkAudioList(World& w) {
+    return countContentErrors(w, [&] { AudioSystem::of(w).readList(); });
+}
+
+ENGINE_CONTENT_CHECK("audio list", checkAudioList)
+
+}  // namespace
 
 std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& path) {
     if (!listRead_) readList();

@@ -1,11 +1,16 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace engine::input {
@@ -19,8 +24,18 @@ std::vector<InputScript::Locator>& locators() {
 bool parsePoint(const std::string& s, Vec2& out) {
     float x, y;
     char extra;
-    if (std::sscanf(s.c_str(), "%f,%f%c", &x, &y, &extra) != 2) return false;
+    if (std::sscanf(s.c_str(), "%f,%f%c", &x, &y, &extra) != 2 || !std::isfinite(x) || !std::isfinite(y)) return false;
     out = {x, y};
+    return true;
+}
+
+// A whole number of frames, 0 to 10^9, and nothing after it.
+bool parseCount(const std::string& s, int& out) {
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (end == s.c_str() || *end != 0 || errno == ERANGE || v < 0 || v > 1000000000) return false;
+    out = static_cast<int>(v);
     return true;
 }
 
@@ -30,6 +45,24 @@ std::string trim(const std::string& s) {
     size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
 }
+// Input scripts kept with the content: every "*.input" file under the content root.
+int checkInputScripts(World& w) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(w.contentRoot(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".input") found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    int errors = 0;
+    for (auto& f : found) {
+        InputScript s;
+        if (!s.load(f)) ++errors;
+    }
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("input scripts", checkInputScripts)
+
 }  // namespace
 
 void InputScript::addLocator(Locator l) { locators().push_back(std::move(l)); }
@@ -78,11 +111,11 @@ bool InputScript::parseLine(const std::string& line, int number, const std::stri
     if (cmd == "wait") {
         if (!rest.empty() && rest.back() == 's') {
             s.kind = Step::Kind::WaitSeconds;
-            if (std::sscanf(rest.c_str(), "%lf", &s.seconds) != 1 || s.seconds < 0) return bad("bad number of seconds");
+            if (std::sscanf(rest.c_str(), "%lf", &s.seconds) != 1 || !std::isfinite(s.seconds) || s.seconds < 0)
+                return bad("bad number of seconds");
         } else {
             s.kind = Step::Kind::WaitFrames;
-            char extra;
-            if (std::sscanf(rest.c_str(), "%d%c", &s.frames, &extra) != 1 || s.frames < 0) return bad("bad number of frames");
+            if (!parseCount(rest, s.frames)) return bad("bad number of frames");
         }
     } else if (cmd == "tap") {
         if (rest.empty()) return bad("tap needs a point or an object path");
@@ -113,7 +146,7 @@ bool InputScript::parseLine(const std::string& line, int number, const std::stri
         s.text = "escape";
     } else if (cmd == "scroll") {
         s.kind = Step::Kind::Scroll;
-        if (std::sscanf(rest.c_str(), "%f", &s.amount) != 1) return bad("bad scroll amount");
+        if (std::sscanf(rest.c_str(), "%f", &s.amount) != 1 || !std::isfinite(s.amount)) return bad("bad scroll amount");
     } else if (cmd == "screenshot") {
         s.kind = Step::Kind::Screenshot;
         s.text = rest;

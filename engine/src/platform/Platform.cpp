@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -68,11 +69,16 @@ std::shared_ptr<VideoPlayback> Platform::playVideo(World& w, const std::string& 
     v->started_ = w.clock().unscaledTime();
     auto asset = w.resources().loadText("Video/" + name);
     if (asset) {
-        Json doc = Json::parse(asset->text, nullptr, false);
-        if (doc.is_object() && doc.contains("length") && doc["length"].is_number())
-            v->length_ = doc["length"].get<double>();
-        else
-            ELOG_ERROR("content error: video description Video/{} has no length", name);
+        LoadContext ctx;
+        ctx.file = "video description Video/" + name;
+        if (auto doc = ContentReader::parse(asset->text, ctx)) {
+            ContentReader r(*doc, ctx);
+            if (!r.valid()) ctx.error("a video description is {\"length\": seconds}");
+            else if (auto len = r.get<double>("length"); len && *len >= 0) v->length_ = *len;
+            else if (!r.has("length")) r.error("length", "a video description needs a length");
+            r.finish();
+        }
+        w.addContentErrors(ctx.errors);
     } else {
         ELOG_ERROR("video '{}' has no description (Video/{}); it ends at once", name, name);
     }

@@ -1,61 +1,46 @@
 #include "engine/render/Material.h"
 
-#include "engine/TypeInfo.h"
+#include "engine/ContentReader.h"
 
 namespace engine {
 
-namespace {
-
-bool readVec2(const Json& j, Vec2& out) {
-    LoadContext ctx;
+bool Material::read(const Json& doc, LoadContext& ctx) {
     ctx.checkResources = false;
-    return FieldCodec<Vec2>::read(j, out, ctx);
-}
-
-}  // namespace
-
-bool Material::read(const Json& doc, std::string& error) {
-    if (!doc.is_object()) {
-        error = "a material is a JSON object";
+    int before = ctx.errors;
+    ContentReader r(doc, ctx);
+    if (!r.valid()) {
+        ctx.error("a material is a JSON object");
         return false;
     }
-    LoadContext ctx;
-    ctx.checkResources = false;
-    if (doc.contains("shader")) {
-        if (!doc["shader"].is_string()) return error = "\"shader\" is not a text", false;
-        shader_ = doc["shader"].get<std::string>();
-    }
-    if (doc.contains("renderQueue")) {
-        if (!doc["renderQueue"].is_number_integer()) return error = "\"renderQueue\" is not an integer", false;
-        renderQueue_ = doc["renderQueue"].get<int>();
-    }
-    const Json colors = doc.value("colors", Json::object());
-    for (auto& [k, v] : colors.items()) {
-        Color c;
-        if (!FieldCodec<Color>::read(v, c, ctx)) return error = "colour \"" + k + "\" is malformed", false;
-        colors_[k] = c;
-    }
-    const Json floats = doc.value("floats", Json::object());
-    for (auto& [k, v] : floats.items()) {
-        if (!v.is_number()) return error = "float \"" + k + "\" is not a number", false;
-        floats_[k] = v.get<float>();
-    }
-    const Json textures = doc.value("textures", Json::object());
-    for (auto& [k, v] : textures.items()) {
-        TextureSlot slot;
-        if (v.is_string()) {
-            slot.texture = v.get<std::string>();
-        } else if (v.is_object()) {
-            slot.texture = v.value("texture", std::string());
-            if ((v.contains("offset") && !readVec2(v["offset"], slot.offset)) ||
-                (v.contains("scale") && !readVec2(v["scale"], slot.scale)))
-                return error = "texture \"" + k + "\" has a malformed offset or scale", false;
-        } else {
-            return error = "texture \"" + k + "\" is malformed", false;
+    shader_ = r.get<std::string>("shader", shader_);
+    renderQueue_ = r.get<int>("renderQueue", renderQueue_);
+    ContentReader colors = r.object("colors");
+    if (colors.valid())
+        for (auto& [k, v] : r.raw("colors")->items())
+            if (auto c = colors.get<Color>(k)) colors_[k] = *c;
+    ContentReader floats = r.object("floats");
+    if (floats.valid())
+        for (auto& [k, v] : r.raw("floats")->items())
+            if (auto f = floats.get<float>(k)) floats_[k] = *f;
+    ContentReader textures = r.object("textures");
+    if (textures.valid())
+        for (auto& [k, v] : r.raw("textures")->items()) {
+            TextureSlot slot;
+            if (v.is_string()) {
+                slot.texture = v.get<std::string>();
+                textures.known({k.c_str()});
+            } else {
+                ContentReader t = textures.object(k);
+                if (!t.valid()) continue;
+                slot.texture = t.get<std::string>("texture", "");
+                slot.offset = t.get<Vec2>("offset", slot.offset);
+                slot.scale = t.get<Vec2>("scale", slot.scale);
+                t.finish();
+            }
+            textures_[k] = slot;
         }
-        textures_[k] = slot;
-    }
-    return true;
+    r.finish();
+    return ctx.errors == before;
 }
 
 bool Material::hasProperty(const std::string& p) const {

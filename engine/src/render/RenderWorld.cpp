@@ -1,5 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
+#include "engine/ContentChecks.h"
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -38,19 +40,32 @@ std::shared_ptr<Material> RenderWorld::material(const std::string& path) {
         ELOG_ERROR("material '{}' does not exist", path);
         return nullptr;
     }
+    LoadContext ctx;
+    ctx.file = "material " + file->string();
     auto text = files::read(*file);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
-    std::string error = text ? "" : "cannot be read";
-    if (text && doc.is_discarded()) error = "is not valid JSON";
+    if (!text) ctx.error("cannot be read");
+    auto doc = text ? ContentReader::parse(*text, ctx) : std::nullopt;
     auto m = std::make_shared<Material>(file->stem().string());
-    if (error.empty()) m->read(doc, error);
-    if (!error.empty()) {
-        ELOG_ERROR("content error: material {}: {}", file->string(), error);
-        return nullptr;
-    }
+    bool ok = doc && m->read(*doc, ctx);
+    world_.addContentErrors(ctx.errors);
+    if (!ok) return nullptr;
     materials_[path] = m;
     return m;
 }
+
+namespace {
+
+// Every material file under Resources.
+int checkMaterials(World& w) {
+    int errors = 0;
+    for (auto& path : w.resources().list("", {".mat"}))
+        errors += countContentErrors(w, [&] { RenderWorld::of(w).material(path); });
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("materials", checkMaterials)
+
+}  // namespace
 
 RenderSettings& RenderSettings::current() { return RenderWorld::of(World::current()).settings; }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Atlas.h"
 
+#include "engine/ContentChecks.h"
+#include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -24,13 +26,40 @@ std::string lastPart(const std::string& p) {
     return s == std::string::npos ? p : p.substr(s + 1);
 }
 
-Vec4 readVec4(const Json& j) {
-    if (!j.is_array() || j.size() != 4) return {};
-    Vec4 v;
-    float* f[4] = {&v.x, &v.y, &v.z, &v.w};
-    for (size_t i = 0; i < 4; ++i) *f[i] = j[i].is_number() ? j[i].get<float>() : 0.0f;
-    return v;
+bool readSprite(ContentReader r, SpriteData& d) {
+    if (!r.valid()) return false;
+    auto name = r.get<std::string>("name");
+    if (!name) {
+        if (!r.has("name")) r.error("name", "a sprite without a name is skipped");
+        return false;
+    }
+    d.name = *name;
+    d.x = r.get<int>("x", 0);
+    d.y = r.get<int>("y", 0);
+    d.width = r.get<int>("width", 0);
+    d.height = r.get<int>("height", 0);
+    d.border = r.get<Vec4>("border", {});
+    d.padding = r.get<Vec4>("padding", {});
+    r.finish();
+    return true;
 }
+
+// Every atlas file under Resources.
+int checkAtlases(World& w) {
+    int errors = 0;
+    for (auto& path : w.resources().list("", kAtlasExt)) {
+        auto file = w.resources().findFile(path, kAtlasExt);
+        auto text = file ? files::read(*file) : std::nullopt;
+        LoadContext ctx;
+        ctx.file = "atlas " + path;
+        if (!text) ctx.error("cannot be read");
+        else Atlas::read(*text, path, ctx);
+        errors += ctx.errors;
+    }
+    return errors;
+}
+
+ENGINE_CONTENT_CHECK("atlases", checkAtlases)
 
 }  // namespace
 
@@ -48,31 +77,32 @@ std::vector<std::string> Atlas::spriteNames() const {
 }
 
 std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& path) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
-        ELOG_ERROR("atlas {}: not an atlas file (an object with a \"sprites\" list)", path);
+    LoadContext ctx;
+    ctx.file = "atlas " + path;
+    auto a = read(text, path, ctx);
+    if (auto* w = World::currentOrNull()) w->addContentErrors(ctx.errors);
+    return a;
+}
+
+std::shared_ptr<Atlas> Atlas::read(const std::string& text, const std::string& path, LoadContext& ctx) {
+    auto doc = ContentReader::parse(text, ctx);
+    if (!doc) return nullptr;
+    ContentReader r(*doc, ctx);
+    const Json* sprites = r.list("sprites");
+    if (!sprites) {
+        if (!r.has("sprites")) ctx.error("not an atlas file (an object with a \"sprites\" list)");
         return nullptr;
     }
     auto a = std::make_shared<Atlas>();
     a->path_ = path;
     a->name_ = lastPart(path);
-    if (doc.contains("texture") && doc["texture"].is_string()) a->texture_ = doc["texture"].get<std::string>();
-    for (auto& s : doc["sprites"]) {
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-            ELOG_ERROR("atlas {}: a sprite without a name is skipped", path);
-            continue;
-        }
+    a->texture_ = r.get<std::string>("texture", "");
+    r.finish();
+    for (size_t i = 0; i < sprites->size(); ++i) {
         SpriteData d;
-        d.name = s["name"].get<std::string>();
-        auto num = [&](const char* k) { return s.contains(k) && s[k].is_number() ? s[k].get<int>() : 0; };
-        d.x = num("x");
-        d.y = num("y");
-        d.width = num("width");
-        d.height = num("height");
-        if (s.contains("border")) d.border = readVec4(s["border"]);
-        if (s.contains("padding")) d.padding = readVec4(s["padding"]);
+        if (!readSprite(r.element((*sprites)[i], "sprite " + std::to_string(i)), d)) continue;
         if (a->index_.count(d.name)) {
-            ELOG_ERROR("atlas {}: sprite '{}' appears twice; the first one counts", path, d.name);
+            ctx.error("sprite '" + d.name + "' appears twice; the first one counts");
             continue;
         }
         a->index_[d.name] = a->sprites_.size();

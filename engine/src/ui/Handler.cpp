@@ -1,5 +1,6 @@
 #include "engine/ui/Handler.h"
 
+#include "engine/ContentReader.h"
 #include "engine/Log.h"
 
 namespace engine::ui {
@@ -48,17 +49,45 @@ bool removeHandler(std::vector<Handler>& list, GameObject* target, const std::st
 
 namespace engine {
 
+namespace {
+
+bool declares(const Component& c, const std::string& method) {
+    MethodId id = findMethodId(method);
+    return id >= 0 && c.type().findMethod(id);
+}
+
+// Once the tree exists: the target must declare the method (on the named component, when one
+// is given), so a misspelt handler is reported at load and not missed at the tap.
+void checkHandler(const ui::Handler& h, LoadContext& ctx, const std::string& where) {
+    GameObject* g = h.target.get();
+    if (!g) return;  // the unresolved reference is reported already
+    if (!h.component.empty()) {
+        Component* c = g->getComponent(h.component);
+        if (!c) ctx.error(where + ": handler target '" + g->name() + "' has no component " + h.component);
+        else if (!declares(*c, h.method))
+            ctx.error(where + ": component " + h.component + " on '" + g->name() + "' declares no method '" + h.method + "'");
+        return;
+    }
+    for (auto& c : g->components())
+        if (declares(*c, h.method)) return;
+    ctx.error(where + ": handler target '" + g->name() + "' declares no method '" + h.method + "'");
+}
+
+}  // namespace
+
 bool FieldCodec<ui::Handler>::read(const Json& j, ui::Handler& out, LoadContext& ctx) {
     if (!j.is_object()) return false;
-    if (j.contains("method")) {
-        if (!j["method"].is_string()) return false;
-        out.method = j["method"].get<std::string>();
+    std::string where = ctx.objectPath + " field " + ctx.field;
+    ContentReader r(j, ctx, where);
+    r.read("method", out.method);
+    r.read("component", out.component);
+    bool targeted = r.read("target", out.target);
+    r.finish();
+    if (targeted && !out.method.empty()) {
+        const ui::Handler* slot = &out;
+        LoadContext* c = &ctx;
+        ctx.addFixup([slot, c, where] { checkHandler(*slot, *c, where); });
     }
-    if (j.contains("component")) {
-        if (!j["component"].is_string()) return false;
-        out.component = j["component"].get<std::string>();
-    }
-    if (j.contains("target")) return FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);
     return true;
 }
 

@@ -22,6 +22,10 @@ public:
 
     // The single store; empty before `create`.
     static engine::Ref<AutoXmlParser> Instance;
+    // One sheet asset as the table store reads it: XML (under Xml/) or JSON rows, the skill
+    // sheets in their wrapped form (under Json/). `name` is the sheet's name.
+    static bool readSheetAsset(const engine::TextAsset& asset, bool xml, std::string& name, Sheet& sheet,
+                               std::string& error);
 
     // Adds the store to `go` and starts reading, unless a live store exists already.
     static void create(engine::GameObject* go);

@@ -33,8 +33,8 @@ struct AnimationClip {
     void addEvent(AnimationEvent e);
 };
 
-// Reads a clip list: {"clips": [clip, ...]}. Bad entries are reported in `errors` and skipped.
-std::vector<std::shared_ptr<const AnimationClip>> readClipList(const Json& doc, std::vector<std::string>& errors);
+// Reads a clip list: {"clips": [clip, ...]}. Bad entries are content errors of `ctx` and skipped.
+std::vector<std::shared_ptr<const AnimationClip>> readClipList(const Json& doc, LoadContext& ctx);
 // "once", "clamp" (the same), "loop", "pingpong", "clampforever", "default".
 bool parseWrapMode(const std::string& text, WrapMode& out);
 

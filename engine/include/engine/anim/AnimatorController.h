@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class LoadContext;
+
 struct AnimatorController {
     enum class ParamType { Float, Int, Bool, Trigger };
     struct Parameter {
@@ -47,8 +49,8 @@ struct AnimatorController {
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
 
-    // False with `error` set when the document is malformed.
-    bool read(const Json& doc, std::string& error);
+    // False when the document is malformed (every fault is reported to `ctx`).
+    bool read(const Json& doc, LoadContext& ctx);
     // A name's hash as the animator compares states ("Base Layer.Idle" or "Idle").
     static int hash(const std::string& s);
 };

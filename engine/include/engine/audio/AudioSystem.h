@@ -50,8 +50,11 @@ public:
     void schedule(AudioSource* s) { pending_.push_back(s); }
     void unschedule(AudioSource* s) { std::erase(pending_, s); }
 
-private:
+    // Reads content/audio.json; done once, when the first clip is asked for (the content check
+    // calls it at once).
     void readList();
+
+private:
     void tick();
     World& world_;
     bool listRead_ = false;

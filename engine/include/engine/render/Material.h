@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class LoadContext;
+
 class Material {
 public:
     struct TextureSlot {
@@ -22,8 +24,8 @@ public:
     Material() = default;
     explicit Material(std::string name) : name_(std::move(name)) {}
 
-    // Reads the file form (see engine/README.md); false with `error` set on bad content.
-    bool read(const Json& doc, std::string& error);
+    // Reads the file form (see engine/README.md); false after reporting bad content to `ctx`.
+    bool read(const Json& doc, LoadContext& ctx);
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }

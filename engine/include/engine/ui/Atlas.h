@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class LoadContext;
 class World;
 }
 
@@ -43,6 +44,8 @@ public:
     static std::vector<std::shared_ptr<const Atlas>> loadAll(World& w, const std::string& folder);
     // Parses an atlas file's text; none (logged) when malformed.
     static std::shared_ptr<Atlas> parse(const std::string& text, const std::string& path);
+    // The same, reporting into `ctx` (the content check).
+    static std::shared_ptr<Atlas> read(const std::string& text, const std::string& path, LoadContext& ctx);
 
 private:
     std::string name_, path_, texture_;
