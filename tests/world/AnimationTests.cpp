@@ -195,6 +195,20 @@ TEST_F(AnimationTest, BadClipListsAreLoggedAndTheGoodClipsLoad) {
     EXPECT_TRUE(log::capturedContains("a clip needs a \"name\""));
 }
 
+TEST_F(AnimationTest, AClipNameListedTwiceIsAnErrorAndTheFirstClipCounts) {
+    loop.writeContent("Resources/Anim/twice.json", R"({"clips": [{"name": "walk", "length": 1},
+        {"name": "run", "length": 3}, {"name": "walk", "length": 2}, {"name": "walk", "length": 4}]})");
+    auto* g = loop.create("X");
+    g->setActive(false);
+    auto* a = g->addComponent<Animation>();
+    a->clipList.path = "Anim/twice";
+    g->setActive(true);
+    EXPECT_EQ(a->clipCount(), 2);
+    ASSERT_NE(a->getClip("walk"), nullptr);
+    EXPECT_FLOAT_EQ(a->getClip("walk")->length, 1.0f);
+    EXPECT_EQ(log::capturedCount("clip list 'Anim/twice': two clips are named \"walk\"; the first one counts"), 2u);
+}
+
 const char* kController = R"({
   "parameters": [{"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
                  {"name": "Dead", "type": "bool"}, {"name": "Combo", "type": "int", "default": 0}],

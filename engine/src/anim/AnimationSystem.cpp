@@ -30,6 +30,17 @@ Json readAsset(World& w, const std::string& path, const char* what) {
     return doc;
 }
 
+// A clip name listed twice names the first clip; the later ones are errors and left out.
+void keepFirstOfEachName(std::vector<std::shared_ptr<const AnimationClip>>& clips, std::vector<std::string>& errors) {
+    std::vector<std::shared_ptr<const AnimationClip>> kept;
+    for (auto& c : clips) {
+        bool taken = std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k->name == c->name; });
+        if (taken) errors.push_back("two clips are named \"" + c->name + "\"; the first one counts");
+        else kept.push_back(c);
+    }
+    clips = std::move(kept);
+}
+
 }  // namespace
 
 AnimationSystem::AnimationSystem(World& w) : world_(w) {
@@ -50,6 +61,7 @@ const std::vector<std::shared_ptr<const AnimationClip>>& AnimationSystem::clipLi
     if (doc.is_discarded()) return out;
     std::vector<std::string> errors;
     out = readClipList(doc, errors);
+    keepFirstOfEachName(out, errors);
     for (auto& e : errors) ELOG_ERROR("content error: clip list '{}': {}", path, e);
     return out;
 }
