@@ -41,6 +41,27 @@ void keepFirstOfEachName(std::vector<std::shared_ptr<const AnimationClip>>& clip
     clips = std::move(kept);
 }
 
+// Names a controller gives twice: the first one is what every lookup finds.
+void reportRepeatedNames(const AnimatorController& c, const std::string& path) {
+    for (size_t i = 0; i < c.parameters.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (c.parameters[j].name == c.parameters[i].name) {
+                ELOG_ERROR("content error: animator controller '{}': two parameters are named \"{}\"; "
+                           "the first one counts",
+                           path, c.parameters[i].name);
+                break;
+            }
+    for (auto& l : c.layers)
+        for (size_t i = 0; i < l.states.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (l.states[j].name == l.states[i].name) {
+                    ELOG_ERROR("content error: animator controller '{}': layer \"{}\" has two states named "
+                               "\"{}\"; the first one counts",
+                               path, l.name, l.states[i].name);
+                    break;
+                }
+}
+
 }  // namespace
 
 AnimationSystem::AnimationSystem(World& w) : world_(w) {
@@ -73,8 +94,11 @@ std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std:
     if (doc.is_discarded()) return slot;
     auto c = std::make_shared<AnimatorController>();
     std::string error;
-    if (c->read(doc, error)) slot = std::move(c);
-    else ELOG_ERROR("content error: animator controller '{}': {}", path, error);
+    if (c->read(doc, error)) {
+        reportRepeatedNames(*c, path);
+        slot = std::move(c);
+    } else
+        ELOG_ERROR("content error: animator controller '{}': {}", path, error);
     return slot;
 }
 
