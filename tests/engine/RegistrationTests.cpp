@@ -23,6 +23,12 @@ public:
     static void describe(TypeInfo<Described>& t) { t.base<Behaviour>(); }
 };
 
+// One that promises not to throw.
+class NoexceptDescribe : public Behaviour {
+public:
+    static void describe(TypeInfo<NoexceptDescribe>& t) noexcept { t.base<Behaviour>(); }
+};
+
 // A describe that is not static.
 class MemberDescribe : public Behaviour {
 public:
@@ -32,6 +38,7 @@ public:
 static_assert(DescribesItself<Described>);
 static_assert(DescribesItself<Receiver>);
 static_assert(DescribesItself<DerivedReceiver>);
+static_assert(DescribesItself<NoexceptDescribe>);
 static_assert(!DescribesItself<InheritsDescribe>);
 static_assert(!DescribesItself<DescribesItsBase>);
 static_assert(!DescribesItself<MemberDescribe>);

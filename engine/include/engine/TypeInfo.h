@@ -323,7 +323,9 @@ namespace detail {
 // True when T itself declares `static void describe(Info&)`. A describe inherited from a base
 // takes the base's Info and does not count; neither does an overloaded or non-static one.
 template <class T, class Info>
-concept DeclaresOwnDescribe = requires { &T::describe; } && std::is_same_v<decltype(&T::describe), void (*)(Info&)>;
+concept DeclaresOwnDescribe = requires { &T::describe; } &&
+                              (std::is_same_v<decltype(&T::describe), void (*)(Info&)> ||
+                               std::is_same_v<decltype(&T::describe), void (*)(Info&) noexcept>);
 }  // namespace detail
 
 // A class found by name must describe itself: without its own `describe` it would get an empty
