@@ -374,6 +374,9 @@ template <class T>
 template <class B>
 void TypeInfo<T>::base() {
     static_assert(std::is_base_of_v<B, T>);
+    static_assert(DescribesItself<B>,
+                  "a base named in describe must declare its own `static void describe(engine::TypeInfo<B>&)`, "
+                  "or its own base's tables would be lost");
     d_.base = &typeOf<B>();
     d_.inheritFrom(typeOf<B>());
 }

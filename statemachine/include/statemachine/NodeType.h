@@ -94,6 +94,9 @@ public:
     template <class B>
     void base() {
         static_assert(std::is_base_of_v<B, T>);
+        static_assert(engine::detail::DeclaresOwnDescribe<B, NodeInfo<B>>,
+                      "a base named in describe must declare its own "
+                      "`static void describe(StateMachine::NodeInfo<B>&)`, or its own base's fields would be lost");
         d_.base = &nodeTypeOf<B>();
         d_.inheritFrom(nodeTypeOf<B>());
     }
