@@ -1,5 +1,7 @@
 #include "engine/Tags.h"
 
+#include "engine/Log.h"
+
 namespace engine {
 
 Tags::Tags() {
@@ -13,7 +15,13 @@ Tags::Tags() {
 }
 
 void Tags::setLayerName(int layer, const std::string& name) {
-    if (layer >= 0 && layer < 32) layers_[layer] = name;
+    if (layer < 0 || layer >= 32) return;
+    int holder = nameToLayer(name);
+    if (holder >= 0 && holder != layer) {
+        ELOG_ERROR("layers {} and {} are both named '{}'; layer {} keeps the name", holder, layer, name, holder);
+        return;
+    }
+    layers_[layer] = name;
 }
 
 int Tags::nameToLayer(const std::string& name) const {

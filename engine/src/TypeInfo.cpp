@@ -5,9 +5,12 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 
+#include <cxxabi.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -189,12 +192,28 @@ void TypeDesc::addRoutine(RoutineEntry r) {
     routines_[n] = std::move(r);
 }
 
+namespace detail {
+std::string demangle(const std::type_info& t) {
+    int status = 0;
+    char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && s ? s : t.name();
+    std::free(s);
+    return out;
+}
+}  // namespace detail
+
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry r;
     return r;
 }
 
-void TypeRegistry::add(const std::string& name, const TypeDesc* t) { types_[name] = t; }
+bool TypeRegistry::add(const std::string& name, const TypeDesc* t) {
+    auto [it, inserted] = types_.emplace(name, t);
+    if (inserted || it->second == t) return true;
+    ELOG_ERROR("two component types registered as '{}': {} and {}; keeping {}", name, it->second->cppName, t->cppName,
+               it->second->cppName);
+    return false;
+}
 
 const TypeDesc* TypeRegistry::find(const std::string& name) const {
     auto it = types_.find(name);

@@ -111,8 +111,25 @@ const RouteTable& RouteTable::instance() {
     return table;
 }
 
-RouteTable::RouteTable() : literal_(literalTable()), keyed_(keyedTable()) {
+RouteTable::RouteTable() : RouteTable(literalTable(), keyedTable()) {}
+
+RouteTable::RouteTable(std::vector<Route> literal, std::vector<Route> keyed)
+    : literal_(std::move(literal)), keyed_(std::move(keyed)) {
     for (size_t i = 0; i < literal_.size(); ++i) byPath_[literal_[i].path].push_back(i);
+    reportRepeats();
+}
+
+void RouteTable::reportRepeats() const {
+    for (const auto* table : {&literal_, &keyed_})
+        for (size_t i = 0; i < table->size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Route& a = (*table)[j];
+                const Route& b = (*table)[i];
+                if (a.method != b.method || a.path != b.path) continue;
+                ELOG_ERROR("routes {} and {} are both {} {}; route {} answers", a.number, b.number,
+                           methodName(a.method), a.path, a.number);
+                break;
+            }
 }
 
 const Route* RouteTable::find(const std::string& path, CLogicClients::HTTPMethod method,

@@ -4,7 +4,9 @@
 
 namespace StateMachine {
 
-std::string Node::FullTypeName() const { return type_ ? type_->fullName : detail::demangle(typeid(*this)); }
+std::string Node::FullTypeName() const {
+    return type_ ? type_->fullName : engine::detail::demangle(typeid(*this));
+}
 
 void Node::bindParameters(StateMachine* machine) {
     if (!type_) return;

@@ -2,21 +2,7 @@
 
 #include "engine/Log.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 namespace StateMachine {
-
-namespace detail {
-std::string demangle(const std::type_info& t) {
-    int status = 0;
-    char* s = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && s ? s : t.name();
-    std::free(s);
-    return out;
-}
-}  // namespace detail
 
 const NodeField* NodeType::findField(const std::string& n) const {
     for (auto& f : fields_)
@@ -72,11 +58,12 @@ NodeRegistry& NodeRegistry::instance() {
     return r;
 }
 
-void NodeRegistry::add(const std::string& name, const NodeType* t) {
+bool NodeRegistry::add(const std::string& name, const NodeType* t) {
     auto [it, inserted] = types_.emplace(name, t);
-    if (!inserted && it->second != t) {
-        ELOG_ERROR("two state-machine node types registered as '{}'; keeping the first", name);
-    }
+    if (inserted || it->second == t) return true;
+    ELOG_ERROR("two state-machine node types registered as '{}': {} and {}; keeping {}", name, it->second->fullName,
+               t->fullName, it->second->fullName);
+    return false;
 }
 
 const NodeType* NodeRegistry::find(const std::string& name) const {

@@ -93,6 +93,26 @@ TEST_F(ObjectTest, TagsAndLayers) {
     EXPECT_FALSE(m.contains(5));
 }
 
+TEST_F(ObjectTest, ALayerNameAnotherLayerHasIsAnErrorAndStaysWithIt) {
+    auto& tags = loop.world().tags();
+    log::clearCaptured();
+    tags.setLayerName(9, "UI");
+    EXPECT_TRUE(log::capturedContains("layers 5 and 9 are both named 'UI'; layer 5 keeps the name"));
+    EXPECT_EQ(tags.nameToLayer("UI"), 5);
+    EXPECT_EQ(tags.layerToName(9), "");
+    tags.setLayerName(9, "Hero");
+    tags.setLayerName(12, "Hero");
+    EXPECT_EQ(tags.layerToName(12), "");
+    EXPECT_EQ(tags.getMask({"Hero"}), 1u << 9);
+    EXPECT_EQ(log::capturedCount("are both named"), 2u);
+    // Naming a layer again with its own name, or renaming it, is no clash.
+    tags.setLayerName(9, "Hero");
+    tags.setLayerName(5, "Screen");
+    tags.setLayerName(9, "UI");
+    EXPECT_EQ(tags.nameToLayer("UI"), 9);
+    EXPECT_EQ(log::capturedCount("are both named"), 2u);
+}
+
 TEST_F(ObjectTest, LifeCycleOrderParentsFirstComponentsInOrder) {
     auto* p = loop.create("P");
     p->setActive(false);

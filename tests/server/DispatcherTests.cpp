@@ -66,6 +66,32 @@ TEST(RouteTable, KeyedRoutesNeedFourSegments) {
     }
 }
 
+TEST(RouteTable, ARepeatedMethodAndPathIsAnErrorAndTheFirstRouteAnswers) {
+    engine::log::clearCaptured();
+    RouteTable t({{1, M::GET, "a/b", {}, nullptr, {}},
+                  {2, M::PUT, "a/b", {}, nullptr, {}},  // another method: no clash
+                  {3, M::GET, "a/b", {}, nullptr, {}},
+                  {4, M::GET, "a/b", {}, nullptr, {}}},
+                 {{5, M::PUT, "item/equip", {}, nullptr, {}},
+                  {6, M::DELETE, "item/equip", {}, nullptr, {}},
+                  {7, M::PUT, "item/equip", {}, nullptr, {}}});
+    EXPECT_TRUE(engine::log::capturedContains("routes 1 and 3 are both GET a/b; route 1 answers"));
+    EXPECT_TRUE(engine::log::capturedContains("routes 1 and 4 are both GET a/b; route 1 answers"));
+    EXPECT_TRUE(engine::log::capturedContains("routes 5 and 7 are both PUT item/equip; route 5 answers"));
+    EXPECT_EQ(engine::log::capturedCount("are both"), 3u);
+    std::string key;
+    EXPECT_EQ(t.find("a/b", M::GET, key)->number, 1);
+    EXPECT_EQ(t.find("a/b", M::PUT, key)->number, 2);
+    EXPECT_EQ(t.find("user/item/equip/k", M::PUT, key)->number, 5);
+    EXPECT_EQ(t.find("user/item/equip/k", M::DELETE, key)->number, 6);
+}
+
+TEST(RouteTable, TheGameTableRepeatsNoRoute) {
+    engine::log::clearCaptured();
+    RouteTable copy(RouteTable::instance().literalRoutes(), RouteTable::instance().keyedRoutes());
+    EXPECT_FALSE(engine::log::capturedContains("are both"));
+}
+
 TEST_F(ServerFixture, RequestsThatMatchNoRouteReplyEmptyAndChangeNothing) {
     auto& s = start();
     s.init();

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/TestLoop.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,20 @@ TEST_F(AnimationTest, BadClipListsAreLoggedAndTheGoodClipsLoad) {
     EXPECT_TRUE(log::capturedContains("clip list 'Anim/bad': clip 2: field 'name': a clip needs a name"));
 }
 
+TEST_F(AnimationTest, AClipNameListedTwiceIsAnErrorAndTheFirstClipCounts) {
+    loop.writeContent("Resources/Anim/twice.json", R"({"clips": [{"name": "walk", "length": 1},
+        {"name": "run", "length": 3}, {"name": "walk", "length": 2}, {"name": "walk", "length": 4}]})");
+    auto* g = loop.create("X");
+    g->setActive(false);
+    auto* a = g->addComponent<Animation>();
+    a->clipList.path = "Anim/twice";
+    g->setActive(true);
+    EXPECT_EQ(a->clipCount(), 2);
+    ASSERT_NE(a->getClip("walk"), nullptr);
+    EXPECT_FLOAT_EQ(a->getClip("walk")->length, 1.0f);
+    EXPECT_EQ(log::capturedCount("clip list 'Anim/twice': two clips are named \"walk\"; the first one counts"), 2u);
+}
+
 const char* kController = R"({
   "parameters": [{"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
                  {"name": "Dead", "type": "bool"}, {"name": "Combo", "type": "int", "default": 0}],
@@ -223,6 +238,28 @@ protected:
     TestLoop loop;
     Animator* a = nullptr;
 };
+
+TEST(AnimatorController, ANameGivenTwiceIsAnErrorAndTheFirstCounts) {
+    TestLoop loop;
+    loop.writeContent("Resources/Anim/twice.json", R"({
+      "parameters": [{"name": "Speed", "type": "float"}, {"name": "Speed", "type": "trigger"}],
+      "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "length": 1},
+                  {"name": "Idle", "length": 3}, {"name": "Run", "length": 2}]},
+                 {"name": "Upper", "states": [{"name": "Idle", "length": 5}]}]})");
+    log::clearCaptured();
+    auto c = AnimationSystem::of(loop.world()).controller("Anim/twice");
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(log::capturedContains(
+        "animator controller 'Anim/twice': two parameters are named \"Speed\"; the first one counts"));
+    EXPECT_TRUE(log::capturedContains("animator controller 'Anim/twice': layer \"Base Layer\" has two states named "
+                                      "\"Idle\"; the first one counts"));
+    EXPECT_EQ(log::capturedCount("named \""), 2u);  // one name in two layers is no clash
+
+    auto* a = loop.create("Unit")->addComponent<Animator>();
+    a->setController(c);
+    a->play("Idle", 0, 0);
+    EXPECT_FLOAT_EQ(a->currentStateInfo(0).length, 1.0f);
+}
 
 TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreConsumed) {
     EXPECT_TRUE(a->currentStateInfo(0).isName("Idle"));

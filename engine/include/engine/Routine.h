@@ -160,6 +160,9 @@ void TypeInfo<T>::routine(const std::string& name, Routine (C::*fn)()) {
 template <class T>
 template <class C, class A>
 void TypeInfo<T>::routine(const std::string& name, Routine (C::*fn)(A)) {
+    static_assert(RoutineArgument<A>,
+                  "a routine started by name must take its argument by value: a coroutine keeps a reference "
+                  "parameter past its caller's frame");
     d_.addRoutine({name, [fn, name](Component* c, const Value& v) -> std::optional<Routine> {
                        auto a = detail::ArgFrom<A>::get(v);
                        if (!a) {

@@ -11,6 +11,7 @@ public:
     Tags();
     void addTag(const std::string& t) { tags_.insert(t); }
     bool isTag(const std::string& t) const { return tags_.count(t) > 0; }
+    // A name another layer has already is a logged error; that layer keeps it.
     void setLayerName(int layer, const std::string& name);
     // -1 when no layer has that name.
     int nameToLayer(const std::string& name) const;

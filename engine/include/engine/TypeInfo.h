@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -228,7 +229,8 @@ struct RoutineEntry {
 
 class TypeDesc {
 public:
-    std::string name;  // registered name in content files; empty for unregistered classes
+    std::string name;     // registered name in content files; empty for unregistered classes
+    std::string cppName;  // the C++ class name, for messages
     const TypeDesc* base = nullptr;
     std::function<std::unique_ptr<Component>()> factory;
 
@@ -341,13 +343,35 @@ private:
 template <class T>
 concept Describable = requires(TypeInfo<T>& t) { T::describe(t); };
 
+namespace detail {
+// True when T itself declares `static void describe(Info&)`. A describe inherited from a base
+// takes the base's Info and does not count; neither does an overloaded or non-static one.
+template <class T, class Info>
+concept DeclaresOwnDescribe = requires { &T::describe; } &&
+                              (std::is_same_v<decltype(&T::describe), void (*)(Info&)> ||
+                               std::is_same_v<decltype(&T::describe), void (*)(Info&) noexcept>);
+}  // namespace detail
+
+// A class found by name must describe itself: without its own `describe` it would get an empty
+// table and silently receive no messages.
+template <class T>
+concept DescribesItself = detail::DeclaresOwnDescribe<T, TypeInfo<T>>;
+
+// Routines started by name take their argument by value: a coroutine keeps a reference
+// parameter past the caller's frame, so it would read a dead stack slot.
+template <class A>
+concept RoutineArgument = !std::is_reference_v<A>;
+
 template <class T>
 const TypeDesc& typeOf();
 
 namespace detail {
+std::string demangle(const std::type_info& t);
+
 template <class T>
 TypeDesc buildType() {
     TypeDesc d;
+    d.cppName = demangle(typeid(T));
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         d.factory = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (Describable<T>) {
@@ -356,18 +380,27 @@ TypeDesc buildType() {
     }
     return d;
 }
+
+// The one description of T. Only registration writes to it (its content-file name).
+template <class T>
+TypeDesc& typeSlot() {
+    static TypeDesc d = buildType<T>();
+    return d;
+}
 }  // namespace detail
 
 template <class T>
 const TypeDesc& typeOf() {
-    static const TypeDesc d = detail::buildType<T>();
-    return d;
+    return detail::typeSlot<T>();
 }
 
 template <class T>
 template <class B>
 void TypeInfo<T>::base() {
     static_assert(std::is_base_of_v<B, T>);
+    static_assert(DescribesItself<B>,
+                  "a base named in describe must declare its own `static void describe(engine::TypeInfo<B>&)`, "
+                  "or its own base's tables would be lost");
     d_.base = &typeOf<B>();
     d_.inheritFrom(typeOf<B>());
 }
@@ -376,7 +409,9 @@ void TypeInfo<T>::base() {
 class TypeRegistry {
 public:
     static TypeRegistry& instance();
-    void add(const std::string& name, const TypeDesc* t);
+    // False, with a logged error naming both classes, when another type holds the name already;
+    // the first one keeps it.
+    bool add(const std::string& name, const TypeDesc* t);
     const TypeDesc* find(const std::string& name) const;
     std::vector<std::string> names() const;
 
@@ -386,9 +421,12 @@ private:
 
 template <class T>
 bool registerComponent(const std::string& name) {
-    auto& d = const_cast<TypeDesc&>(typeOf<T>());
+    static_assert(DescribesItself<T>,
+                  "a component registered by name must declare its own "
+                  "`static void describe(engine::TypeInfo<T>&)`; one inherited from its base does not count");
+    TypeDesc& d = detail::typeSlot<T>();
+    if (!TypeRegistry::instance().add(name, &d)) return false;
     if (d.name.empty()) d.name = name;
-    TypeRegistry::instance().add(name, &d);
     return true;
 }
 

@@ -32,6 +32,35 @@ std::optional<Json> readAsset(World& w, const std::string& path, const char* wha
     return ContentReader::parse(text->text, ctx);
 }
 
+// A clip name listed twice names the first clip; the later ones are errors and left out.
+void keepFirstOfEachName(std::vector<std::shared_ptr<const AnimationClip>>& clips, LoadContext& ctx) {
+    std::vector<std::shared_ptr<const AnimationClip>> kept;
+    for (auto& c : clips) {
+        bool taken = std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k->name == c->name; });
+        if (taken) ctx.error("two clips are named \"" + c->name + "\"; the first one counts");
+        else kept.push_back(c);
+    }
+    clips = std::move(kept);
+}
+
+// Names a controller gives twice: the first one is what every lookup finds.
+void reportRepeatedNames(const AnimatorController& c, LoadContext& ctx) {
+    for (size_t i = 0; i < c.parameters.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (c.parameters[j].name == c.parameters[i].name) {
+                ctx.error("two parameters are named \"" + c.parameters[i].name + "\"; the first one counts");
+                break;
+            }
+    for (auto& l : c.layers)
+        for (size_t i = 0; i < l.states.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (l.states[j].name == l.states[i].name) {
+                    ctx.error("layer \"" + l.name + "\" has two states named \"" + l.states[i].name +
+                              "\"; the first one counts");
+                    break;
+                }
+}
+
 // JSON text assets that are clip lists ({"clips": [...]}) or animator controllers ({"layers":
 // [...]}) are read as the facility reads them.
 int checkAnimationFiles(World& w) {
@@ -48,11 +77,12 @@ int checkAnimationFiles(World& w) {
         ctx.errors = 0;
         ctx.file = "clip list '" + key + "'";
         if (doc->contains("clips") && (*doc)["clips"].is_array()) {
-            readClipList(*doc, ctx);
+            auto clips = readClipList(*doc, ctx);
+            keepFirstOfEachName(clips, ctx);
         } else if (doc->contains("layers") && (*doc)["layers"].is_array()) {
             AnimatorController c;
             ctx.file = "animator controller '" + key + "'";
-            c.read(*doc, ctx);
+            if (c.read(*doc, ctx)) reportRepeatedNames(c, ctx);
         }
         errors += ctx.errors;
     }
@@ -78,7 +108,10 @@ const std::vector<std::shared_ptr<const AnimationClip>>& AnimationSystem::clipLi
     if (auto it = clipLists_.find(path); it != clipLists_.end()) return it->second;
     auto& out = clipLists_[path];
     LoadContext ctx;
-    if (auto doc = readAsset(world_, path, "clip list", ctx)) out = readClipList(*doc, ctx);
+    if (auto doc = readAsset(world_, path, "clip list", ctx)) {
+        out = readClipList(*doc, ctx);
+        keepFirstOfEachName(out, ctx);
+    }
     world_.addContentErrors(ctx.errors);
     return out;
 }
@@ -94,6 +127,7 @@ std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std:
     }
     auto c = std::make_shared<AnimatorController>();
     bool ok = c->read(*doc, ctx);
+    if (ok) reportRepeatedNames(*c, ctx);
     world_.addContentErrors(ctx.errors);
     if (ok) slot = std::move(c);
     return slot;

@@ -39,8 +39,13 @@ public:
     const std::vector<Route>& literalRoutes() const { return literal_; }
     const std::vector<Route>& keyedRoutes() const { return keyed_; }
 
+    // A table of the given routes. A route with the method and path of an earlier one is a
+    // logged error naming both; the earlier one answers.
+    RouteTable(std::vector<Route> literal, std::vector<Route> keyed);
+
 private:
     RouteTable();
+    void reportRepeats() const;
     std::vector<Route> literal_;
     std::vector<Route> keyed_;
     std::unordered_map<std::string, std::vector<size_t>> byPath_;

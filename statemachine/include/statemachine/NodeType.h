@@ -94,6 +94,9 @@ public:
     template <class B>
     void base() {
         static_assert(std::is_base_of_v<B, T>);
+        static_assert(engine::detail::DeclaresOwnDescribe<B, NodeInfo<B>>,
+                      "a base named in describe must declare its own "
+                      "`static void describe(StateMachine::NodeInfo<B>&)`, or its own base's fields would be lost");
         d_.base = &nodeTypeOf<B>();
         d_.inheritFrom(nodeTypeOf<B>());
     }
@@ -135,13 +138,16 @@ private:
 template <class T>
 concept DescribableNode = requires(NodeInfo<T>& t) { T::describe(t); };
 
-namespace detail {
-std::string demangle(const std::type_info& t);
+// A node type found by name must describe itself (a describe inherited from its base does not
+// count), or its copies would lose every field.
+template <class T>
+concept NodeDescribesItself = engine::detail::DeclaresOwnDescribe<T, NodeInfo<T>>;
 
+namespace detail {
 template <class T>
 NodeType buildNodeType() {
     NodeType d;
-    d.fullName = demangle(typeid(T));
+    d.fullName = engine::detail::demangle(typeid(T));
     d.isAction = std::is_base_of_v<StateAction, T>;
     d.isCondition = std::is_base_of_v<StateCondition, T>;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
@@ -152,19 +158,27 @@ NodeType buildNodeType() {
     }
     return d;
 }
+
+// The one field table of T. Only registration writes to it (its graph-file name).
+template <class T>
+NodeType& nodeTypeSlot() {
+    static NodeType d = buildNodeType<T>();
+    return d;
+}
 }  // namespace detail
 
 template <class T>
 const NodeType& nodeTypeOf() {
-    static const NodeType d = detail::buildNodeType<T>();
-    return d;
+    return detail::nodeTypeSlot<T>();
 }
 
 // Registered action and condition types by name, for graph files.
 class NodeRegistry {
 public:
     static NodeRegistry& instance();
-    void add(const std::string& name, const NodeType* t);
+    // False, with a logged error naming both classes, when another type holds the name already;
+    // the first one keeps it.
+    bool add(const std::string& name, const NodeType* t);
     const NodeType* find(const std::string& name) const;
 
 private:
@@ -173,9 +187,12 @@ private:
 
 template <class T>
 bool registerNode(const std::string& name) {
-    auto& d = const_cast<NodeType&>(nodeTypeOf<T>());
+    static_assert(NodeDescribesItself<T>,
+                  "a node type registered by name must declare its own "
+                  "`static void describe(StateMachine::NodeInfo<T>&)`; one inherited from its base does not count");
+    NodeType& d = detail::nodeTypeSlot<T>();
+    if (!NodeRegistry::instance().add(name, &d)) return false;
     if (d.name.empty()) d.name = name;
-    NodeRegistry::instance().add(name, &d);
     return true;
 }
 
