@@ -46,6 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const TypeDesc* t) {
     raw->seq_ = world_->nextSequence();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
+        detail::CallbackScope running(this);
         raw->awoken_ = true;
         raw->awake();
         if (auto* b = dynamic_cast<Behaviour*>(raw); b && b->enabled_ && !b->isDestroyed() && activeInHierarchy_) {
@@ -77,6 +78,7 @@ Component* GameObject::getComponent(const std::string& typeName) const {
 
 int GameObject::deliver(MethodId id, const Value& v) {
     int handled = 0;
+    detail::CallbackScope running(this);
     // Components added by a handler are not called for this message.
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
