@@ -26,6 +26,7 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
 }
 
 std::unique_ptr<GameObject> World::detach(GameObject* g) {
+    if (!g->parent_ && !g->scene_) return nullptr;  // already removed, kept only while its callbacks run
     auto& list = g->parent_ ? g->parent_->children_ : g->scene_->roots_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == g) {
@@ -120,6 +121,7 @@ void World::destroy(Component* c, double delay) {
 void World::destroyImmediate(GameObject* g) {
     if (!g || beingTornDown(g)) return;
     if (callbackRunningIn(g)) {
+        if (g->destroyQueued_) return;  // already waits for the frame end
         ELOG_ERROR("destroyImmediate of '{}' while one of its callbacks runs: it is destroyed at the end of the frame",
                    g->name());
         queueDestroy(g);
@@ -138,6 +140,7 @@ void World::destroyImmediate(Component* c) {
     GameObject* g = c->gameObject();
     if (beingTornDown(g)) return;
     if (g->callbacksRunning_ > 0) {
+        if (c->isDestroyed()) return;  // already waits for the frame end
         ELOG_ERROR("destroyImmediate of a component of '{}' while one of its callbacks runs: it is destroyed at "
                    "the end of the frame",
                    g->name());

@@ -31,6 +31,7 @@ public:
         t.field("immediate", &Bomb::immediate);
         t.method("boom", &Bomb::boom);
         t.method("later", &Bomb::later);
+        t.method("switchNow", &Bomb::switchNow);
         t.routine("fuse", &Bomb::fuse);
     }
     Hook hook = Hook::None;
@@ -59,6 +60,12 @@ public:
     }
     void boom() { fire(); }
     void later() { fire(); }
+    // A scene switch at once, from inside a handler of an object of the scene that goes.
+    void switchNow() {
+        world().loadSceneNow("Next");
+        ++fired;
+        note("switched");
+    }
     Routine fuse() {
         co_await wait::nextFrame();
         fire();
@@ -219,6 +226,26 @@ const Case kCases[] = {
          loop.world().loadScene("Next");
      },
      {"G", "Other"}, false},
+    {"awake in the new scene of a switch",
+     [](TestLoop& loop) {
+         loop.writeContent("scenes/Next.json", R"({"objects": [{"name": "N", "components": [
+             {"type": "Bomb", "fields": {"hook": 8, "tagText": "N"}}]}]})");
+         loop.world().loadScene("Next");
+     },
+     {"N"}, true},
+    {"scene switch at once from a handler of the old scene",
+     [](TestLoop& loop) {
+         writeSecondScene(loop);
+         auto* g = loop.create("G");
+         bombOn(g, Hook::None);
+         auto* c = loop.create("C", g->transform());
+         recorderOn(c);
+         // Goes first in the switch and queues a destroy of the object whose handler runs.
+         bombOn(loop.create("R"), Hook::Destroy, false)->victim = Ref<GameObject>(g);
+         g->sendMessage("switchNow");
+         EXPECT_EQ(GameObject::find("N")->scene()->name(), "Next");
+     },
+     {"G", "C", "R"}, false},
 };
 
 class DestroyTest : public ::testing::TestWithParam<Case> {};
