@@ -202,9 +202,10 @@ const Case kCases[] = {
      [](TestLoop& loop) {
          writeSecondScene(loop);
          auto* g = loop.create("G");
+         auto* b = bombOn(g, Hook::Disable);
          auto* c = loop.create("C", g->transform());
          recorderOn(c);
-         bombOn(g, Hook::Disable)->victim = Ref<GameObject>(c);
+         b->victim = Ref<GameObject>(c);
          loop.world().loadScene("Next");
      },
      {"G", "C"}, false},
@@ -259,6 +260,7 @@ TEST_P(DestroyTest, FreesEachObjectOnceAndNeverTouchesFreedMemory) {
     loop.step(3);
     for (const auto& name : c.gone) {
         EXPECT_EQ(std::count(journal().begin(), journal().end(), name + ":destroy"), 1) << name;
+        EXPECT_LE(std::count(journal().begin(), journal().end(), name + ":disable"), 1) << name;
         EXPECT_EQ(GameObject::find(name), nullptr) << name;
     }
     EXPECT_EQ(std::count_if(journal().begin(), journal().end(),
