@@ -46,7 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const TypeDesc* t) {
     raw->seq_ = world_->nextSequence();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
-        detail::CallbackScope running(this);
+        detail::CallbackScope running(raw);
         raw->awoken_ = true;
         raw->awake();
         if (auto* b = dynamic_cast<Behaviour*>(raw); b && b->enabled_ && !b->isDestroyed() && activeInHierarchy_) {
@@ -78,7 +78,6 @@ Component* GameObject::getComponent(const std::string& typeName) const {
 
 int GameObject::deliver(MethodId id, const Value& v) {
     int handled = 0;
-    detail::CallbackScope running(this);
     // Components added by a handler are not called for this message.
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
@@ -86,6 +85,7 @@ int GameObject::deliver(MethodId id, const Value& v) {
         if (c->isDestroyed()) continue;
         const MethodEntry* m = c->type_->findMethod(id);
         if (!m) continue;
+        detail::CallbackScope running(c);
         m->invoke(c, v);  // a wrong argument is logged by the handler; it still counts as a receiver
         ++handled;
         if (!activeInHierarchy_ || isDestroyed()) break;

@@ -93,7 +93,7 @@ void World::frame(std::optional<double> dt) {
     for (size_t i = 0; i < updates_.size(); ++i) {
         Behaviour* b = updates_[i].b;
         if (b && !b->isDestroyed()) {
-            detail::CallbackScope running(b->gameObject());
+            detail::CallbackScope running(b);
             b->update();
         }
     }
@@ -111,7 +111,7 @@ void World::frame(std::optional<double> dt) {
     for (size_t i = 0; i < updates_.size(); ++i) {
         Behaviour* b = updates_[i].b;
         if (b && !b->isDestroyed()) {
-            detail::CallbackScope running(b->gameObject());
+            detail::CallbackScope running(b);
             b->lateUpdate();
         }
     }
@@ -136,7 +136,7 @@ void World::fixedSteps() {
         for (size_t i = 0; i < updates_.size(); ++i) {
             Behaviour* b = updates_[i].b;
             if (b && !b->isDestroyed()) {
-                detail::CallbackScope running(b->gameObject());
+                detail::CallbackScope running(b);
                 b->fixedUpdate();
             }
         }
@@ -156,7 +156,7 @@ void World::startPass() {
         if (!b || !b->live_ || b->started_) continue;
         b->started_ = true;
         {
-            detail::CallbackScope running(b->gameObject());
+            detail::CallbackScope running(b);
             b->start();
         }
         if (b->live_ && !b->isDestroyed() && !b->inUpdateList_) pendingMerge_.push_back({b->sequence(), b});
@@ -216,11 +216,11 @@ void World::propagateActive(GameObject* g, bool parentActive) {
     if (now == g->activeInHierarchy_) return;
     g->activeInHierarchy_ = now;
     Ref<GameObject> self(g);
-    detail::CallbackScope running(g);
     if (now) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->isDestroyed()) continue;
+            detail::CallbackScope running(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->awake();
@@ -238,6 +238,7 @@ void World::propagateActive(GameObject* g, bool parentActive) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
+            detail::CallbackScope running(b);
             if (b->live_) {
                 b->live_ = false;
                 removeFromLists(b);
@@ -262,7 +263,7 @@ void World::wake(GameObject* root) {
 void World::applicationPause(bool paused) {
     for (auto& e : std::vector<UpdateEntry>(updates_))
         if (e.b && !e.b->isDestroyed()) {
-            detail::CallbackScope running(e.b->gameObject());
+            detail::CallbackScope running(e.b);
             e.b->onApplicationPause(paused);
         }
 }
@@ -270,7 +271,7 @@ void World::applicationPause(bool paused) {
 void World::applicationFocus(bool focused) {
     for (auto& e : std::vector<UpdateEntry>(updates_))
         if (e.b && !e.b->isDestroyed()) {
-            detail::CallbackScope running(e.b->gameObject());
+            detail::CallbackScope running(e.b);
             e.b->onApplicationFocus(focused);
         }
 }
@@ -298,7 +299,7 @@ void World::shutdown() {
         true);
     for (auto& r : all)
         if (r) {
-            detail::CallbackScope running(r->gameObject());
+            detail::CallbackScope running(r.get());
             r->onApplicationQuit();
         }
     flushDestroys();

@@ -28,10 +28,11 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
 std::unique_ptr<GameObject> World::detach(GameObject* g) {
     if (!g->parent_ && !g->scene_) return nullptr;  // already removed, kept only while its callbacks run
     auto& list = g->parent_ ? g->parent_->children_ : g->scene_->roots_;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->get() == g) {
-            auto owned = std::move(*it);
-            list.erase(it);
+    // From the back: the frame-end flush removes the newest first, each then at the end.
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i].get() == g) {
+            auto owned = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return owned;
         }
     return nullptr;
@@ -70,9 +71,15 @@ void World::cutHandles(GameObject* g) {
     g->markDestroyed();
 }
 
+bool World::callbackRunningOn(const GameObject* g) {
+    for (auto& c : g->components_)
+        if (c->callbacksRunning_ > 0) return true;
+    return false;
+}
+
 bool World::callbackRunningIn(const GameObject* g) {
     bool running = false;
-    g->forEachInTree([&](const GameObject* o) { running = running || o->callbacksRunning_ > 0; }, true);
+    g->forEachInTree([&](const GameObject* o) { running = running || callbackRunningOn(o); }, true);
     return running;
 }
 
@@ -139,7 +146,7 @@ void World::destroyImmediate(Component* c) {
     if (!c || dynamic_cast<Transform*>(c)) return;
     GameObject* g = c->gameObject();
     if (beingTornDown(g)) return;
-    if (g->callbacksRunning_ > 0) {
+    if (callbackRunningOn(g)) {
         if (c->isDestroyed()) return;  // already waits for the frame end
         ELOG_ERROR("destroyImmediate of a component of '{}' while one of its callbacks runs: it is destroyed at "
                    "the end of the frame",
@@ -173,7 +180,7 @@ void World::freeGraveyard() {
 }
 
 void World::teardown(Component* c) {
-    detail::CallbackScope running(c->gameObject());
+    detail::CallbackScope running(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->live_) {
             b->live_ = false;
@@ -195,11 +202,11 @@ void World::teardown(GameObject* g) {
     g->forEachInTree([&](const GameObject* o) { tree.push_back(const_cast<GameObject*>(o)); }, true);
     for (GameObject* o : tree) o->tearingDown_ = true;
     for (GameObject* o : tree) {
-        detail::CallbackScope running(o);
         o->activeInHierarchy_ = false;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
             if (!b) continue;
+            detail::CallbackScope running(b);
             if (b->live_) {
                 b->live_ = false;
                 removeFromLists(b);
@@ -208,16 +215,15 @@ void World::teardown(GameObject* g) {
             b->stopAllRoutines();
         }
     }
-    for (GameObject* o : tree) {
-        detail::CallbackScope running(o);
+    for (GameObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
+            detail::CallbackScope running(c);
             if (c->awoken_) {
                 c->awoken_ = false;
                 c->onDestroy();
             }
         }
-    }
 }
 
 void World::flushDestroys() {
@@ -230,7 +236,7 @@ void World::flushDestroys() {
             if (!c) continue;  // freed with its object
             GameObject* g = c->gameObject();
             if (queuedAtOrAbove(g)) continue;  // goes with its object
-            if (g->callbacksRunning_ > 0) {
+            if (callbackRunningOn(g)) {
                 later.push_back(h);
                 continue;
             }
@@ -242,11 +248,11 @@ void World::flushDestroys() {
         // Objects whose ancestor is also queued go with it.
         std::vector<detail::Held<GameObject>> tops;
         for (auto& h : objs)
-            if (GameObject* g = h.get(); g && !queuedAtOrAbove(g->parent_)) tops.push_back(h);
+            if (GameObject* g = h.get(); g && !queuedAtOrAbove(g->parent_)) tops.push_back(std::move(h));
         for (auto& h : tops)
             if (GameObject* g = h.get(); g && !g->tearingDown_) teardown(g);
-        for (auto& h : tops)
-            if (GameObject* g = h.get()) release(detach(g));
+        for (auto h = tops.rbegin(); h != tops.rend(); ++h)
+            if (GameObject* g = h->get()) release(detach(g));
     }
     for (auto& h : later) componentDestroyQueue_.push_back(h);
     freeGraveyard();

@@ -31,7 +31,7 @@ void World::resumeRoutine(const std::shared_ptr<detail::RoutineState>& s) {
     keep->wait = detail::WaitKind::None;
     keep->running = true;
     {
-        detail::CallbackScope running(keep->owner ? keep->owner->gameObject() : nullptr);
+        detail::CallbackScope running(keep->owner);
         keep->handle.resume();
     }
     keep->running = false;

@@ -13,9 +13,6 @@ namespace engine {
 
 class Scene;
 class World;
-namespace detail {
-class CallbackScope;
-}
 
 class GameObject : public Object {
 public:
@@ -104,7 +101,6 @@ private:
     friend class World;
     friend class Transform;
     friend class Scene;
-    friend class detail::CallbackScope;
     GameObject(World& w, std::string name);
     void attach(std::unique_ptr<Component> c, const TypeDesc* t);
     int deliver(MethodId id, const Value& v);
@@ -120,34 +116,12 @@ private:
     bool dormant_ = false;       // a tree being built: no callbacks until it is woken
     bool destroyQueued_ = false;
     bool tearingDown_ = false;   // its disable and destroy callbacks have begun
-    int callbacksRunning_ = 0;   // callbacks of its components on the stack now
     Scene* scene_ = nullptr;     // set on roots
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
-
-namespace detail {
-
-// Marks a callback of an object's component as running. Meanwhile an immediate destroy of the
-// object (or of anything above it) waits for the end of the frame, so the object outlives the call.
-class CallbackScope {
-public:
-    explicit CallbackScope(GameObject* g) : g_(g) {
-        if (g_) ++g_->callbacksRunning_;
-    }
-    ~CallbackScope() {
-        if (g_) --g_->callbacksRunning_;
-    }
-    CallbackScope(const CallbackScope&) = delete;
-    CallbackScope& operator=(const CallbackScope&) = delete;
-
-private:
-    GameObject* g_;
-};
-
-}  // namespace detail
 
 template <class F>
 void GameObject::forEachInTree(F&& f, bool includeInactive) const {

@@ -176,7 +176,8 @@ private:
     // Frees a removed tree, or keeps it until the frame end while a callback of it runs.
     void release(std::unique_ptr<GameObject> owned);
     void freeGraveyard();
-    // A callback of a component somewhere in this tree is on the stack.
+    // A callback of one of its components (or of one somewhere in its tree) is on the stack.
+    static bool callbackRunningOn(const GameObject* g);
     static bool callbackRunningIn(const GameObject* g);
     // The object or one above it already gets its destroy callbacks: it goes anyway.
     static bool beingTornDown(const GameObject* g);

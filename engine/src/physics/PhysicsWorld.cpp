@@ -280,7 +280,7 @@ void PhysicsWorld::report(const std::map<PairKey, PairState>& before, const std:
             for (auto& r : receivers(self)) {
                 if (!r || !otherRef) continue;
                 Behaviour* b = r.get();
-                detail::CallbackScope running(b->gameObject());
+                detail::CallbackScope running(b);
                 if (p.trigger) {
                     if (kind == Kind::Enter) b->onTriggerEnter(other);
                     else if (kind == Kind::Stay) b->onTriggerStay(other);
