@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 using namespace engine;
@@ -62,6 +63,7 @@ public:
     void later() { fire(); }
     // A scene switch at once, from inside a handler of an object of the scene that goes.
     void switchNow() {
+        if (victimComponent) world().destroy(victimComponent.get());
         world().loadSceneNow("Next");
         ++fired;
         note("switched");
@@ -238,7 +240,10 @@ const Case kCases[] = {
      [](TestLoop& loop) {
          writeSecondScene(loop);
          auto* g = loop.create("G");
-         bombOn(g, Hook::None);
+         auto* b = bombOn(g, Hook::None);
+         auto* side = g->addComponent<Recorder>();
+         side->tagText = "Side";
+         b->victimComponent = Ref<Component>(side);  // destroyed just before the switch
          auto* c = loop.create("C", g->transform());
          recorderOn(c);
          // Goes first in the switch and queues a destroy of the object whose handler runs.
@@ -246,7 +251,7 @@ const Case kCases[] = {
          g->sendMessage("switchNow");
          EXPECT_EQ(GameObject::find("N")->scene()->name(), "Next");
      },
-     {"G", "C", "R"}, false},
+     {"G", "Side", "C", "R"}, false},
 };
 
 class DestroyTest : public ::testing::TestWithParam<Case> {};
