@@ -29,6 +29,7 @@ bool Component::callMethod(std::string_view method, const Value& v) {
     MethodId id = findMethodId(method);
     const MethodEntry* m = id < 0 ? nullptr : type_->findMethod(id);
     if (!m) return false;
+    detail::CallbackScope running(this);
     return m->invoke(this, v);
 }
 
@@ -51,6 +52,7 @@ void Behaviour::setEnabled(bool e) {
     enabled_ = e;
     GameObject* g = gameObject();
     if (!g || isDestroyed()) return;
+    detail::CallbackScope running(this);
     if (e) {
         if (g->activeInHierarchy() && awoken() && !live_) {
             live_ = true;

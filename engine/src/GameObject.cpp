@@ -46,6 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const TypeDesc* t) {
     raw->seq_ = world_->nextSequence();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
+        detail::CallbackScope running(raw);
         raw->awoken_ = true;
         raw->awake();
         if (auto* b = dynamic_cast<Behaviour*>(raw); b && b->enabled_ && !b->isDestroyed() && activeInHierarchy_) {
@@ -84,6 +85,7 @@ int GameObject::deliver(MethodId id, const Value& v) {
         if (c->isDestroyed()) continue;
         const MethodEntry* m = c->type_->findMethod(id);
         if (!m) continue;
+        detail::CallbackScope running(c);
         m->invoke(c, v);  // a wrong argument is logged by the handler; it still counts as a receiver
         ++handled;
         if (!activeInHierarchy_ || isDestroyed()) break;

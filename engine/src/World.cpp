@@ -107,7 +107,10 @@ void World::frame(std::optional<double> dt) {
     mergeUpdates();
     for (size_t i = 0; i < updates_.size(); ++i) {
         Behaviour* b = updates_[i].b;
-        if (b && !b->isDestroyed()) b->update();
+        if (b && !b->isDestroyed()) {
+            detail::CallbackScope running(b);
+            b->update();
+        }
     }
     // 4. routines and delayed calls
     resumeWaiting(nextFrame_, detail::WaitKind::NextFrame);
@@ -122,7 +125,10 @@ void World::frame(std::optional<double> dt) {
     // 6. late update
     for (size_t i = 0; i < updates_.size(); ++i) {
         Behaviour* b = updates_[i].b;
-        if (b && !b->isDestroyed()) b->lateUpdate();
+        if (b && !b->isDestroyed()) {
+            detail::CallbackScope running(b);
+            b->lateUpdate();
+        }
     }
     // 7. rendering, end of frame, deferred destroys
     runHooks(Phase::Render);
@@ -144,7 +150,10 @@ void World::fixedSteps() {
         inFixedStep_ = true;
         for (size_t i = 0; i < updates_.size(); ++i) {
             Behaviour* b = updates_[i].b;
-            if (b && !b->isDestroyed()) b->fixedUpdate();
+            if (b && !b->isDestroyed()) {
+                detail::CallbackScope running(b);
+                b->fixedUpdate();
+            }
         }
         runHooks(Phase::Physics);
         inFixedStep_ = false;
@@ -161,7 +170,10 @@ void World::startPass() {
         Behaviour* b = r.get();
         if (!b || !b->live_ || b->started_) continue;
         b->started_ = true;
-        b->start();
+        {
+            detail::CallbackScope running(b);
+            b->start();
+        }
         if (b->live_ && !b->isDestroyed() && !b->inUpdateList_) pendingMerge_.push_back({b->sequence(), b});
     }
 }
@@ -223,6 +235,7 @@ void World::propagateActive(GameObject* g, bool parentActive) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->isDestroyed()) continue;
+            detail::CallbackScope running(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->awake();
@@ -240,6 +253,7 @@ void World::propagateActive(GameObject* g, bool parentActive) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
+            detail::CallbackScope running(b);
             if (b->live_) {
                 b->live_ = false;
                 removeFromLists(b);
@@ -263,12 +277,18 @@ void World::wake(GameObject* root) {
 
 void World::applicationPause(bool paused) {
     for (auto& e : std::vector<UpdateEntry>(updates_))
-        if (e.b && !e.b->isDestroyed()) e.b->onApplicationPause(paused);
+        if (e.b && !e.b->isDestroyed()) {
+            detail::CallbackScope running(e.b);
+            e.b->onApplicationPause(paused);
+        }
 }
 
 void World::applicationFocus(bool focused) {
     for (auto& e : std::vector<UpdateEntry>(updates_))
-        if (e.b && !e.b->isDestroyed()) e.b->onApplicationFocus(focused);
+        if (e.b && !e.b->isDestroyed()) {
+            detail::CallbackScope running(e.b);
+            e.b->onApplicationFocus(focused);
+        }
 }
 
 size_t World::liveBehaviourCount() const {
@@ -293,17 +313,16 @@ void World::shutdown() {
         },
         true);
     for (auto& r : all)
-        if (r) r->onApplicationQuit();
+        if (r) {
+            detail::CallbackScope running(r.get());
+            r->onApplicationQuit();
+        }
     flushDestroys();
     for (auto* s : {active_.get(), keepAlive_.get()}) {
         if (!s) continue;
-        while (!s->roots_.empty()) {
-            GameObject* g = s->roots_.back().get();
-            cutHandles(g);
-            teardown(g);
-            auto owned = detach(g);
-        }
+        while (!s->roots_.empty()) discard(s->roots_.back().get());
     }
+    freeGraveyard();
     for (auto* list : {&nextFrame_, &scaled_, &unscaled_, &endOfFrame_, &fixed_, &predicates_, &async_}) {
         for (auto& s : *list)
             if (!s->finished) {

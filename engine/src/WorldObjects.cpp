@@ -26,11 +26,13 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
 }
 
 std::unique_ptr<GameObject> World::detach(GameObject* g) {
+    if (!g->parent_ && !g->scene_) return nullptr;  // already removed, kept only while its callbacks run
     auto& list = g->parent_ ? g->parent_->children_ : g->scene_->roots_;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->get() == g) {
-            auto owned = std::move(*it);
-            list.erase(it);
+    // From the back: the frame-end flush removes the newest first, each then at the end.
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i].get() == g) {
+            auto owned = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return owned;
         }
     return nullptr;
@@ -69,6 +71,30 @@ void World::cutHandles(GameObject* g) {
     g->markDestroyed();
 }
 
+bool World::callbackRunningOn(const GameObject* g) {
+    for (auto& c : g->components_)
+        if (c->callbacksRunning_ > 0) return true;
+    return false;
+}
+
+bool World::callbackRunningIn(const GameObject* g) {
+    bool running = false;
+    g->forEachInTree([&](const GameObject* o) { running = running || callbackRunningOn(o); }, true);
+    return running;
+}
+
+bool World::beingTornDown(const GameObject* g) {
+    for (; g; g = g->parent_)
+        if (g->tearingDown_) return true;
+    return false;
+}
+
+bool World::queuedAtOrAbove(const GameObject* g) {
+    for (; g; g = g->parent_)
+        if (g->destroyQueued_) return true;
+    return false;
+}
+
 void World::destroy(GameObject* g, double delay) {
     if (!g || g->isDestroyed()) return;
     if (delay > 0) {
@@ -82,7 +108,7 @@ void World::queueDestroy(GameObject* g) {
     if (g->destroyQueued_) return;
     g->destroyQueued_ = true;
     cutHandles(g);
-    destroyQueue_.push_back(g);
+    destroyQueue_.emplace_back(g);
 }
 
 void World::destroy(Component* c, double delay) {
@@ -96,31 +122,65 @@ void World::destroy(Component* c, double delay) {
         return;
     }
     c->markDestroyed();
-    componentDestroyQueue_.push_back(c);
+    componentDestroyQueue_.emplace_back(c);
 }
 
 void World::destroyImmediate(GameObject* g) {
-    if (!g) return;
+    if (!g || beingTornDown(g)) return;
+    if (callbackRunningIn(g)) {
+        if (g->destroyQueued_) return;  // already waits for the frame end
+        ELOG_ERROR("destroyImmediate of '{}' while one of its callbacks runs: it is destroyed at the end of the frame",
+                   g->name());
+        queueDestroy(g);
+        return;
+    }
     if (!g->destroyQueued_) {
         g->destroyQueued_ = true;
         cutHandles(g);
-    } else {
-        std::erase(destroyQueue_, g);
     }
-    teardown(g);
-    auto owned = detach(g);
+    teardown(g);  // its callbacks cannot free it: they count as running
+    release(detach(g));
 }
 
 void World::destroyImmediate(Component* c) {
     if (!c || dynamic_cast<Transform*>(c)) return;
-    std::erase(componentDestroyQueue_, c);
+    GameObject* g = c->gameObject();
+    if (beingTornDown(g)) return;
+    if (callbackRunningOn(g)) {
+        if (c->isDestroyed()) return;  // already waits for the frame end
+        ELOG_ERROR("destroyImmediate of a component of '{}' while one of its callbacks runs: it is destroyed at "
+                   "the end of the frame",
+                   g->name());
+        destroy(c);
+        return;
+    }
     c->markDestroyed();
     teardown(c);
-    auto& list = c->gameObject()->components_;
-    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void World::discard(GameObject* g) {
+    if (!g->destroyQueued_) {
+        g->destroyQueued_ = true;
+        cutHandles(g);
+    }
+    if (!g->tearingDown_) teardown(g);
+    release(detach(g));
+}
+
+void World::release(std::unique_ptr<GameObject> owned) {
+    if (!owned || !callbackRunningIn(owned.get())) return;  // freed here
+    owned->parent_ = nullptr;
+    owned->scene_ = nullptr;
+    graveyard_.push_back(std::move(owned));
+}
+
+void World::freeGraveyard() {
+    std::erase_if(graveyard_, [](const std::unique_ptr<GameObject>& g) { return !callbackRunningIn(g.get()); });
 }
 
 void World::teardown(Component* c) {
+    detail::CallbackScope running(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->live_) {
             b->live_ = false;
@@ -136,14 +196,17 @@ void World::teardown(Component* c) {
 }
 
 void World::teardown(GameObject* g) {
-    // Disable callbacks for the whole subtree first, then destroy callbacks.
+    // Disable callbacks for the whole subtree first, then destroy callbacks. The tree is marked
+    // first, so a callback's destroy of anything in it is a no-op instead of a second teardown.
     std::vector<GameObject*> tree;
     g->forEachInTree([&](const GameObject* o) { tree.push_back(const_cast<GameObject*>(o)); }, true);
+    for (GameObject* o : tree) o->tearingDown_ = true;
     for (GameObject* o : tree) {
         o->activeInHierarchy_ = false;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
             if (!b) continue;
+            detail::CallbackScope running(b);
             if (b->live_) {
                 b->live_ = false;
                 removeFromLists(b);
@@ -155,6 +218,7 @@ void World::teardown(GameObject* g) {
     for (GameObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
+            detail::CallbackScope running(c);
             if (c->awoken_) {
                 c->awoken_ = false;
                 c->onDestroy();
@@ -163,31 +227,35 @@ void World::teardown(GameObject* g) {
 }
 
 void World::flushDestroys() {
+    std::vector<detail::Held<Component>> later;  // on objects whose callbacks run now
     for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (Component* c : comps) {
+        for (auto& h : comps) {
+            Component* c = h.get();
+            if (!c) continue;  // freed with its object
             GameObject* g = c->gameObject();
-            bool inQueuedTree = false;
-            for (GameObject* o = g; o; o = o->parent_)
-                if (o->destroyQueued_) inQueuedTree = true;
-            if (inQueuedTree) continue;  // goes with its object
+            if (queuedAtOrAbove(g)) continue;  // goes with its object
+            if (callbackRunningOn(g)) {
+                later.push_back(h);
+                continue;
+            }
             teardown(c);
             std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
-        // Skip objects whose ancestor is also queued: they go with it.
-        std::vector<GameObject*> tops;
-        for (GameObject* g : objs) {
-            bool nested = false;
-            for (GameObject* o = g->parent_; o; o = o->parent_)
-                if (o->destroyQueued_) nested = true;
-            if (!nested) tops.push_back(g);
-        }
-        for (GameObject* g : tops) teardown(g);
-        for (GameObject* g : tops) auto owned = detach(g);
+        // Objects whose ancestor is also queued go with it.
+        std::vector<detail::Held<GameObject>> tops;
+        for (auto& h : objs)
+            if (GameObject* g = h.get(); g && !queuedAtOrAbove(g->parent_)) tops.push_back(std::move(h));
+        for (auto& h : tops)
+            if (GameObject* g = h.get(); g && !g->tearingDown_) teardown(g);
+        for (auto h = tops.rbegin(); h != tops.rend(); ++h)
+            if (GameObject* g = h->get()) release(detach(g));
     }
+    for (auto& h : later) componentDestroyQueue_.push_back(h);
+    freeGraveyard();
 }
 
 GameObject* World::cloneTree(const GameObject& src, Transform* parent, CloneContext& ctx) {

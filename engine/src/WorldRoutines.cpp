@@ -30,7 +30,10 @@ void World::resumeRoutine(const std::shared_ptr<detail::RoutineState>& s) {
     if (keep->finished || keep->stopped || !keep->handle) return;
     keep->wait = detail::WaitKind::None;
     keep->running = true;
-    keep->handle.resume();
+    {
+        detail::CallbackScope running(keep->owner);
+        keep->handle.resume();
+    }
     keep->running = false;
     if (keep->finished) return;
     if (keep->handle.done() || keep->stopped) finishRoutine(keep);

@@ -376,15 +376,7 @@ bool World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::
     }
     // The old scene goes, with its callbacks.
     if (active_) {
-        while (!active_->roots_.empty()) {
-            GameObject* g = active_->roots_.back().get();
-            if (!g->destroyQueued_) {
-                g->destroyQueued_ = true;
-                cutHandles(g);
-            }
-            teardown(g);
-            auto owned = detach(g);
-        }
+        while (!active_->roots_.empty()) discard(active_->roots_.back().get());
     }
     active_ = std::move(s);
     Scene* scene = active_.get();

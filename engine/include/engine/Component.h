@@ -17,6 +17,9 @@ class Transform;
 class World;
 class Collider;
 struct Collision;
+namespace detail {
+class CallbackScope;
+}
 
 class Component : public Object {
 public:
@@ -49,11 +52,34 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class detail::CallbackScope;
     GameObject* go_ = nullptr;
     const TypeDesc* type_ = nullptr;
     uint64_t seq_ = 0;
     bool awoken_ = false;
+    int callbacksRunning_ = 0;  // its callbacks on the stack now
 };
+
+namespace detail {
+
+// Marks a callback of a component as running. Meanwhile an immediate destroy of its object (or of
+// anything above it) waits for the end of the frame, so the component outlives the call.
+class CallbackScope {
+public:
+    explicit CallbackScope(Component* c) : c_(c) {
+        if (c_) ++c_->callbacksRunning_;
+    }
+    ~CallbackScope() {
+        if (c_) --c_->callbacksRunning_;
+    }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+private:
+    Component* c_;
+};
+
+}  // namespace detail
 
 class Behaviour : public Component {
 public:

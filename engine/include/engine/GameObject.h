@@ -115,6 +115,7 @@ private:
     bool activeInHierarchy_ = false;
     bool dormant_ = false;       // a tree being built: no callbacks until it is woken
     bool destroyQueued_ = false;
+    bool tearingDown_ = false;   // its disable and destroy callbacks have begun
     Scene* scene_ = nullptr;     // set on roots
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;

@@ -12,7 +12,8 @@ class Object;
 
 namespace detail {
 struct Anchor {
-    Object* target = nullptr;
+    Object* target = nullptr;  // cut when the object is destroyed
+    bool alive = true;         // false once its memory is freed
 };
 }  // namespace detail
 
@@ -66,5 +67,22 @@ private:
     std::shared_ptr<detail::Anchor> anchor_;
     T* ptr_ = nullptr;
 };
+
+namespace detail {
+
+// The engine's own hold on an object in its queues: unlike Ref it still reaches an object that was
+// destroyed but not yet freed, and tests false once the object's memory is gone.
+template <class T>
+class Held {
+public:
+    explicit Held(T* p) : anchor_(p->anchor()), ptr_(p) {}
+    T* get() const { return anchor_->alive ? ptr_ : nullptr; }
+
+private:
+    std::shared_ptr<Anchor> anchor_;
+    T* ptr_;
+};
+
+}  // namespace detail
 
 }  // namespace engine

@@ -174,6 +174,17 @@ private:
     void flushDestroys();
     void switchScenes();
     void queueDestroy(GameObject* g);
+    // Removes an object now, whatever runs: the scene switch and shutdown.
+    void discard(GameObject* g);
+    // Frees a removed tree, or keeps it until the frame end while a callback of it runs.
+    void release(std::unique_ptr<GameObject> owned);
+    void freeGraveyard();
+    // A callback of one of its components (or of one somewhere in its tree) is on the stack.
+    static bool callbackRunningOn(const GameObject* g);
+    static bool callbackRunningIn(const GameObject* g);
+    // The object or one above it already gets its destroy callbacks: it goes anyway.
+    static bool beingTornDown(const GameObject* g);
+    static bool queuedAtOrAbove(const GameObject* g);
     void teardown(GameObject* g);
     void teardown(Component* c);
     void removeFromLists(Behaviour* b);
@@ -212,8 +223,9 @@ private:
 
     std::vector<InvokeEntry> invokes_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    std::vector<detail::Held<GameObject>> destroyQueue_;
+    std::vector<detail::Held<Component>> componentDestroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;  // removed while one of their callbacks ran
 
     std::optional<std::string> pendingSync_;
     std::deque<std::shared_ptr<SceneLoadOperation>> asyncQueue_;

@@ -263,8 +263,10 @@ void PhysicsWorld::report(const std::map<PairKey, PairState>& before, const std:
     auto send = [](const PairState& p, Kind kind) {
         if (!p.a || !p.b) return;
         for (int side = 0; side < 2; ++side) {
+            // A callback of the first side may have destroyed either side.
             Collider* self = side == 0 ? p.a.get() : p.b.get();
             Collider* other = side == 0 ? p.b.get() : p.a.get();
+            if (!self || !other) return;
             Collision col;
             if (!p.trigger) {
                 col.collider = other;
@@ -278,6 +280,7 @@ void PhysicsWorld::report(const std::map<PairKey, PairState>& before, const std:
             for (auto& r : receivers(self)) {
                 if (!r || !otherRef) continue;
                 Behaviour* b = r.get();
+                detail::CallbackScope running(b);
                 if (p.trigger) {
                     if (kind == Kind::Enter) b->onTriggerEnter(other);
                     else if (kind == Kind::Stay) b->onTriggerStay(other);
