@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Template instances one file may expand to. A template that names itself twice at each of the 16
+// levels would otherwise grow to 2^16 copies from a one-line file.
+constexpr int kMaxTemplateExpansions = 4096;
 
 // A text member of a node, or `fallback` when absent or not a text (the node's reader reports
 // the wrong kind later).
@@ -91,6 +94,11 @@ Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nest
             out = Json::object();
         } else if (depth >= kMaxTemplateDepth) {
             ctx.error("templates nest too deep at '" + tj.get<std::string>() + "'");
+            out = Json::object();
+        } else if (++ctx.templateExpansions > kMaxTemplateExpansions) {
+            if (ctx.templateExpansions == kMaxTemplateExpansions + 1)
+                ctx.error("more than " + std::to_string(kMaxTemplateExpansions) +
+                          " template instances; the rest are left out, starting at '" + tj.get<std::string>() + "'");
             out = Json::object();
         } else {
             std::string path = tj.get<std::string>();
@@ -393,7 +401,10 @@ bool World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::
         },
         false);
     for (auto& b : all)
-        if (b && b->gameObject()->activeInHierarchy()) b->onLevelWasLoaded(index);
+        if (b && b->gameObject()->activeInHierarchy()) {
+            detail::CallbackScope running(b.get());
+            b->onLevelWasLoaded(index);
+        }
     ELOG_INFO("scene '{}' loaded (index {})", scene->name(), index);
     std::string name = scene->name();
     sceneLoaded_.invoke(name, index);

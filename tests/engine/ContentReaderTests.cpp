@@ -345,6 +345,24 @@ TEST_F(ContentReaderTest, DeepTemplatesAndDeepFilesAreRefusedWithoutCrashing) {
     int levels = 0;
     for (Transform* t = deep->transform(); t->childCount() > 0; t = t->child(0)) ++levels;
     EXPECT_EQ(levels, 256);
+    // A template that holds itself twice would double at each of its 16 levels: the expansion
+    // stops at the file's instance budget.
+    loop.writeContent("Resources/T/Twice.prefab",
+                      R"({"name": "W", "children": [{"template": "T/Twice"}, {"template": "T/Twice"}]})");
+    log::clearCaptured();
+    GameObject* twice = loop.world().instantiate("T/Twice");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_TRUE(log::capturedContains("more than 4096 template instances; the rest are left out"));
+    int objects = 0;
+    std::vector<Transform*> open{twice->transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        ++objects;
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->child(i));
+    }
+    EXPECT_LT(objects, 3 * 4096);
+    EXPECT_GT(objects, 4096);
 }
 
 TEST(FieldCodecs, ColoursTakeHexDigitsOnly) {

@@ -41,6 +41,8 @@ public:
     std::string objectPath;
     std::string field;
     int errors = 0;
+    // Template instances expanded so far while building this file's tree.
+    int templateExpansions = 0;
 
     void error(const std::string& what);
     // Work to do once the whole tree exists (object references).
