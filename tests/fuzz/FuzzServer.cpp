@@ -98,7 +98,8 @@ void checkRewrittenFiles(const std::vector<std::pair<std::string, std::string>>&
         if (it != before.end() && it->second == *text) continue;
         bool oneLine = !text->empty() && text->back() == '\n' && text->find('\n') == text->size() - 1;
         if (!oneLine || !engine::parseJson(std::string_view(*text).substr(0, text->size() - 1))) {
-            std::fprintf(stderr, "fuzz: %s was rewritten as something other than one line of JSON\n", name);
+            std::fprintf(stderr, "fuzz: %s was rewritten as something other than one line of JSON:\n%.4000s\n", name,
+                         text->c_str());
             std::abort();
         }
     }
