@@ -15,7 +15,7 @@
 #include <string>
 
 using namespace engine;
-using M = CLogicClients::HTTPMethod;
+using M = server::CLogicClients::HTTPMethod;
 
 namespace {
 
@@ -23,13 +23,13 @@ struct Quiet {
     Quiet() { log::init("", false); }
 };
 
-CLogicClients& startServer(TestLoop& loop) {
+server::CLogicClients& startServer(TestLoop& loop) {
     loop.writeContent("Resources/Xml/default.xml",
                       "<default><row><igold>1000</igold><ihonor>200</ihonor><ifame>5</ifame><idiamond>50</idiamond>"
                       "<istat>3</istat><iskill>4</iskill><iplunder>6</iplunder><iraid>7</iraid></row></default>");
-    AutoXmlParser::create(loop.create("UserData"));
+    shell::AutoXmlParser::create(loop.create("UserData"));
     loop.step();
-    auto& s = *CLogicClients::Instance();
+    auto& s = *server::CLogicClients::Instance();
     s.writeUserInfo();
     s.simulate("user/info/3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", M::GET);
     return s;
@@ -42,7 +42,7 @@ void BM_ChangingRequests(benchmark::State& st) {
     if (const char* dir = std::getenv("SERVER_BENCH_STORAGE")) opts.storageDir = dir;
     TestLoop loop(opts);
     auto& s = startServer(loop);
-    const Form formation{{"pos1", "1"}, {"pos2", "-1"}, {"pos3", "2"}, {"pos4", "-1"}, {"pos5", "-1"},
+    const server::Form formation{{"pos1", "1"}, {"pos2", "-1"}, {"pos3", "2"}, {"pos4", "-1"}, {"pos5", "-1"},
                          {"pos6", "-1"}, {"pos7", "3"},  {"pos8", "-1"}, {"pos9", "-1"}};
     double total = 0, writes = 0;
     long requests = 0;

@@ -116,8 +116,8 @@ void BM_XmlSheets(benchmark::State& st) {
     std::string err;
     for (auto _ : st)
         for (auto& t : p.xmlTexts) {
-            Sheet s;
-            benchmark::DoNotOptimize(sheetreader::readXml(t, s, err));
+            shell::Sheet s;
+            benchmark::DoNotOptimize(shell::sheetreader::readXml(t, s, err));
         }
 }
 BENCHMARK(BM_XmlSheets)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
@@ -134,8 +134,8 @@ void BM_JsonSheets(benchmark::State& st) {
     std::string err;
     for (auto _ : st)
         for (auto& t : p.jsonTexts) {
-            Sheet s;
-            benchmark::DoNotOptimize(sheetreader::readJsonRows(t, s, err));
+            shell::Sheet s;
+            benchmark::DoNotOptimize(shell::sheetreader::readJsonRows(t, s, err));
         }
 }
 BENCHMARK(BM_JsonSheets)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
@@ -147,10 +147,10 @@ void BM_StoreReading(benchmark::State& st) {
     size_t sheets = 0;
     for (auto _ : st) {
         auto* holder = p.loop.create("UserData");
-        AutoXmlParser::create(holder);
+        shell::AutoXmlParser::create(holder);
         p.loop.step();
         st.PauseTiming();
-        sheets = AutoXmlParser::Instance->xmlData.size();
+        sheets = shell::AutoXmlParser::Instance->xmlData.size();
         p.loop.world().destroyImmediate(holder);
         st.ResumeTiming();
     }
@@ -162,9 +162,9 @@ BENCHMARK(BM_StoreReading)->Unit(benchmark::kMillisecond)->ComputeStatistics("mi
 void BM_LookupByKeyColumn(benchmark::State& st) {
     Pack& p = Pack::get();
     auto* holder = p.loop.create("UserData");
-    AutoXmlParser::create(holder);
+    shell::AutoXmlParser::create(holder);
     p.loop.step();
-    auto& store = *AutoXmlParser::Instance;
+    auto& store = *shell::AutoXmlParser::Instance;
     std::string last = std::to_string(99010000 + kBigRows - 1);
     long before = bench::allocationCount();
     for (auto _ : st) benchmark::DoNotOptimize(store.getAttributeFind("s0", "idataindex", last, "sname").size());

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+namespace server {
+
 namespace routes {
 
 std::string userInfo(CLogicClients& s, const Request&) { return RecordReload::user(s); }
@@ -55,3 +57,5 @@ std::string followerSave(CLogicClients& s, const Request&) {
 }
 
 }  // namespace routes
+
+}  // namespace server

@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+namespace server {
+
 namespace {
 engine::Ref<CLogicClients> g_instance;
 
@@ -123,3 +125,5 @@ const char* methodName(CLogicClients::HTTPMethod m) {
 }
 
 ENGINE_COMPONENT(CLogicClients)
+
+}  // namespace server

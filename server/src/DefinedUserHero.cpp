@@ -3,6 +3,8 @@
 #include "server/JsonFields.h"
 #include "server/ServerErrors.h"
 
+namespace server {
+
 using engine::Json;
 
 DefinedUserHero::DefinedUserHero(int index_, int level_, int exp_, int formation_, int actingPower_,
@@ -54,3 +56,5 @@ DefinedUserHero DefinedUserHero::fromJson(const Json& o) {
     h.retentionSkillList = intList(o, "retentionSkillList", false);
     return h;
 }
+
+}  // namespace server

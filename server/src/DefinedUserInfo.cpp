@@ -5,6 +5,8 @@
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
 
+namespace server {
+
 using engine::Json;
 
 namespace {
@@ -171,3 +173,5 @@ void DefinedUserInfo::load(const Json& o) {
         wholeMailHistory = std::move(list);
     }
 }
+
+}  // namespace server

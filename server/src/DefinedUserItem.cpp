@@ -3,6 +3,8 @@
 #include "server/JsonFields.h"
 #include "server/RecordKeys.h"
 
+namespace server {
+
 using engine::Json;
 
 DefinedUserItem::DefinedUserItem(std::string i_key_, int index_, float rateOfIncrease_, int /*grade*/,
@@ -35,3 +37,5 @@ DefinedUserItem DefinedUserItem::fromJson(const Json& o) {
     item.strengthenHistory = intList(o, "strengthenHistory", false);
     return item;
 }
+
+}  // namespace server

@@ -2,6 +2,8 @@
 
 #include "server/JsonFields.h"
 
+namespace server {
+
 using engine::Json;
 
 DefinedUserMorvane::DefinedUserMorvane(int morvaneIndex_) : morvaneIndex(morvaneIndex_) {}
@@ -20,3 +22,5 @@ DefinedUserMorvane DefinedUserMorvane::fromJson(const Json& o) {
     for (auto& d : jsonf::array(o, "dominionList")) m.dominionList.push_back(dominion::fromJson(d));
     return m;
 }
+
+}  // namespace server

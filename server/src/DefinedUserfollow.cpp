@@ -2,6 +2,8 @@
 
 #include "server/JsonFields.h"
 
+namespace server {
+
 using engine::Json;
 
 DefinedUserfollow::DefinedUserfollow(std::string f_key_, std::string key_, int index_, int grade_, int useHeroIndex_,
@@ -41,3 +43,5 @@ DefinedUserfollow DefinedUserfollow::fromJson(const Json& o) {
     f.strengthenHistory = intList(o, "strengthenHistory", false);
     return f;
 }
+
+}  // namespace server

@@ -3,6 +3,8 @@
 #include "server/JsonFields.h"
 #include "server/JsonWriter.h"
 
+namespace server {
+
 DefundedUserMail::DefundedUserMail(std::string m_key_, int type_, std::string subject_, std::string content_,
                                    int receivetype_, int reciveindex_, int recivecount_, int64_t regdate_)
     : m_key(std::move(m_key_)), type(type_), subject(std::move(subject_)), content(std::move(content_)),
@@ -43,3 +45,5 @@ DefundedUserMail DefundedUserMail::fromJson(const engine::Json& o) {
     m.regdate = jsonf::int64FromText(o, "regdate");
     return m;
 }
+
+}  // namespace server

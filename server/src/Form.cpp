@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace server {
+
 namespace {
 template <class T>
 bool parseWhole(std::string_view text, T& out) {
@@ -53,3 +55,5 @@ int Form::integer(const std::string& key) const {
     if (!parseInt(v, out)) throw RequestError(key, "form key \"" + key + "\" is not a number: \"" + v + "\"");
     return out;
 }
+
+}  // namespace server

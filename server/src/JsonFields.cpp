@@ -6,6 +6,8 @@
 #include <charconv>
 #include <limits>
 
+namespace server {
+
 namespace jsonf {
 
 namespace {
@@ -137,3 +139,5 @@ Json floatValue(float f) {
 std::string render(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace jsonf
+
+}  // namespace server

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace server {
+
 void JsonWriter::separate() {
     if (afterKey_) {
         afterKey_ = false;
@@ -110,3 +112,5 @@ void JsonWriter::value(const std::vector<int>& list) {
     for (int v : list) value(v);
     endArray();
 }
+
+}  // namespace server

@@ -4,6 +4,8 @@
 #include "server/ServerErrors.h"
 #include "server/ServerSheets.h"
 
+namespace server {
+
 namespace {
 constexpr int kFirstRealm = 12010001;
 constexpr int kFirstTerritory = 12011001;
@@ -71,3 +73,5 @@ std::string MorvaneProgress::reload(CLogicClients& s) {
         }
     }
 }
+
+}  // namespace server

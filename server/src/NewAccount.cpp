@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace server {
+
 namespace {
 constexpr std::array<const char*, 8> kAbilitySheets = {"userheroability", "violetability", "elability",
                                                        "aiyanability",    "emmaability",   "chloeability",
@@ -166,3 +168,5 @@ void NewAccount::WriteTributeList(CLogicClients& s) {
     s.rewriteTributeList();
     s.tributeInfo.clear();
 }
+
+}  // namespace server

@@ -2,6 +2,8 @@
 
 #include "engine/Random.h"
 
+namespace server {
+
 namespace {
 constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -23,3 +25,5 @@ std::string RecordKeys::randomString(int n) {
 std::string RecordKeys::itemKey() { return grouped("item:", 8, 4, 4, 8); }
 std::string RecordKeys::mailFollowerKey() { return grouped("flwr:", 8, 4, 4, 8); }
 std::string RecordKeys::drawnFollowerKey() { return grouped("flwr:", 4, 4, 4, 6); }
+
+}  // namespace server

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace server {
+
 using engine::Json;
 
 namespace {
@@ -114,3 +116,5 @@ void RecordReload::stored(CLogicClients& s) {
         [&] { s.tributeInfo = load(s, savefile::Tribute, Shape::Array, records<tributeStage>).second; },
         [&] { s.tributeInfo.clear(); });
 }
+
+}  // namespace server

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace server {
+
 using M = CLogicClients::HTTPMethod;
 
 namespace {
@@ -178,3 +180,5 @@ std::string RouteTable::dispatch(CLogicClients& s, const std::string& path, CLog
     }
     return "";
 }
+
+}  // namespace server

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <fstream>
 
+namespace server {
+
 std::optional<std::string> SaveFolder::readLine(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);
     if (!in) return std::nullopt;
@@ -56,3 +58,5 @@ void SaveFolder::keepAside(const std::string& name, const std::string& why) {
     else
         ELOG_ERROR("{} is corrupt ({}) and could not be moved aside; read as missing", name, why);
 }
+
+}  // namespace server

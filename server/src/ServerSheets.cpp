@@ -7,10 +7,13 @@
 
 #include <fmt/format.h>
 
+namespace server {
+
 namespace {
-const AutoXmlParser& store() {
-    if (!AutoXmlParser::Instance || !AutoXmlParser::Instance->isInit) throw SheetError("the table store is not loaded");
-    return *AutoXmlParser::Instance;
+const shell::AutoXmlParser& store() {
+    const auto& parser = shell::AutoXmlParser::Instance;
+    if (!parser || !parser->isInit) throw SheetError("the table store is not loaded");
+    return *parser;
 }
 
 int number(const std::string& cell, const std::string& where) {
@@ -39,3 +42,5 @@ std::vector<std::string> ServerSheets::column(const std::string& sheet, const st
         if (auto c = s->second.find(column); c != s->second.end()) return c->second;
     throw SheetError(fmt::format("no sheet \"{}\" column \"{}\"", sheet, column));
 }
+
+}  // namespace server

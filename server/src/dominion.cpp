@@ -3,6 +3,8 @@
 #include "server/JsonFields.h"
 #include "server/ServerErrors.h"
 
+namespace server {
+
 using engine::Json;
 
 dominion::dominion(int dominionIndex_, int progress) : dominionIndex(dominionIndex_), morvaneProgressStage(progress) {}
@@ -34,3 +36,5 @@ dominion dominion::fromJson(const Json& o) {
     }
     return d;
 }
+
+}  // namespace server

@@ -2,6 +2,8 @@
 
 #include "server/JsonFields.h"
 
+namespace server {
+
 missionStage::missionStage(int missionIndex_, int clearCount, int clearTime, int clear)
     : missionIndex(missionIndex_), missionClearCount(clearCount), missionClearTime(clearTime), missionClear(clear) {}
 
@@ -23,3 +25,5 @@ missionStage missionStage::fromJson(const engine::Json& o) {
     m.missionClear = jsonf::integer(o, "missionClear");
     return m;
 }
+
+}  // namespace server

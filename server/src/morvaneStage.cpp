@@ -2,6 +2,8 @@
 
 #include "server/JsonFields.h"
 
+namespace server {
+
 morvaneStage::morvaneStage(int stageIndex_, int clearCount, int clearTime)
     : stageIndex(stageIndex_), stageClearCount(clearCount), stageClearTime(clearTime) {}
 
@@ -22,3 +24,5 @@ morvaneStage morvaneStage::fromJson(const engine::Json& o) {
     s.stageClearTime = jsonf::integer(o, "stageClearTime");
     return s;
 }
+
+}  // namespace server

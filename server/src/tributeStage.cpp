@@ -2,6 +2,8 @@
 
 #include "server/JsonFields.h"
 
+namespace server {
+
 using engine::Json;
 
 tributeStage::tributeStage(int tributeIndex_, int clearCount, int clearTime, int clearStar)
@@ -29,3 +31,5 @@ tributeStage tributeStage::fromJson(const Json& o) {
     if (!t.LastTakeTime) t.LastTakeTime = optText(o, "lastTakeTime");
     return t;
 }
+
+}  // namespace server

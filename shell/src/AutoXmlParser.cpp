@@ -8,6 +8,8 @@
 #include "bremto/QDManager.h"
 #include "shell/JsonParser.h"
 
+namespace shell {
+
 namespace {
 const std::string kEmpty;
 const SheetColumn kNoColumn;
@@ -147,7 +149,8 @@ void AutoXmlParser::registerBundleList() {
         ELOG_ERROR("asset-bundle list \"{}\" cannot be read: {}", kList, e.what());
         return;
     }
-    PrefabDic* registry = QDManager::my ? &QDManager::my->prefabDic : nullptr;
+    using models::bremto::QDManager;
+    models::bremto::PrefabDic* registry = QDManager::my ? &QDManager::my->prefabDic : nullptr;
     if (!registry) ELOG_ERROR("no asset hub exists; the names of \"{}\" are not registered", kList);
     int version = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -244,3 +247,5 @@ const Sheet& AutoXmlParser::getSheetDic(std::string_view sheetName) const {
 }
 
 ENGINE_COMPONENT(AutoXmlParser)
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/CPrevLoadGameScene.h"
 
+namespace shell {
+
 void CPrevLoadGameScene::describe(engine::TypeInfo<CPrevLoadGameScene>& t) { t.base<engine::Behaviour>(); }
 
 void CPrevLoadGameScene::update() {
@@ -31,3 +33,5 @@ void CPrevLoadGameScene::setGauge(float amount) {
 }
 
 ENGINE_COMPONENT(CPrevLoadGameScene)
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace shell {
+
 namespace {
 
 // Every fault of the text (malformed, a number out of range, nesting past the limit) is one kind
@@ -56,3 +58,5 @@ std::string JsonParser::textOf(const engine::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.dump();
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 
 #include <exception>
 
+namespace shell {
+
 namespace sheetreader {
 namespace {
 
@@ -290,3 +292,5 @@ bool readJsonRows(std::string_view text, Sheet& out, std::string& error) { retur
 bool readWrappedJson(std::string_view text, Sheet& out, std::string& error) { return readJson(text, out, error, true); }
 
 }  // namespace sheetreader
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
+namespace shell {
+
 LoadingPanel LoadingPanel::find() {
     LoadingPanel p;
     if (auto* root = engine::GameObject::find("GameScene"))
@@ -44,3 +46,5 @@ void LoadingPanel::setPercent(const std::string& text) {
 void LoadingPanel::setGauge(float amount) {
     if (auto* s = widget<engine::ui::Sprite>("gageBack/gage")) s->setFillAmount(amount);
 }
+
+}  // namespace shell

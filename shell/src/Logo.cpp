@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tween.h"
 
+namespace shell {
+
 bool Logo::isLogoEnd = false;
 
 void Logo::describe(engine::TypeInfo<Logo>& t) {
@@ -55,3 +57,5 @@ void Logo::fade(float from, float to) {
 }
 
 ENGINE_COMPONENT(Logo)
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
 
+namespace shell {
+
 namespace {
 
 int checkSheets(engine::World& w) {
@@ -23,3 +25,5 @@ int checkSheets(engine::World& w) {
 ENGINE_CONTENT_CHECK("sheets", checkSheets)
 
 }  // namespace
+
+}  // namespace shell

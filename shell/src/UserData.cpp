@@ -4,6 +4,8 @@
 #include "shell/AutoXmlParser.h"
 #include "shell/Logo.h"
 
+namespace shell {
+
 engine::Ref<UserData> UserData::my;
 std::shared_ptr<UserInfo> UserData::userInfo;
 
@@ -15,7 +17,7 @@ void UserData::describe(engine::TypeInfo<UserData>& t) {
 
 void UserData::awake() {
     my = this;
-    OvrinDllTool::create();
+    models::bremto::OvrinDllTool::create();
     userInfo = UserInfo::Create();
     world().dontDestroyOnLoad(rootTwoLevelsUp());
 }
@@ -55,3 +57,5 @@ void UserData::LoginCheck() {
 }
 
 ENGINE_COMPONENT(UserData)
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace shell {
+
 namespace sheetreader {
 namespace {
 
@@ -163,3 +165,5 @@ bool readXml(std::string_view text, Sheet& out, std::string& error) {
 }
 
 }  // namespace sheetreader
+
+}  // namespace shell

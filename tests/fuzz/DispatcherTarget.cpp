@@ -9,7 +9,7 @@ constexpr size_t kMaxRequests = 64;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
-    CLogicClients& server = fuzz::freshServer();
+    server::CLogicClients& server = fuzz::freshServer();
     auto lines = fuzz::splitLines(fuzz::asText(data, size));
     for (size_t i = 0; i < lines.size() && i < kMaxRequests; ++i) {
         auto r = fuzz::parseRequest(lines[i]);

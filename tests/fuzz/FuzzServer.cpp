@@ -15,9 +15,9 @@
 
 namespace fuzz {
 
-const std::vector<const char*> kSaveFiles = {savefile::User,    savefile::Hero,    savefile::Item,
-                                             savefile::Follower, savefile::Morvane, savefile::Tribute,
-                                             savefile::Coupon,  savefile::Review};
+namespace savefile = server::savefile;
+const std::vector<const char*> kSaveFiles = {savefile::User,    savefile::Hero,    savefile::Item,  savefile::Follower,
+                                             savefile::Morvane, savefile::Tribute, savefile::Coupon, savefile::Review};
 
 namespace {
 
@@ -31,9 +31,10 @@ engine::World& world() {
         cfg.seed = 1;
         cfg.startDate = "2026-01-01T09:00:00";
         auto made = std::make_unique<engine::World>(cfg);
-        AutoXmlParser::create(made->createObject("UserData"));
-        for (int i = 0; i < 3 && !(AutoXmlParser::Instance && AutoXmlParser::Instance->isInit); ++i) made->frame();
-        if (!(AutoXmlParser::Instance && AutoXmlParser::Instance->isInit)) {
+        shell::AutoXmlParser::create(made->createObject("UserData"));
+        const auto& store = shell::AutoXmlParser::Instance;
+        for (int i = 0; i < 3 && !(store && store->isInit); ++i) made->frame();
+        if (!(store && store->isInit)) {
             std::fprintf(stderr, "fuzz: the demo content's sheets did not load\n");
             std::abort();
         }
@@ -42,8 +43,8 @@ engine::World& world() {
     return *w;
 }
 
-CLogicClients::HTTPMethod methodOf(std::string_view word) {
-    using M = CLogicClients::HTTPMethod;
+server::CLogicClients::HTTPMethod methodOf(std::string_view word) {
+    using M = server::CLogicClients::HTTPMethod;
     if (word == "GET") return M::GET;
     if (word == "POST") return M::POST;
     if (word == "PUT") return M::PUT;
@@ -77,14 +78,14 @@ RequestLine parseRequest(std::string_view line) {
     return r;
 }
 
-CLogicClients& freshServer(const std::vector<std::pair<std::string, std::string>>& files) {
+server::CLogicClients& freshServer(const std::vector<std::pair<std::string, std::string>>& files) {
     engine::World& w = world();
     if (auto* old = w.find("FileData")) w.destroyImmediate(old);
     const Sandbox& box = Sandbox::get();
     box.clearStorage();
     for (auto& [name, text] : files) box.writeStorage(name, text);
     engine::Random::seed(1);
-    CLogicClients& server = *CLogicClients::Instance();
+    server::CLogicClients& server = *server::CLogicClients::Instance();
     server.init();
     return server;
 }

@@ -15,15 +15,15 @@ extern const std::vector<const char*> kSaveFiles;
 
 // A request as the fuzz inputs write it, one a line: "METHOD PATH KEY=VALUE&KEY=VALUE".
 struct RequestLine {
-    CLogicClients::HTTPMethod method;
+    server::CLogicClients::HTTPMethod method;
     std::string path;
-    Form form;
+    server::Form form;
 };
 RequestLine parseRequest(std::string_view line);
 
 // Drops the previous server, writes the given save files (name, one-line text) into an emptied
 // storage folder, and starts a new server with `init`, as the game does.
-CLogicClients& freshServer(const std::vector<std::pair<std::string, std::string>>& files = {});
+server::CLogicClients& freshServer(const std::vector<std::pair<std::string, std::string>>& files = {});
 
 // Every save file the server rewrote (its text differs from what the input gave) must be one
 // line of JSON ending in a line break; anything else aborts.

@@ -7,9 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
     std::string_view text = fuzz::asText(data, size);
-    Sheet rows, wrapped;
+    shell::Sheet rows, wrapped;
     std::string error;
-    (void)sheetreader::readJsonRows(text, rows, error);
-    (void)sheetreader::readWrappedJson(text, wrapped, error);
+    (void)shell::sheetreader::readJsonRows(text, rows, error);
+    (void)shell::sheetreader::readWrappedJson(text, wrapped, error);
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 const std::vector<std::string>& requests() {
-    static const std::string K = kFixedUserKey;
+    static const std::string K = server::kFixedUserKey;
     static const std::vector<std::string> r = {
         "GET user/info/" + K,
         "GET user/hero/" + K,
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto lines = fuzz::splitLines(fuzz::asText(data, size));
     for (size_t i = 0; i < lines.size() && i < fuzz::kSaveFiles.size(); ++i)
         if (!lines[i].empty()) files.emplace_back(fuzz::kSaveFiles[i], std::string(lines[i]) + "\n");
-    CLogicClients& server = fuzz::freshServer(files);
+    server::CLogicClients& server = fuzz::freshServer(files);
     for (auto& line : requests()) {
         auto r = fuzz::parseRequest(line);
         (void)server.simulate(r.path, r.method, r.form);

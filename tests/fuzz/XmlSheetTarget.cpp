@@ -5,8 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
-    Sheet sheet;
+    shell::Sheet sheet;
     std::string error;
-    (void)sheetreader::readXml(fuzz::asText(data, size), sheet, error);
+    (void)shell::sheetreader::readXml(fuzz::asText(data, size), sheet, error);
     return 0;
 }

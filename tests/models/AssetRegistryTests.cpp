@@ -10,9 +10,9 @@ namespace {
 
 struct RegistryTest : ::testing::Test {
     TestLoop loop;
-    QDManager* hub = nullptr;
+    models::bremto::QDManager* hub = nullptr;
 
-    void SetUp() override { hub = loop.create("AssetHub")->addComponent<QDManager>(); }
+    void SetUp() override { hub = loop.create("AssetHub")->addComponent<models::bremto::QDManager>(); }
     void prefab(const std::string& path) {
         std::string name = path.substr(path.rfind('/') + 1);
         loop.writeContent("Resources/" + path + ".prefab", "{\"name\": \"" + name + "\"}");
@@ -106,8 +106,8 @@ TEST(AssetHub, BuildsTheAnimationDictionaryWhenCreated) {
         "fields": {"aniName": ["Idle01", "Move01", "Attack01", "Idle01"], "aniIndex": ["01", "", "03", "04"]}}]}]})");
     log::clearCaptured();
     ASSERT_TRUE(loop.world().loadSceneNow("Hub"));
-    ASSERT_TRUE(QDManager::my);
-    auto& hub = *QDManager::my;
+    ASSERT_TRUE(models::bremto::QDManager::my);
+    auto& hub = *models::bremto::QDManager::my;
     EXPECT_TRUE(hub.isStart);
     EXPECT_EQ(hub.aniDic, (std::map<std::string, std::string, std::less<>>{{"Idle01", "01"}, {"Attack01", "03"}}));
     EXPECT_TRUE(hub.aniIndex.empty());
@@ -117,7 +117,7 @@ TEST(AssetHub, BuildsTheAnimationDictionaryWhenCreated) {
 
 TEST(AssetHub, AniSortSortsClipsAndMovesCategoriesAlong) {
     TestLoop loop;
-    auto* hub = loop.create("AssetHub")->addComponent<QDManager>();
+    auto* hub = loop.create("AssetHub")->addComponent<models::bremto::QDManager>();
     hub->aniIndex = {"03", "01", "02"};
     hub->aniName = {"c", "a", "b"};
     hub->aniSort();
@@ -126,11 +126,11 @@ TEST(AssetHub, AniSortSortsClipsAndMovesCategoriesAlong) {
 }
 
 TEST(OvrinDllTool, CreateKeepsTheFirstInstance) {
-    OvrinDllTool::create();
-    ASSERT_TRUE(OvrinDllTool::Instance);
-    OvrinDllTool* first = OvrinDllTool::Instance.get();
+    models::bremto::OvrinDllTool::create();
+    ASSERT_TRUE(models::bremto::OvrinDllTool::Instance);
+    models::bremto::OvrinDllTool* first = models::bremto::OvrinDllTool::Instance.get();
     first->stringDic["k"] = "v";
-    OvrinDllTool::create();
-    EXPECT_EQ(OvrinDllTool::Instance.get(), first);
-    EXPECT_EQ(OvrinDllTool::Instance->stringDic.at("k"), "v");
+    models::bremto::OvrinDllTool::create();
+    EXPECT_EQ(models::bremto::OvrinDllTool::Instance.get(), first);
+    EXPECT_EQ(models::bremto::OvrinDllTool::Instance->stringDic.at("k"), "v");
 }

@@ -8,7 +8,7 @@
 #include <set>
 
 using engine::Json;
-using M = CLogicClients::HTTPMethod;
+using M = server::CLogicClients::HTTPMethod;
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +22,7 @@ std::map<std::string, std::string> snapshot(const fs::path& dir) {
 }  // namespace
 
 TEST(RouteTable, HoldsEveryRouteOnceInOrder) {
-    auto& t = RouteTable::instance();
+    auto& t = server::RouteTable::instance();
     ASSERT_EQ(t.literalRoutes().size(), 46u);
     ASSERT_EQ(t.keyedRoutes().size(), 5u);
     std::set<std::string> paths;
@@ -58,7 +58,7 @@ TEST(RouteTable, KeyedRoutesNeedFourSegments) {
     };
     for (auto& c : cases) {
         std::string key = "unset";
-        const Route* r = RouteTable::instance().find(c.path, c.method, key);
+        const server::Route* r = server::RouteTable::instance().find(c.path, c.method, key);
         EXPECT_EQ(r ? r->number : 0, c.route) << c.path;
         if (r) {
             EXPECT_EQ(key, c.key) << c.path;
@@ -68,7 +68,7 @@ TEST(RouteTable, KeyedRoutesNeedFourSegments) {
 
 TEST(RouteTable, ARepeatedMethodAndPathIsAnErrorAndTheFirstRouteAnswers) {
     engine::log::clearCaptured();
-    RouteTable t({{1, M::GET, "a/b", {}, nullptr, {}},
+    server::RouteTable t({{1, M::GET, "a/b", {}, nullptr, {}},
                   {2, M::PUT, "a/b", {}, nullptr, {}},  // another method: no clash
                   {3, M::GET, "a/b", {}, nullptr, {}},
                   {4, M::GET, "a/b", {}, nullptr, {}}},
@@ -88,7 +88,8 @@ TEST(RouteTable, ARepeatedMethodAndPathIsAnErrorAndTheFirstRouteAnswers) {
 
 TEST(RouteTable, TheGameTableRepeatsNoRoute) {
     engine::log::clearCaptured();
-    RouteTable copy(RouteTable::instance().literalRoutes(), RouteTable::instance().keyedRoutes());
+    const auto& table = server::RouteTable::instance();
+    server::RouteTable copy(table.literalRoutes(), table.keyedRoutes());
     EXPECT_FALSE(engine::log::capturedContains("are both"));
 }
 
@@ -121,7 +122,7 @@ TEST_F(ServerFixture, RequestsThatMatchNoRouteReplyEmptyAndChangeNothing) {
 
 TEST_F(ServerFixture, MemberRegistrationAnswersTheKeyAndWritesTheRecord) {
     auto& s = start();
-    for (const Form& form : {Form{}, Form{{"id", "x"}, {"pw", "y"}}}) {
+    for (const server::Form& form : {server::Form{}, server::Form{{"id", "x"}, {"pw", "y"}}}) {
         std::filesystem::remove(file("UserInfo.dat"));
         EXPECT_EQ(s.simulate("/member/reg", M::POST, form), R"({"key":"3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836"})");
         ASSERT_TRUE(read("UserInfo.dat"));
@@ -162,7 +163,7 @@ TEST_F(ServerFixture, BadFormsReplyEmptyNameTheKeyAndChangeNothing) {
     struct Case {
         M method;
         std::string path;
-        Form form;
+        server::Form form;
         std::string logged;
     };
     const Case cases[] = {

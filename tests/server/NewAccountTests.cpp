@@ -87,7 +87,7 @@ TEST_F(ServerFixture, HeroesMissingFindTheirItemsInTheItemFile) {
     // Hero 1's armour was sold: a new one is made for it.
     items.erase(3);
     items[2]["strengthenHistory"] = Json::array({1, 0});
-    write("ItemInfo.dat", jsonf::render(items) + "\n");
+    write("ItemInfo.dat", server::jsonf::render(items) + "\n");
     fs::remove(file("HeroInfo.dat"));
     loop.restart();
     start().init();
@@ -163,9 +163,9 @@ TEST_F(ServerFixture, StageStarsComeFromTheClearTime) {
                                                                   {"morvaneProgressStage", 1},
                                                                   {"morvaneStageList", Json::array({stage})},
                                                                   {"missionStageList", Json::array()}}})}}});
-        write("MorvaneInfo.dat", jsonf::render(realm) + "\n");
+        write("MorvaneInfo.dat", server::jsonf::render(realm) + "\n");
         std::string reply = get("user/morvane/load");
-        EXPECT_EQ(reply, jsonf::render(realm)) << c.clearTime;
+        EXPECT_EQ(reply, server::jsonf::render(realm)) << c.clearTime;
         EXPECT_EQ(server().morvaneinfo.at(0).dominionList.at(0).morvaneStageList.at(0).stageStar, c.stars)
             << "clear time " << c.clearTime;
     }
@@ -189,14 +189,14 @@ TEST(DemoContent, StartsANewAccount) {
     opts.contentRoot = fs::path(MORVANE_SOURCE_DIR) / "content";
     engine::TestLoop loop(opts);
     engine::log::clearCaptured();
-    loop.create("AssetHub")->addComponent<QDManager>();
-    AutoXmlParser::create(loop.create("UserData"));
+    loop.create("AssetHub")->addComponent<models::bremto::QDManager>();
+    shell::AutoXmlParser::create(loop.create("UserData"));
     loop.step();
-    auto& s = *CLogicClients::Instance();
+    auto& s = *server::CLogicClients::Instance();
     s.init();
     for (const char* f : {"UserInfo.dat", "HeroInfo.dat", "ItemInfo.dat", "FollowerInfo.dat"})
         EXPECT_TRUE(fs::exists(loop.storageDir() / f)) << f;
-    using M = CLogicClients::HTTPMethod;
+    using M = server::CLogicClients::HTTPMethod;
     const std::string key = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";
     const std::vector<std::string> paths = {"user/info/" + key,      "user/hero/" + key,   "user/follower/list/load",
                                             "user/item/list/" + key, "user/morvane/load", "user/tribute/load"};

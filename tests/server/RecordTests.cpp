@@ -7,21 +7,21 @@
 #include <set>
 
 using engine::Json;
-using M = CLogicClients::HTTPMethod;
+using M = server::CLogicClients::HTTPMethod;
 
 TEST(RecordKeys, ShapesAndAlphabet) {
     engine::TestLoop loop;
     const std::string g = "[A-Za-z0-9]";
     auto group = [&](int n) { return g + "{" + std::to_string(n) + "}"; };
-    EXPECT_TRUE(std::regex_match(RecordKeys::itemKey(),
+    EXPECT_TRUE(std::regex_match(server::RecordKeys::itemKey(),
                                  std::regex("item:" + group(8) + "-" + group(4) + "-" + group(4) + "-" + group(8))));
-    EXPECT_TRUE(std::regex_match(RecordKeys::mailFollowerKey(),
+    EXPECT_TRUE(std::regex_match(server::RecordKeys::mailFollowerKey(),
                                  std::regex("flwr:" + group(8) + "-" + group(4) + "-" + group(4) + "-" + group(8))));
-    EXPECT_TRUE(std::regex_match(RecordKeys::drawnFollowerKey(),
+    EXPECT_TRUE(std::regex_match(server::RecordKeys::drawnFollowerKey(),
                                  std::regex("flwr:" + group(4) + "-" + group(4) + "-" + group(4) + "-" + group(6))));
-    EXPECT_EQ(CLogicClients::RandomString(0), "");
+    EXPECT_EQ(server::CLogicClients::RandomString(0), "");
     // Every one of the 62 characters comes up, and nothing else.
-    std::string many = CLogicClients::RandomString(20000);
+    std::string many = server::CLogicClients::RandomString(20000);
     EXPECT_EQ(many.size(), 20000u);
     std::set<char> seen(many.begin(), many.end());
     EXPECT_EQ(seen.size(), 62u);
@@ -32,12 +32,12 @@ TEST(RecordKeys, RepeatForASeedAndShiftNoOtherDraws) {
     engine::TestLoop loop;
     engine::Random::seed(7);
     uint64_t nextDefault = engine::Random::stream("default").peek();
-    std::string first = RecordKeys::itemKey();
+    std::string first = server::RecordKeys::itemKey();
     EXPECT_EQ(engine::Random::stream("default").peek(), nextDefault);
     engine::Random::seed(7);
-    EXPECT_EQ(RecordKeys::itemKey(), first);
+    EXPECT_EQ(server::RecordKeys::itemKey(), first);
     engine::Random::seed(8);
-    EXPECT_NE(RecordKeys::itemKey(), first);
+    EXPECT_NE(server::RecordKeys::itemKey(), first);
 }
 
 TEST_F(ServerFixture, InstanceLivesOnFileDataAcrossSceneLoads) {
@@ -45,21 +45,32 @@ TEST_F(ServerFixture, InstanceLivesOnFileDataAcrossSceneLoads) {
     auto* s = &start();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->gameObject()->name(), "FileData");
-    EXPECT_EQ(CLogicClients::Instance(), s);
+    EXPECT_EQ(server::CLogicClients::Instance(), s);
     loop.world().loadScene("Other");
     loop.step(2);
     ASSERT_TRUE(loop.world().find("Thing"));
-    EXPECT_EQ(CLogicClients::Instance(), s);
+    EXPECT_EQ(server::CLogicClients::Instance(), s);
     EXPECT_TRUE(s->gameObject()->keptAlive());
-    EXPECT_EQ(loop.world().findObjectsOfType<CLogicClients>().size(), 1u);
+    EXPECT_EQ(loop.world().findObjectsOfType<server::CLogicClients>().size(), 1u);
 }
 
 TEST_F(ServerFixture, InstanceTakesAServerAlreadyInTheScene) {
     start();
     // A new world: the old server is gone with it.
     loop.restart();
-    auto* placed = loop.create("Placed")->addComponent<CLogicClients>();
-    EXPECT_EQ(CLogicClients::Instance(), placed);
+    auto* placed = loop.create("Placed")->addComponent<server::CLogicClients>();
+    EXPECT_EQ(server::CLogicClients::Instance(), placed);
+}
+
+// Content files name the server by its bare class name.
+TEST_F(ServerFixture, AServerPlacedByASceneFileUnderItsClassNameIsTheInstance) {
+    loop.writeContent("scenes/Placed.json",
+                      R"({"objects": [{"name": "Placed", "components": [{"type": "CLogicClients"}]}]})");
+    ASSERT_TRUE(loop.world().loadSceneNow("Placed"));
+    auto* placed = engine::GameObject::find("Placed");
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(placed->getComponent<server::CLogicClients>(), nullptr);
+    EXPECT_EQ(server::CLogicClients::Instance(), placed->getComponent<server::CLogicClients>());
 }
 
 TEST_F(ServerFixture, LoginStubsAnswerTheRecordKey) {
@@ -73,11 +84,11 @@ TEST_F(ServerFixture, LoginStubsAnswerTheRecordKey) {
 }
 
 TEST(FormString, RendersPairsInOrder) {
-    Form f{{"b", "2"}, {"a", "x y"}};
-    EXPECT_EQ(CLogicClients::formString(&f), "b=2,a=x y,");
-    Form none;
-    EXPECT_EQ(CLogicClients::formString(&none), "");
-    EXPECT_THROW(CLogicClients::formString(nullptr), std::invalid_argument);
+    server::Form f{{"b", "2"}, {"a", "x y"}};
+    EXPECT_EQ(server::CLogicClients::formString(&f), "b=2,a=x y,");
+    server::Form none;
+    EXPECT_EQ(server::CLogicClients::formString(&none), "");
+    EXPECT_THROW(server::CLogicClients::formString(nullptr), std::invalid_argument);
 }
 
 TEST_F(ServerFixture, UserRecordReloadKeepsListsStoredEmpty) {
@@ -90,10 +101,10 @@ TEST_F(ServerFixture, UserRecordReloadKeepsListsStoredEmpty) {
     stored["obtainMedal"] = Json::array({3, 4});
     stored["wholeMailHistory"] = Json::parse(
         R"([{"m_key":"m1","key":"k","type":1,"subject":"s","content":"c","receivetype":5,"reciveindex":0,"recivecount":9,"regdate":"1456189377504"}])");
-    write("UserInfo.dat", jsonf::render(stored) + "\n");
+    write("UserInfo.dat", server::jsonf::render(stored) + "\n");
     s.userinfo.tutorialInfos = {5};
     std::string reply = get("user/info/" + kKey);
-    EXPECT_EQ(reply, jsonf::render(stored));
+    EXPECT_EQ(reply, server::jsonf::render(stored));
     EXPECT_EQ(s.userinfo.gold, 77);
     EXPECT_EQ(s.userinfo.obtainMedal, (std::vector<int>{3, 4}));
     EXPECT_EQ(s.userinfo.tutorialInfos, (std::vector<int>{5}));  // stored [] leaves it
@@ -111,7 +122,7 @@ TEST_F(ServerFixture, UserRecordWithAValueOfTheWrongKindChangesNothing) {
     Json stored = Json::parse(*s.readStringFromFile("UserInfo.dat"));
     stored["gold"] = 5;
     stored["isVIP"] = 1;
-    write("UserInfo.dat", jsonf::render(stored) + "\n");
+    write("UserInfo.dat", server::jsonf::render(stored) + "\n");
     EXPECT_EQ(get("user/info/" + kKey), "");
     EXPECT_EQ(s.userinfo.gold, 1000);
     EXPECT_TRUE(engine::log::capturedContains("\"isVIP\" is missing or not a boolean"));

@@ -3,7 +3,7 @@
 #include "server/JsonFields.h"
 
 using engine::Json;
-using M = CLogicClients::HTTPMethod;
+using M = server::CLogicClients::HTTPMethod;
 
 namespace {
 Json hero(int index, Json followers, Json skillSlots = Json::array({1, -1, -1, -1, -1}),
@@ -32,14 +32,15 @@ Json follower(const std::string& key, int wearer) {
 
 TEST_F(ServerFixture, HeroReloadNeedsSkillSlots) {
     auto& s = start();
-    write("HeroInfo.dat", jsonf::render(Json::array({hero(0, Json::array(), Json::array({1}), Json::array())})) + "\n");
+    write("HeroInfo.dat",
+          server::jsonf::render(Json::array({hero(0, Json::array(), Json::array({1}), Json::array())})) + "\n");
     std::string text = *s.readStringFromFile("HeroInfo.dat");
     EXPECT_EQ(get("user/hero/" + kKey), text);
     ASSERT_EQ(s.heroinfo.size(), 1u);
     EXPECT_TRUE(s.heroinfo[0].retentionSkillList.empty());
     EXPECT_TRUE(s.heroinfo[0].equipFollowerInfo.empty());
 
-    write("HeroInfo.dat", jsonf::render(Json::array({hero(1, Json::array(), Json::array())})) + "\n");
+    write("HeroInfo.dat", server::jsonf::render(Json::array({hero(1, Json::array(), Json::array())})) + "\n");
     EXPECT_EQ(get("user/hero/" + kKey), "");
     ASSERT_EQ(s.heroinfo.size(), 1u);  // the loaded heroes stay
     EXPECT_EQ(s.heroinfo[0].index, 0);
@@ -63,11 +64,11 @@ TEST_F(ServerFixture, ItemReloadRestoresTheOwnerKeyAndKeepsTheHistory) {
 
 TEST_F(ServerFixture, FollowerWornByAHeroThatDoesNotListItIsUnworn) {
     auto& s = start();
-    write("HeroInfo.dat", jsonf::render(Json::array({hero(0, Json::array({"flwr:a", "", "", "", ""})),
+    write("HeroInfo.dat", server::jsonf::render(Json::array({hero(0, Json::array({"flwr:a", "", "", "", ""})),
                                                      hero(1, Json::array({"", "", "", "", ""}))})) +
                               "\n");
     get("user/hero/" + kKey);
-    std::string stored = jsonf::render(Json::array(
+    std::string stored = server::jsonf::render(Json::array(
         {follower("flwr:a", 0), follower("flwr:b", 1), follower("flwr:c", 7), follower("flwr:d", -1)}));
     write("FollowerInfo.dat", stored + "\n");
     EXPECT_EQ(get("user/follower/list/load"), stored);

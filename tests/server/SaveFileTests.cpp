@@ -7,7 +7,7 @@
 #include <csignal>
 
 namespace fs = std::filesystem;
-using M = CLogicClients::HTTPMethod;
+using M = server::CLogicClients::HTTPMethod;
 
 TEST_F(ServerFixture, FirstLineOfAFileOrNone) {
     auto& s = start();

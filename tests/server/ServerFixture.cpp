@@ -59,10 +59,10 @@ void ServerFixture::writeSheets() {
                                 xmlRow({{"istageindex", "111003"}, {"itime1", "40"}, {"itime2", "80"}})}));
 }
 
-CLogicClients& ServerFixture::start() {
-    AutoXmlParser::create(loop.create("UserData"));
+server::CLogicClients& ServerFixture::start() {
+    shell::AutoXmlParser::create(loop.create("UserData"));
     loop.step();
-    EXPECT_TRUE(AutoXmlParser::Instance && AutoXmlParser::Instance->isInit);
+    EXPECT_TRUE(shell::AutoXmlParser::Instance && shell::AutoXmlParser::Instance->isInit);
     return server();
 }
 

@@ -21,13 +21,13 @@ struct ServerFixture : ::testing::Test {
     // The sheets every server test shares; a test may overwrite one before `start`.
     void writeSheets();
     // Reads the sheets (two frames) and creates the server.
-    CLogicClients& start();
-    CLogicClients& server() { return *CLogicClients::Instance(); }
+    server::CLogicClients& start();
+    server::CLogicClients& server() { return *server::CLogicClients::Instance(); }
 
     std::filesystem::path file(const std::string& name) const { return loop.storageDir() / name; }
     std::optional<std::string> read(const std::string& name) const;
     void write(const std::string& name, const std::string& text) const;
-    std::string get(const std::string& path) { return server().simulate(path, CLogicClients::HTTPMethod::GET); }
+    std::string get(const std::string& path) { return server().simulate(path, server::CLogicClients::HTTPMethod::GET); }
 };
 
 inline const std::string kKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";

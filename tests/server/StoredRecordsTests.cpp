@@ -9,7 +9,7 @@
 #include <map>
 
 using engine::Json;
-using M = CLogicClients::HTTPMethod;
+using M = server::CLogicClients::HTTPMethod;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,7 +56,7 @@ struct StoredAccount : ServerFixture {
         loop.restart();
         start().init();
     }
-    void put(const char* name, const Json& j) { write(name, jsonf::render(j) + "\n"); }
+    void put(const char* name, const Json& j) { write(name, server::jsonf::render(j) + "\n"); }
 };
 }  // namespace
 
@@ -64,7 +64,7 @@ TEST_F(StoredAccount, ChangingRoutesSentFirstKeepEveryOtherStoredValue) {
     struct Case {
         M method;
         const char* path;
-        Form form;
+        server::Form form;
         std::string reply;
         std::function<void(Json&)> change;  // what the route changes in the user record
     };
@@ -92,7 +92,7 @@ TEST_F(StoredAccount, ChangingRoutesSentFirstKeepEveryOtherStoredValue) {
         Json expected = user;
         c.change(expected);
         auto now = snapshot(loop.storageDir());
-        EXPECT_EQ(now["UserInfo.dat"], jsonf::render(expected) + "\n");
+        EXPECT_EQ(now["UserInfo.dat"], server::jsonf::render(expected) + "\n");
         for (auto& [name, text] : stored) {
             if (name == "UserInfo.dat") continue;
             EXPECT_EQ(now[name], text) << name;

@@ -43,12 +43,12 @@ struct StoreFixture : ::testing::Test {
 
     void SetUp() override {
         writeFixture(loop);
-        loop.create("AssetHub")->addComponent<QDManager>();
+        loop.create("AssetHub")->addComponent<models::bremto::QDManager>();
         holder = loop.create("UserData");
     }
-    AutoXmlParser& store() { return *AutoXmlParser::Instance; }
+    shell::AutoXmlParser& store() { return *shell::AutoXmlParser::Instance; }
     void readAll() {
-        AutoXmlParser::create(holder);
+        shell::AutoXmlParser::create(holder);
         loop.step();
         ASSERT_TRUE(store().isInit);
     }
@@ -58,9 +58,9 @@ struct StoreFixture : ::testing::Test {
 
 TEST_F(StoreFixture, XmlInTheFirstFrameJsonInTheNext) {
     log::clearCaptured();
-    AutoXmlParser::create(holder);
-    ASSERT_TRUE(AutoXmlParser::Instance);
-    EXPECT_EQ(AutoXmlParser::Instance->gameObject(), holder);
+    shell::AutoXmlParser::create(holder);
+    ASSERT_TRUE(shell::AutoXmlParser::Instance);
+    EXPECT_EQ(shell::AutoXmlParser::Instance->gameObject(), holder);
     EXPECT_FALSE(store().isInit);
     EXPECT_TRUE(store().xmlData.contains("default"));
     EXPECT_TRUE(store().xmlData.contains("territory"));
@@ -76,9 +76,9 @@ TEST_F(StoreFixture, XmlInTheFirstFrameJsonInTheNext) {
         EXPECT_TRUE(log::capturedContains(line)) << line;
 
     // A second create keeps the live store.
-    AutoXmlParser* first = AutoXmlParser::Instance.get();
-    AutoXmlParser::create(loop.create("Other"));
-    EXPECT_EQ(AutoXmlParser::Instance.get(), first);
+    shell::AutoXmlParser* first = shell::AutoXmlParser::Instance.get();
+    shell::AutoXmlParser::create(loop.create("Other"));
+    EXPECT_EQ(shell::AutoXmlParser::Instance.get(), first);
 }
 
 TEST_F(StoreFixture, SheetNamesAndWhichReadingWins) {
@@ -92,7 +92,7 @@ TEST_F(StoreFixture, SheetNamesAndWhichReadingWins) {
     EXPECT_EQ(s.getXmlAttributeIndexItem("loading", "stip", 0), "hello");  // ".txt" removed
     EXPECT_EQ(s.getXmlAttributeIndexItem("activeskill", "ilevel", 0), "3/10/25");
     EXPECT_EQ(s.getXmlAttributeIndexItem("activeskill", "iup", 0), "");
-    EXPECT_EQ(s.getSheetAttributeList("activeskill", "iindex"), (SheetColumn{"99060001"}));
+    EXPECT_EQ(s.getSheetAttributeList("activeskill", "iindex"), (shell::SheetColumn{"99060001"}));
     EXPECT_EQ(s.getXmlAttributeIndexItem("qdprefab", "name", 2), "effects");
 }
 
@@ -123,7 +123,7 @@ TEST_F(StoreFixture, UnguardedLookups) {
     EXPECT_TRUE(s.xmlAttributeItemContain("territory", "iterritoryindex", "11010003"));
     EXPECT_FALSE(s.xmlAttributeItemContain("territory", "iterritoryindex", "1101000"));
     EXPECT_EQ(s.getSheetAttributeCount("territory"), 2);
-    EXPECT_EQ(s.getSheetDic("default").at("idiamond"), (SheetColumn{"50"}));
+    EXPECT_EQ(s.getSheetDic("default").at("idiamond"), (shell::SheetColumn{"50"}));
     // A sheet or column the content should hold but does not is a logged content error.
     log::clearCaptured();
     EXPECT_TRUE(s.getSheetAttributeList("territory", "missing").empty());
@@ -139,7 +139,7 @@ TEST_F(StoreFixture, BundleListSetsVersionAndRegistersNames) {
     Settings saved;
     saved.open(loop.world().settings().file());
     EXPECT_EQ(saved.getInt("version", -1), 6);
-    auto& dic = QDManager::my->prefabDic.assetBundleAssetDic;
+    auto& dic = models::bremto::QDManager::my->prefabDic.assetBundleAssetDic;
     EXPECT_EQ(dic.size(), 6u);
     EXPECT_EQ(dic.at("SkillImage02"), "skillimage");
     EXPECT_EQ(dic.at("13011004"), "weapons");
@@ -171,8 +171,8 @@ TEST_F(StoreFixture, ContentErrorsNameTheAssetAndReadingGoesOn) {
                        "\"Xml/deep.xml\" cannot be read: elements nested deeper than 256", "row 0: \"version\" \"x\" is not an integer",
                        "row 1: \"B\" is listed twice; it stays in bundle \"b1\""})
         EXPECT_TRUE(log::capturedContains(text)) << text;
-    EXPECT_EQ(QDManager::my->prefabDic.assetBundleAssetDic.at("B"), "b1");
-    EXPECT_EQ(QDManager::my->prefabDic.assetBundleAssetDic.at("C"), "b2");
+    EXPECT_EQ(models::bremto::QDManager::my->prefabDic.assetBundleAssetDic.at("B"), "b1");
+    EXPECT_EQ(models::bremto::QDManager::my->prefabDic.assetBundleAssetDic.at("C"), "b2");
     EXPECT_EQ(loop.world().settings().getInt("version", -1), 4);
 }
 
@@ -181,12 +181,12 @@ TEST(Store, MissingBundleListIsLoggedAndStartUpGoesOn) {
     loop.writeContent("Resources/Xml/default.xml", "<d><r><igold>1</igold></r></d>");
     loop.world().settings().setInt("version", 9);
     log::clearCaptured();
-    AutoXmlParser::create(loop.create("UserData"));
+    shell::AutoXmlParser::create(loop.create("UserData"));
     loop.step();
-    EXPECT_TRUE(AutoXmlParser::Instance->isInit);
+    EXPECT_TRUE(shell::AutoXmlParser::Instance->isInit);
     EXPECT_TRUE(log::capturedContains("asset-bundle list \"Json/ovrin/12_기타/qdprefab\" is missing"));
     EXPECT_EQ(loop.world().settings().getInt("version"), 9);
-    EXPECT_EQ(AutoXmlParser::Instance->getXmlAttributeIndexItem("default", "igold", 0), "1");
+    EXPECT_EQ(shell::AutoXmlParser::Instance->getXmlAttributeIndexItem("default", "igold", 0), "1");
 }
 
 namespace {
@@ -210,7 +210,7 @@ TEST_F(StoreFixture, LoadingPanelShowsTheReading) {
     percent->setText("25%");
     log::clearCaptured();
 
-    AutoXmlParser::create(holder);
+    shell::AutoXmlParser::create(holder);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(nameLabel->text(), "");
     EXPECT_EQ(status->text(), "");

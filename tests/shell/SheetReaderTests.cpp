@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
-using namespace sheetreader;
+using namespace shell::sheetreader;
 
 namespace {
-Sheet xml(const std::string& text) {
-    Sheet s;
+shell::Sheet xml(const std::string& text) {
+    shell::Sheet s;
     std::string err;
     EXPECT_TRUE(readXml(text, s, err)) << err;
     return s;
 }
-Sheet rows(const std::string& text) {
-    Sheet s;
+shell::Sheet rows(const std::string& text) {
+    shell::Sheet s;
     std::string err;
     EXPECT_TRUE(readJsonRows(text, s, err)) << err;
     return s;
 }
-Sheet wrapped(const std::string& text) {
-    Sheet s;
+shell::Sheet wrapped(const std::string& text) {
+    shell::Sheet s;
     std::string err;
     EXPECT_TRUE(readWrappedJson(text, s, err)) << err;
     return s;
@@ -26,27 +26,27 @@ Sheet wrapped(const std::string& text) {
 }  // namespace
 
 TEST(XmlSheet, RowsAreChildrenAndCellsTheirInnerText) {
-    Sheet s = xml(R"(<?xml version="1.0" encoding="utf-8"?>
+    shell::Sheet s = xml(R"(<?xml version="1.0" encoding="utf-8"?>
 <sheet kind="ignored">
   <row id="1"><iindex>1</iindex><sname a="x">검<b>은</b> 기사</sname></row>
   <!-- a comment is no row -->
   <row><iindex>2</iindex><sname><![CDATA[<b>]]></sname><iextra/></row>
 </sheet>)");
-    EXPECT_EQ(s["iindex"], (SheetColumn{"1", "2"}));
-    EXPECT_EQ(s["sname"], (SheetColumn{"검은 기사", "<b>"}));
-    EXPECT_EQ(s["iextra"], (SheetColumn{""}));  // an extra cell adds to that column only
+    EXPECT_EQ(s["iindex"], (shell::SheetColumn{"1", "2"}));
+    EXPECT_EQ(s["sname"], (shell::SheetColumn{"검은 기사", "<b>"}));
+    EXPECT_EQ(s["iextra"], (shell::SheetColumn{""}));  // an extra cell adds to that column only
     EXPECT_FALSE(s.contains("id"));
     EXPECT_FALSE(s.contains("a"));
 }
 
 TEST(XmlSheet, MissingCellShiftsTheColumnUp) {
-    Sheet s = xml("<s><r><a>1</a><b>x</b></r><r><a>2</a></r><r><b>z</b><a>3</a></r></s>");
-    EXPECT_EQ(s["a"], (SheetColumn{"1", "2", "3"}));
-    EXPECT_EQ(s["b"], (SheetColumn{"x", "z"}));
+    shell::Sheet s = xml("<s><r><a>1</a><b>x</b></r><r><a>2</a></r><r><b>z</b><a>3</a></r></s>");
+    EXPECT_EQ(s["a"], (shell::SheetColumn{"1", "2", "3"}));
+    EXPECT_EQ(s["b"], (shell::SheetColumn{"x", "z"}));
 }
 
 TEST(XmlSheet, MalformedTextIsReported) {
-    Sheet s;
+    shell::Sheet s;
     std::string err;
     EXPECT_FALSE(readXml("<s><r><a>1</r></s>", s, err));
     EXPECT_NE(err.find("malformed XML"), std::string::npos) << err;
@@ -54,20 +54,20 @@ TEST(XmlSheet, MalformedTextIsReported) {
 }
 
 TEST(JsonSheet, ColumnsComeFromTheFirstRow) {
-    Sheet s = rows(R"([{"iindex": "1", "sname": null, "f": 1.50, "n": 7, "b": true},
+    shell::Sheet s = rows(R"([{"iindex": "1", "sname": null, "f": 1.50, "n": 7, "b": true},
                        {"iindex": "2", "sname": "two", "f": 2, "n": -3, "b": false, "later": "x"}])");
-    EXPECT_EQ(s["iindex"], (SheetColumn{"1", "2"}));
-    EXPECT_EQ(s["sname"], (SheetColumn{"null", "two"}));
-    EXPECT_EQ(s["f"], (SheetColumn{"1.50", "2"}));
-    EXPECT_EQ(s["n"], (SheetColumn{"7", "-3"}));
-    EXPECT_EQ(s["b"], (SheetColumn{"true", "false"}));
+    EXPECT_EQ(s["iindex"], (shell::SheetColumn{"1", "2"}));
+    EXPECT_EQ(s["sname"], (shell::SheetColumn{"null", "two"}));
+    EXPECT_EQ(s["f"], (shell::SheetColumn{"1.50", "2"}));
+    EXPECT_EQ(s["n"], (shell::SheetColumn{"7", "-3"}));
+    EXPECT_EQ(s["b"], (shell::SheetColumn{"true", "false"}));
     EXPECT_FALSE(s.contains("later"));
 }
 
 TEST(JsonSheet, NestedValuesReadAsTheirJsonText) {
-    Sheet s = rows(R"([{"a": [3, 10], "o": {"z": 1, "a": [null]}}])");
-    EXPECT_EQ(s["a"], (SheetColumn{"[3,10]"}));
-    EXPECT_EQ(s["o"], (SheetColumn{R"({"z":1,"a":[null]})"}));
+    shell::Sheet s = rows(R"([{"a": [3, 10], "o": {"z": 1, "a": [null]}}])");
+    EXPECT_EQ(s["a"], (shell::SheetColumn{"[3,10]"}));
+    EXPECT_EQ(s["o"], (shell::SheetColumn{R"({"z":1,"a":[null]})"}));
 }
 
 TEST(JsonSheet, BrokenSheetsAreReported) {
@@ -82,7 +82,7 @@ TEST(JsonSheet, BrokenSheetsAreReported) {
         {R"([{"a": "1"},)", "malformed JSON"},
     };
     for (auto& c : cases) {
-        Sheet s;
+        shell::Sheet s;
         std::string err;
         EXPECT_FALSE(readJsonRows(c.text, s, err)) << c.text;
         EXPECT_NE(err.find(c.why), std::string::npos) << c.text << " gave: " << err;
@@ -90,24 +90,24 @@ TEST(JsonSheet, BrokenSheetsAreReported) {
 }
 
 TEST(WrappedJsonSheet, RowsComeFromTheLastKey) {
-    Sheet s = wrapped(R"({"activeskill": [{"iindex": "old"}],
+    shell::Sheet s = wrapped(R"({"activeskill": [{"iindex": "old"}],
                           "meta": {"x": [1, 2]},
                           "rows": [{"iindex": "99060001", "ilevel": [3, 10, 25], "ivalues": [], "snote": null,
                                     "smixed": [1, "a"], "fdelay": 0.5},
                                    {"iindex": "99060002", "ilevel": [7], "ivalues": [-1, 2], "snote": "x",
                                     "smixed": "t", "fdelay": 1}]})");
-    EXPECT_EQ(s["iindex"], (SheetColumn{"99060001", "99060002"}));
-    EXPECT_EQ(s["ilevel"], (SheetColumn{"3/10/25", "7"}));
-    EXPECT_EQ(s["ivalues"], (SheetColumn{"", "-1/2"}));
-    EXPECT_EQ(s["snote"], (SheetColumn{"null", "x"}));
-    EXPECT_EQ(s["smixed"], (SheetColumn{R"([1,"a"])", "t"}));
-    EXPECT_EQ(s["fdelay"], (SheetColumn{"0.5", "1"}));
+    EXPECT_EQ(s["iindex"], (shell::SheetColumn{"99060001", "99060002"}));
+    EXPECT_EQ(s["ilevel"], (shell::SheetColumn{"3/10/25", "7"}));
+    EXPECT_EQ(s["ivalues"], (shell::SheetColumn{"", "-1/2"}));
+    EXPECT_EQ(s["snote"], (shell::SheetColumn{"null", "x"}));
+    EXPECT_EQ(s["smixed"], (shell::SheetColumn{R"([1,"a"])", "t"}));
+    EXPECT_EQ(s["fdelay"], (shell::SheetColumn{"0.5", "1"}));
 }
 
 TEST(WrappedJsonSheet, OnlyTheLastKeyMustHoldRows) {
     // An earlier key that holds something else does not matter...
-    Sheet s = wrapped(R"({"version": 3, "bad": [1, [2]], "rows": [{"a": "1"}]})");
-    EXPECT_EQ(s["a"], (SheetColumn{"1"}));
+    shell::Sheet s = wrapped(R"({"version": 3, "bad": [1, [2]], "rows": [{"a": "1"}]})");
+    EXPECT_EQ(s["a"], (shell::SheetColumn{"1"}));
     // ...but the last one must hold an array of objects.
     struct Case {
         const char* text;
@@ -122,7 +122,7 @@ TEST(WrappedJsonSheet, OnlyTheLastKeyMustHoldRows) {
         {R"([{"a": "1"}])", "not an object"},
     };
     for (auto& c : cases) {
-        Sheet bad;
+        shell::Sheet bad;
         std::string err;
         EXPECT_FALSE(readWrappedJson(c.text, bad, err)) << c.text;
         EXPECT_NE(err.find(c.why), std::string::npos) << c.text << " gave: " << err;
@@ -166,7 +166,7 @@ TEST(SheetReaders, HostileTextIsAnErrorNeverAnEscapeOrACrash) {
         {"deep elements unclosed", Xml, nested(100000, "<e>", "", ""), "nested deeper than 256"},
     };
     for (auto& c : cases) {
-        Sheet s;
+        shell::Sheet s;
         std::string err;
         bool ok = c.reader == Xml ? readXml(c.text, s, err)
                   : c.reader == Rows ? readJsonRows(c.text, s, err)
@@ -178,16 +178,16 @@ TEST(SheetReaders, HostileTextIsAnErrorNeverAnEscapeOrACrash) {
 
 TEST(SheetReaders, NestingUpToTheLimitStillReads) {
     // 256 levels in all, the sheet's own array and row included.
-    Sheet js = rows("[{\"a\": " + nested(254, "[", "", "]") + "}]");
+    shell::Sheet js = rows("[{\"a\": " + nested(254, "[", "", "]") + "}]");
     EXPECT_EQ(js["a"][0], nested(254, "[", "", "]"));
     // Brackets inside texts are no nesting.
-    Sheet text = rows(R"([{"a": ")" + std::string(1000, '[') + R"("}])");
+    shell::Sheet text = rows(R"([{"a": ")" + std::string(1000, '[') + R"("}])");
     EXPECT_EQ(text["a"][0], std::string(1000, '['));
     // The document element, a row, a cell and 253 levels beneath it.
-    Sheet xs = xml("<s><r><c>" + nested(253, "<e>", "deep", "</e>") + "</c></r></s>");
+    shell::Sheet xs = xml("<s><r><c>" + nested(253, "<e>", "deep", "</e>") + "</c></r></s>");
     EXPECT_EQ(xs["c"][0], "deep");
     // Self-closing elements, comments, CDATA and declarations open no level.
-    Sheet marks = xml("<?xml version=\"1.0\"?><!DOCTYPE s><s>" +
+    shell::Sheet marks = xml("<?xml version=\"1.0\"?><!DOCTYPE s><s>" +
                       nested(300, "<r><c>1</c><x/></r>", "", "") + nested(300, "<!-- <a> -->", "", "") +
                       "<r><c><![CDATA[" + nested(300, "<a>", "", "") + "]]></c></r></s>");
     EXPECT_EQ(marks["c"].size(), 301u);

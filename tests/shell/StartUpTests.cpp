@@ -42,7 +42,7 @@ TEST_F(StartUp, PreLoaderLoadsTheRootSceneAndShowsProgress) {
     ASSERT_TRUE(loop.world().loadSceneNow("PrevLoadGameScene"));
     auto* gage = GameObject::find("UI Root/LoadingUI/gageBack/gage")->getComponent<ui::Sprite>();
     gage->setFillAmount(0.5f);
-    auto* loader = GameObject::findObjectOfType<CPrevLoadGameScene>();
+    auto* loader = GameObject::findObjectOfType<shell::CPrevLoadGameScene>();
     EXPECT_FALSE(loader->ao());
     loop.step();
     ASSERT_TRUE(loader->ao());
@@ -61,24 +61,24 @@ TEST_F(StartUp, PreLoaderLoadsTheRootSceneAndShowsProgress) {
 }
 
 TEST_F(StartUp, UserDataHoldsTheRunAndKeepsTheRootAlive) {
-    UserData::userInfo.reset();
+    shell::UserData::userInfo.reset();
     ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-    ASSERT_TRUE(UserData::my);
-    EXPECT_EQ(UserData::my->gameObject(), under("SingletonObject/UserData"));
-    EXPECT_TRUE(OvrinDllTool::Instance);
-    EXPECT_TRUE(UserData::userInfo);
+    ASSERT_TRUE(shell::UserData::my);
+    EXPECT_EQ(shell::UserData::my->gameObject(), under("SingletonObject/UserData"));
+    EXPECT_TRUE(models::bremto::OvrinDllTool::Instance);
+    EXPECT_TRUE(shell::UserData::userInfo);
     EXPECT_TRUE(GameObject::find("GameScene")->keptAlive());
     loop.world().loadScene("PrevLoadGameScene");
     loop.step();
     EXPECT_EQ(loop.world().activeScene()->name(), "PrevLoadGameScene");
     EXPECT_TRUE(GameObject::find("GameScene"));
-    EXPECT_TRUE(UserData::my);
+    EXPECT_TRUE(shell::UserData::my);
 }
 
 TEST_F(StartUp, LogoThenTablesThenLoginCheckAtTimeScaleOne) {
     double shown = startAtLogo();
-    EXPECT_FALSE(Logo::isLogoEnd);
-    EXPECT_FALSE(AutoXmlParser::Instance);
+    EXPECT_FALSE(shell::Logo::isLogoEnd);
+    EXPECT_FALSE(shell::AutoXmlParser::Instance);
     // Fades in over 1.2 s...
     double full = stepUntilAlpha([](float a) { return a >= 1.0f; });
     EXPECT_NEAR(full - shown, 1.2, 1.5 / 60);
@@ -88,26 +88,26 @@ TEST_F(StartUp, LogoThenTablesThenLoginCheckAtTimeScaleOne) {
     double gone = stepUntilAlpha([](float a) { return a <= 0.0f; });
     EXPECT_NEAR(gone - shown, 4.3, 1.5 / 60);
     // ...and ends at 4.8 s; the table store is created no earlier.
-    ASSERT_TRUE(loop.stepUntil([] { return static_cast<bool>(AutoXmlParser::Instance); }, 100));
+    ASSERT_TRUE(loop.stepUntil([] { return static_cast<bool>(shell::AutoXmlParser::Instance); }, 100));
     double created = loop.clock().unscaledTime();
     EXPECT_GE(created - shown, 4.8 - 1e-9);
     EXPECT_LT(created - shown, 4.8 + 2.5 / 60);
-    EXPECT_TRUE(Logo::isLogoEnd);
+    EXPECT_TRUE(shell::Logo::isLogoEnd);
     EXPECT_FALSE(under("UI Root/Logo")->activeSelf());
-    EXPECT_EQ(AutoXmlParser::Instance->gameObject(), under("SingletonObject/UserData"));
-    EXPECT_FALSE(AutoXmlParser::Instance->isInit);
+    EXPECT_EQ(shell::AutoXmlParser::Instance->gameObject(), under("SingletonObject/UserData"));
+    EXPECT_FALSE(shell::AutoXmlParser::Instance->isInit);
     EXPECT_TRUE(under("UI Root/JsonLoadingUI")->activeSelf());
 
     log::clearCaptured();
     loop.step();
-    EXPECT_TRUE(AutoXmlParser::Instance->isInit);
+    EXPECT_TRUE(shell::AutoXmlParser::Instance->isInit);
     EXPECT_FALSE(log::capturedContains("login check"));
     loop.step();
     EXPECT_TRUE(log::capturedContains("login check"));
     EXPECT_EQ(under("UI Root/JsonLoadingUI/Label")->getComponent<ui::Label>()->text(), "로그인 중");
     EXPECT_EQ(loop.world().settings().getInt("version"), 6);
-    EXPECT_EQ(QDManager::my->prefabDic.assetBundleAssetDic.size(), 6u);
-    EXPECT_EQ(AutoXmlParser::Instance->getXmlAttributeIndexItem("default", "igold", 0), "10000");
+    EXPECT_EQ(models::bremto::QDManager::my->prefabDic.assetBundleAssetDic.size(), 6u);
+    EXPECT_EQ(shell::AutoXmlParser::Instance->getXmlAttributeIndexItem("default", "igold", 0), "10000");
 }
 
 TEST_F(StartUp, FadesFollowTheWallClockAndWaitsTheGameClock) {
@@ -122,8 +122,21 @@ TEST_F(StartUp, FadesFollowTheWallClockAndWaitsTheGameClock) {
     loop.stepSeconds(0.3);
     EXPECT_NEAR(logoSprite()->alpha(), 0.5f, 0.05f);
     // The logo ends 1.7 s of game time after the fade-out began, before the fade-out is complete.
-    ASSERT_TRUE(loop.stepUntil([] { return Logo::isLogoEnd; }, 100));
+    ASSERT_TRUE(loop.stepUntil([] { return shell::Logo::isLogoEnd; }, 100));
     EXPECT_NEAR(loop.clock().unscaledTime() - shown, 4.8 / 2, 1.5 / 60);
     EXPECT_GT(logoSprite()->alpha(), 0.0f);
 }
 
+// Content files name the shell's components by their bare class names.
+TEST(ShellNames, ComponentsRegisterUnderTheirClassNamesWithoutTheNamespace) {
+    const std::pair<const char*, const TypeDesc*> cases[] = {
+        {"CPrevLoadGameScene", &typeOf<shell::CPrevLoadGameScene>()},
+        {"UserData", &typeOf<shell::UserData>()},
+        {"Logo", &typeOf<shell::Logo>()},
+        {"AutoXmlParser", &typeOf<shell::AutoXmlParser>()},
+    };
+    for (const auto& [name, type] : cases) {
+        EXPECT_EQ(TypeRegistry::instance().find(name), type) << name;
+        EXPECT_EQ(type->name, name);
+    }
+}

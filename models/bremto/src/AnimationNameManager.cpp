@@ -1,12 +1,6 @@
 #include "bremto/AnimationNameManager.h"
 
-namespace engine {
-bool FieldCodec<AnimationName>::read(const Json& j, AnimationName& out, LoadContext& ctx) {
-    if (!j.is_object()) return false;
-    return FieldCodec<std::string>::read(j.value("name", Json("")), out.name, ctx) &&
-           FieldCodec<std::string>::read(j.value("aniname", Json("")), out.aniname, ctx);
-}
-}  // namespace engine
+namespace models::bremto {
 
 engine::Ref<AnimationNameManager> AnimationNameManager::my;
 
@@ -26,3 +20,14 @@ void AnimationNameManager::awake() {
 }
 
 ENGINE_COMPONENT(AnimationNameManager)
+
+}  // namespace models::bremto
+
+namespace engine {
+bool FieldCodec<models::bremto::AnimationName>::read(const Json& j, models::bremto::AnimationName& out,
+                                                     LoadContext& ctx) {
+    if (!j.is_object()) return false;
+    return FieldCodec<std::string>::read(j.value("name", Json("")), out.name, ctx) &&
+           FieldCodec<std::string>::read(j.value("aniname", Json("")), out.aniname, ctx);
+}
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "bremto/AppearManager.h"
 
+namespace models::bremto {
+
 engine::Ref<AppearManager> AppearManager::my;
 
 void AppearManager::describe(engine::TypeInfo<AppearManager>& t) {
@@ -15,3 +17,5 @@ void AppearManager::awake() {
 }
 
 ENGINE_COMPONENT(AppearManager)
+
+}  // namespace models::bremto

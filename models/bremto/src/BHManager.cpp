@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderWorld.h"
 
+namespace models::bremto {
+
 engine::Ref<BHManager> BHManager::my;
 
 void BHManager::describe(engine::TypeInfo<BHManager>& t) {
@@ -40,3 +42,5 @@ void BHManager::awake() {
 }
 
 ENGINE_COMPONENT(BHManager)
+
+}  // namespace models::bremto

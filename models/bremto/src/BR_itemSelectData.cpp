@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace models::bremto {
+
 namespace {
 bool toInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -64,3 +66,5 @@ std::string BR_itemSelectData::getItemName(int classIndex, int curCharLevel) con
 }
 
 ENGINE_COMPONENT(BR_itemSelectData)
+
+}  // namespace models::bremto

@@ -1,5 +1,7 @@
 #include "bremto/CharGOManager.h"
 
+namespace models::bremto {
+
 engine::Ref<CharGOManager> CharGOManager::my;
 
 void CharGOManager::describe(engine::TypeInfo<CharGOManager>& t) {
@@ -15,3 +17,5 @@ void CharGOManager::awake() {
 }
 
 ENGINE_COMPONENT(CharGOManager)
+
+}  // namespace models::bremto

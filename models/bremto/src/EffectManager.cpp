@@ -1,5 +1,7 @@
 #include "bremto/EffectManager.h"
 
+namespace models::bremto {
+
 engine::Ref<EffectManager> EffectManager::my;
 
 void EffectManager::describe(engine::TypeInfo<EffectManager>& t) {
@@ -15,3 +17,5 @@ void EffectManager::awake() {
 }
 
 ENGINE_COMPONENT(EffectManager)
+
+}  // namespace models::bremto

@@ -1,5 +1,7 @@
 #include "bremto/ItemGOManager.h"
 
+namespace models::bremto {
+
 engine::Ref<ItemGOManager> ItemGOManager::my;
 
 void ItemGOManager::describe(engine::TypeInfo<ItemGOManager>& t) {
@@ -15,3 +17,5 @@ void ItemGOManager::awake() {
 }
 
 ENGINE_COMPONENT(ItemGOManager)
+
+}  // namespace models::bremto

@@ -1,5 +1,7 @@
 #include "bremto/MaterialsManager.h"
 
+namespace models::bremto {
+
 engine::Ref<MaterialsManager> MaterialsManager::my;
 
 void MaterialsManager::describe(engine::TypeInfo<MaterialsManager>& t) {
@@ -19,3 +21,5 @@ void MaterialsManager::awake() {
 }
 
 ENGINE_COMPONENT(MaterialsManager)
+
+}  // namespace models::bremto

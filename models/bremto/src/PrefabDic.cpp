@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace models::bremto {
+
 std::string_view PrefabDic::heroFolder(std::string_view name) {
     if (name.size() < 4) return "";
     switch (name[3]) {
@@ -43,3 +45,5 @@ bool PrefabDic::ContainsKey(std::string_view name) const { return assetBundleAss
 bool PrefabDic::addAssetBundleItem(const std::string& assetBundleName, const std::string& assetName) {
     return assetBundleAssetDic.emplace(assetName, assetBundleName).second;
 }
+
+}  // namespace models::bremto

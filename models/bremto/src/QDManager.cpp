@@ -1,5 +1,7 @@
 #include "bremto/QDManager.h"
 
+namespace models::bremto {
+
 engine::Ref<QDManager> QDManager::my;
 
 void QDManager::describe(engine::TypeInfo<QDManager>& t) {
@@ -47,3 +49,5 @@ void QDManager::aniSort() {
 }
 
 ENGINE_COMPONENT(QDManager)
+
+}  // namespace models::bremto

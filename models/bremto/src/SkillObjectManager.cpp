@@ -1,5 +1,7 @@
 #include "bremto/SkillObjectManager.h"
 
+namespace models::bremto {
+
 engine::Ref<SkillObjectManager> SkillObjectManager::my;
 
 void SkillObjectManager::describe(engine::TypeInfo<SkillObjectManager>& t) {
@@ -15,3 +17,5 @@ void SkillObjectManager::awake() {
 }
 
 ENGINE_COMPONENT(SkillObjectManager)
+
+}  // namespace models::bremto

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace models::bremto {
+
 std::string templateObjectName(const engine::Template& t) {
     if (t.root.is_object() && t.root.contains("name") && t.root["name"].is_string())
         return t.root["name"].get<std::string>();
@@ -22,3 +24,5 @@ void fillTemplateDic(const std::vector<std::string>& paths, TemplateDic& out, co
             ELOG_ERROR("content error: {}: a second template named \"{}\" (\"{}\") is skipped", owner, name, path);
     }
 }
+
+}  // namespace models::bremto

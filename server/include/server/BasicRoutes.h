@@ -2,6 +2,8 @@
 // The rules of the user record, member registration and the reload routes.
 #include "server/RouteTable.h"
 
+namespace server {
+
 namespace routes {
 std::string userInfo(CLogicClients& s, const Request& r);
 std::string nickname(CLogicClients& s, const Request& r);
@@ -15,3 +17,5 @@ std::string heroReload(CLogicClients& s, const Request& r);
 std::string itemReload(CLogicClients& s, const Request& r);
 std::string followerSave(CLogicClients& s, const Request& r);
 }  // namespace routes
+
+}  // namespace server

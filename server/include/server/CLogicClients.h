@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 // The save files, by kind.
 namespace savefile {
 inline constexpr const char* User = "UserInfo.dat";
@@ -107,3 +109,5 @@ private:
 };
 
 const char* methodName(CLogicClients::HTTPMethod m);
+
+}  // namespace server

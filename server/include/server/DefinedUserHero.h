@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 class DefinedUserHero {
 public:
     DefinedUserHero() = default;
@@ -30,3 +32,5 @@ public:
     int64_t actingPowerChargeTime = 0;
     std::vector<int> retentionSkillList;
 };
+
+}  // namespace server

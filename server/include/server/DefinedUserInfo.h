@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 // The new-account values that come from sheet "default" row 0 and the settings.
 struct UserDefaults {
     int gold = 0;
@@ -88,3 +90,5 @@ public:
     std::string device = "android";
     std::optional<std::string> clanKey;
 };
+
+}  // namespace server

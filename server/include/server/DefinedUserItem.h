@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 class DefinedUserItem {
 public:
     DefinedUserItem() = default;
@@ -26,3 +28,5 @@ public:
     int maxStrengthenCount = 0;
     std::vector<int> strengthenHistory;
 };
+
+}  // namespace server

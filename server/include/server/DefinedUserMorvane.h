@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace server {
+
 class DefinedUserMorvane {
 public:
     DefinedUserMorvane() = default;
@@ -17,3 +19,5 @@ public:
     int morvaneIndex = 0;
     std::vector<dominion> dominionList;
 };
+
+}  // namespace server

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 class DefinedUserfollow {
 public:
     DefinedUserfollow() = default;
@@ -27,3 +29,5 @@ public:
     int maxStrengthenCount = 0;
     std::vector<int> strengthenHistory;
 };
+
+}  // namespace server

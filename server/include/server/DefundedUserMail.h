@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace server {
+
 class JsonWriter;
 
 class DefundedUserMail {
@@ -29,3 +31,5 @@ public:
     int recivecount = 0;
     int64_t regdate = 0;
 };
+
+}  // namespace server

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace server {
+
 class Form {
 public:
     Form() = default;
@@ -32,3 +34,5 @@ private:
 bool parseInt(std::string_view text, int& out);
 bool parseInt64(std::string_view text, int64_t& out);
 bool parseFloat(std::string_view text, float& out);
+
+}  // namespace server

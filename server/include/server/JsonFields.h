@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 namespace jsonf {
 
 using engine::Json;
@@ -34,3 +36,5 @@ Json floatValue(float f);
 std::string render(const Json& j);
 
 }  // namespace jsonf
+
+}  // namespace server

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace server {
+
 class JsonWriter {
 public:
     void beginObject();
@@ -35,3 +37,5 @@ private:
     std::vector<bool> first_;  // per open container: nothing written in it yet
     bool afterKey_ = false;
 };
+
+}  // namespace server

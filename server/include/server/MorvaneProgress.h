@@ -3,6 +3,8 @@
 // from the clear times.
 #include <string>
 
+namespace server {
+
 class CLogicClients;
 
 class MorvaneProgress {
@@ -17,3 +19,5 @@ public:
     // Stars of a story stage cleared in `clearTime` ("morvanestagesetup" "itime1", "itime2").
     static int stars(int stageIndex, int clearTime);
 };
+
+}  // namespace server

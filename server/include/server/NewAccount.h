@@ -1,4 +1,7 @@
 #pragma once
+
+namespace server {
+
 // The records of a new account: written at the first start for every basic save file that is
 // missing, from the sheets "herodefault", "arms", "armor", the heroes' ability sheets and
 // "tributestagesetup".
@@ -16,3 +19,5 @@ public:
     // One tribute record per row of "tributestagesetup", written; the in-memory list stays empty.
     static void WriteTributeList(CLogicClients& s);
 };
+
+}  // namespace server

@@ -2,6 +2,8 @@
 // Record keys: random letters and digits in fixed groups behind a kind prefix.
 #include <string>
 
+namespace server {
+
 // The single local user's key: the user record's default key, every login's answer and the last
 // segment of four request paths.
 inline constexpr const char* kFixedUserKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";
@@ -18,3 +20,5 @@ public:
     // "flwr:" + 4-4-4-6 (draws, combining, battle drops, the questionnaire reward).
     static std::string drawnFollowerKey();
 };
+
+}  // namespace server

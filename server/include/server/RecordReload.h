@@ -4,6 +4,8 @@
 // kept aside and the reload throws (the request then changes nothing).
 #include <string>
 
+namespace server {
+
 class CLogicClients;
 
 class RecordReload {
@@ -21,3 +23,5 @@ public:
     // that cannot be loaded is logged, kept aside and counts as missing. Writes nothing.
     static void stored(CLogicClients& s);
 };
+
+}  // namespace server

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace server {
+
 struct Request {
     const std::string& path;
     CLogicClients::HTTPMethod method;
@@ -50,3 +52,5 @@ private:
     std::vector<Route> keyed_;
     std::unordered_map<std::string, std::vector<size_t>> byPath_;
 };
+
+}  // namespace server

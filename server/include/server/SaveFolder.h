@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace server {
+
 class SaveFolder {
 public:
     enum class Shape { Object, Array };
@@ -39,3 +41,5 @@ private:
     int writes_ = 0;
     double writeSeconds_ = 0;
 };
+
+}  // namespace server

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace server {
+
 // A form key is missing or its value is not what the rule reads.
 class RequestError : public std::runtime_error {
 public:
@@ -25,3 +27,5 @@ class FileFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+}  // namespace server

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 class ServerSheets {
 public:
     static int intAt(const std::string& sheet, const std::string& column, int row);
@@ -14,3 +16,5 @@ public:
     }
     static std::vector<std::string> column(const std::string& sheet, const std::string& column);
 };
+
+}  // namespace server

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace server {
+
 class dominion {
 public:
     dominion() = default;
@@ -21,3 +23,5 @@ public:
     std::vector<morvaneStage> morvaneStageList;
     std::vector<missionStage> missionStageList;
 };
+
+}  // namespace server

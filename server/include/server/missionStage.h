@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace server {
+
 class missionStage {
 public:
     missionStage() = default;
@@ -18,3 +20,5 @@ public:
     int missionClear = 0;
     std::vector<int> missionRoundRate = std::vector<int>(5, 0);
 };
+
+}  // namespace server

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace server {
+
 class morvaneStage {
 public:
     morvaneStage() = default;
@@ -19,3 +21,5 @@ public:
     int stageClearTime = 0;
     std::vector<int> stageRoundRate = std::vector<int>(5, 0);
 };
+
+}  // namespace server

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace server {
+
 class tributeStage {
 public:
     tributeStage() = default;
@@ -21,3 +23,5 @@ public:
     int tributeClearStar = 0;
     std::optional<std::string> LastTakeTime;
 };
+
+}  // namespace server

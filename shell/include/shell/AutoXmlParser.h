@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace shell {
+
 class LoadingPanel;
 
 class AutoXmlParser : public engine::Behaviour {
@@ -64,3 +66,5 @@ private:
     void registerBundleList();
     static void showStatus(LoadingPanel& panel, const std::string& status);
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace shell {
+
 class CPrevLoadGameScene : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<CPrevLoadGameScene>& t);
@@ -23,3 +25,5 @@ private:
     engine::Ref<engine::ui::Sprite> gauge_;
     float lastProgress_ = -1;
 };
+
+}  // namespace shell

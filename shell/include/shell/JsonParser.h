@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 class JsonParser {
 public:
     using StringMap = std::map<std::string, std::string>;
@@ -29,3 +31,5 @@ public:
     // The text form of one value, as `jsonArrayStringReader` gives it.
     static std::string textOf(const engine::Json& value);
 };
+
+}  // namespace shell

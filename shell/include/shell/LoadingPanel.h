@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace shell {
+
 class LoadingPanel {
 public:
     static constexpr const char* kPath = "UI Root/JsonLoadingUI";
@@ -28,3 +30,5 @@ private:
     W* widget(const char* path) const;
     engine::Ref<engine::GameObject> panel_;
 };
+
+}  // namespace shell

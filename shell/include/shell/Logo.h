@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Sprite.h"
 
+namespace shell {
+
 class Logo : public engine::Behaviour {
 public:
     static constexpr double kFadeSeconds = 1.2;
@@ -28,3 +30,5 @@ private:
     void fade(float from, float to);
     engine::ui::Sprite* childSprite(const char* name) const;
 };
+
+}  // namespace shell

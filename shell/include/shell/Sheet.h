@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 using SheetColumn = std::vector<std::string>;
 using Sheet = std::map<std::string, SheetColumn, std::less<>>;
 using SheetMap = std::map<std::string, Sheet, std::less<>>;
+
+}  // namespace shell

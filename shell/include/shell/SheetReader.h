@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace shell {
+
 namespace sheetreader {
 
 // XML: the document element's child elements are rows; each child element of a row is a cell
@@ -21,3 +23,5 @@ bool readJsonRows(std::string_view text, Sheet& out, std::string& error);
 bool readWrappedJson(std::string_view text, Sheet& out, std::string& error);
 
 }  // namespace sheetreader
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace shell {
+
 class UserData : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<UserData>& t);
@@ -26,3 +28,5 @@ private:
     engine::Routine startUp();
     engine::GameObject* rootTwoLevelsUp() const;
 };
+
+}  // namespace shell

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace shell {
+
 class UserInfo {
 public:
     static std::shared_ptr<UserInfo> Create();
 };
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 struct AnimationManager {
     std::string categoryName;
     std::vector<std::string> aniName;
@@ -12,3 +14,5 @@ struct AnimationManager {
         for (auto& a : aniName) a.clear();
     }
 };
+
+}  // namespace models::bremto

@@ -7,18 +7,27 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 struct AnimationName {
     std::string name;
     std::string aniname;
 };
 
+}  // namespace models::bremto
+
 namespace engine {
 template <>
-struct FieldCodec<AnimationName> {
-    static bool read(const Json& j, AnimationName& out, LoadContext& ctx);
-    static void copy(const AnimationName& src, AnimationName& dst, const CloneContext&) { dst = src; }
+struct FieldCodec<models::bremto::AnimationName> {
+    static bool read(const Json& j, models::bremto::AnimationName& out, LoadContext& ctx);
+    static void copy(const models::bremto::AnimationName& src, models::bremto::AnimationName& dst,
+                     const CloneContext&) {
+        dst = src;
+    }
 };
 }  // namespace engine
+
+namespace models::bremto {
 
 class AnimationNameManager : public engine::Behaviour {
 public:
@@ -30,3 +39,5 @@ public:
     std::vector<AnimationName> animationName;
     std::map<std::string, std::string, std::less<>> aniDic;
 };
+
+}  // namespace models::bremto

@@ -4,6 +4,8 @@
 #include "bremto/TemplateDic.h"
 #include "engine/Engine.h"
 
+namespace models::bremto {
+
 class AppearManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<AppearManager>& t);
@@ -14,3 +16,5 @@ public:
     std::vector<std::string> appearManager;
     TemplateDic appearDic;
 };
+
+}  // namespace models::bremto

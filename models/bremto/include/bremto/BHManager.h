@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 class BHManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<BHManager>& t);
@@ -27,3 +29,5 @@ public:
 private:
     std::shared_ptr<engine::Material> materialAt(size_t i) const;
 };
+
+}  // namespace models::bremto

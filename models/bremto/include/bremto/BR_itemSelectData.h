@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace models::bremto {
+
 class limitItem {
 public:
     limitItem() = default;
@@ -42,3 +44,5 @@ public:
 private:
     bool validClass(int classIndex) const;
 };
+
+}  // namespace models::bremto

@@ -4,6 +4,8 @@
 #include "bremto/TemplateDic.h"
 #include "engine/Engine.h"
 
+namespace models::bremto {
+
 class CharGOManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<CharGOManager>& t);
@@ -14,3 +16,5 @@ public:
     std::vector<std::string> charManager;
     TemplateDic charDic;
 };
+
+}  // namespace models::bremto

@@ -4,6 +4,8 @@
 #include "bremto/TemplateDic.h"
 #include "engine/Engine.h"
 
+namespace models::bremto {
+
 class EffectManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<EffectManager>& t);
@@ -14,3 +16,5 @@ public:
     std::vector<std::string> effectManager;
     TemplateDic effectDic;
 };
+
+}  // namespace models::bremto

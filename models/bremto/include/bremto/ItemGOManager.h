@@ -4,6 +4,8 @@
 #include "bremto/TemplateDic.h"
 #include "engine/Engine.h"
 
+namespace models::bremto {
+
 class ItemGOManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<ItemGOManager>& t);
@@ -14,3 +16,5 @@ public:
     std::vector<std::string> itemManager;
     TemplateDic itemDic;
 };
+
+}  // namespace models::bremto

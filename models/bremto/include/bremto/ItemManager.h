@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 struct ItemManager {
     std::string categoryName;
     std::vector<std::string> itemGo;
@@ -12,3 +14,5 @@ struct ItemManager {
         for (auto& g : itemGo) g.clear();
     }
 };
+
+}  // namespace models::bremto

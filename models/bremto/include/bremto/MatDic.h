@@ -6,9 +6,13 @@
 #include <memory>
 #include <string_view>
 
+namespace models::bremto {
+
 class MatDic {
 public:
     // The material, or none when no such file exists (silently; a malformed file is logged).
     std::shared_ptr<engine::Material> Item(std::string_view name) const;
     bool ContainsKey(std::string_view name) const { return Item(name) != nullptr; }
 };
+
+}  // namespace models::bremto

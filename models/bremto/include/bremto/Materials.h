@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 struct Materials {
     std::string materialsName;
     std::vector<std::string> material;  // material resource paths; "" for none
@@ -16,10 +18,14 @@ struct Materials {
     std::shared_ptr<engine::Material> get(size_t i) const;
 };
 
+}  // namespace models::bremto
+
 namespace engine {
 template <>
-struct FieldCodec<Materials> {
-    static bool read(const Json& j, Materials& out, LoadContext& ctx);
-    static void copy(const Materials& src, Materials& dst, const CloneContext&) { dst = src; }
+struct FieldCodec<models::bremto::Materials> {
+    static bool read(const Json& j, models::bremto::Materials& out, LoadContext& ctx);
+    static void copy(const models::bremto::Materials& src, models::bremto::Materials& dst, const CloneContext&) {
+        dst = src;
+    }
 };
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 class MaterialsManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<MaterialsManager>& t);
@@ -18,3 +20,5 @@ public:
     std::vector<Materials> materialManager;
     std::map<std::string, Materials, std::less<>> matDic;
 };
+
+}  // namespace models::bremto

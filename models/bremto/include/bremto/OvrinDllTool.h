@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace models::bremto {
+
 class OvrinDllTool {
 public:
     static std::unique_ptr<OvrinDllTool> Instance;
@@ -13,3 +15,5 @@ public:
     std::map<std::string, std::string> stringDic;
     std::map<std::string, bool> flagDic;
 };
+
+}  // namespace models::bremto

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace models::bremto {
+
 class PrefabDic {
 public:
     static constexpr size_t kCacheSize = 50;
@@ -38,3 +40,5 @@ public:
     // Oldest first, most recently used last.
     std::vector<CachedTemplate> prefabCache;
 };
+
+}  // namespace models::bremto

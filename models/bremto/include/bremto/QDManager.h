@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 class QDManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<QDManager>& t);
@@ -29,3 +31,5 @@ public:
 private:
     void buildAniDic();
 };
+
+}  // namespace models::bremto

@@ -4,6 +4,8 @@
 #include "bremto/TemplateDic.h"
 #include "engine/Engine.h"
 
+namespace models::bremto {
+
 class SkillObjectManager : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<SkillObjectManager>& t);
@@ -14,3 +16,5 @@ public:
     std::vector<std::string> skillObjectManager;
     TemplateDic skillObjectDic;
 };
+
+}  // namespace models::bremto

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace models::bremto {
+
 using TemplateDic = std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>>;
 
 // The object name of a template: its root's "name", else the last part of its path.
@@ -18,3 +20,5 @@ std::string templateObjectName(const engine::Template& t);
 // are skipped; a path that loads nothing, or a second template of one name (the first stays), is
 // a logged content error naming `owner`.
 void fillTemplateDic(const std::vector<std::string>& paths, TemplateDic& out, const std::string& owner);
+
+}  // namespace models::bremto
