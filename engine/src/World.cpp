@@ -63,6 +63,7 @@ void World::readProject() {
 
 World::~World() {
     shutdown();
+    destroyServices();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -73,26 +74,58 @@ World& World::current() {
 
 World* World::currentOrNull() { return g_current; }
 
-World::HookId World::addHook(Phase p, std::function<void()> fn) {
+World::HookId World::addHook(Phase p, int priority, std::function<void()> fn) {
     HookId id = ++nextHook_;
-    hooks_[static_cast<int>(p)].push_back({id, std::move(fn)});
+    auto& list = hooks_[static_cast<int>(p)];
+    auto at = std::upper_bound(list.hooks.begin(), list.hooks.end(), priority,
+                               [](int prio, const Hook& h) { return prio < h.priority; });
+    size_t index = static_cast<size_t>(at - list.hooks.begin());
+    list.hooks.insert(at, Hook{id, priority, std::move(fn)});
+    if (index < list.next) ++list.next;
     return id;
 }
 
 void World::removeHook(HookId id) {
     for (auto& list : hooks_)
-        for (auto& h : list)
-            if (h.first == id) h.second = nullptr;
+        for (auto& h : list.hooks)
+            if (h.id == id) h.fn = nullptr;
 }
 
 void World::runHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].second) {
-            auto fn = list[i].second;
+    for (list.next = 0; list.next < list.hooks.size();) {
+        auto& h = list.hooks[list.next++];
+        if (h.fn) {
+            auto fn = h.fn;
             fn();
         }
-    std::erase_if(list, [](const auto& h) { return !h.second; });
+    }
+    list.next = 0;
+    std::erase_if(list.hooks, [](const Hook& h) { return !h.fn; });
+}
+
+size_t World::newServiceId() {
+    static size_t count = 0;
+    return count++;
+}
+
+void* World::findService(size_t id) const { return id < serviceSlots_.size() ? serviceSlots_[id] : nullptr; }
+
+void World::adoptService(size_t id, void* instance, void (*destroy)(void*)) {
+    if (id >= serviceSlots_.size()) serviceSlots_.resize(id + 1, nullptr);
+    services_.reserve(services_.size() + 1);
+    serviceSlots_[id] = instance;
+    services_.push_back({id, instance, destroy});
+}
+
+void World::destroyServices() {
+    // One at a time from the back: a destructor that asks for a service still finds the older ones.
+    while (!services_.empty()) {
+        OwnedService s = services_.back();
+        services_.pop_back();
+        serviceSlots_[s.id] = nullptr;
+        s.destroy(s.instance);
+    }
 }
 
 void World::frame(std::optional<double> dt) {
@@ -334,7 +367,8 @@ void World::shutdown() {
     invokes_.clear();
     if (settings_.dirty()) settings_.save();
     shutdownEvent_.invoke();
-    for (auto& list : hooks_) list.clear();
+    for (auto& list : hooks_) list.hooks.clear();
+    destroyServices();
 }
 
 }  // namespace engine

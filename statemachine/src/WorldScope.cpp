@@ -4,17 +4,20 @@
 
 namespace StateMachine {
 
+namespace {
+// Lives as long as the world's services, which end with the world.
+struct WorldToken {
+    explicit WorldToken(engine::World&) {}
+    std::shared_ptr<char> alive = std::make_shared<char>(0);
+};
+}  // namespace
+
 bool WorldScope::renew() {
     engine::World* w = engine::World::currentOrNull();
     if (w && w == world_ && !token_.expired()) return false;
     world_ = w;
     token_.reset();
-    if (w) {
-        // The token lives as long as the world's hook list, which ends with the world.
-        auto token = std::make_shared<char>(0);
-        token_ = token;
-        w->addHook(engine::Phase::AfterSceneSwitch, [token] {});
-    }
+    if (w) token_ = w->service<WorldToken>().alive;
     return true;
 }
 

@@ -139,8 +139,8 @@ TEST(FrameOrder, PinsTheOrderOfOneFrame) {
     victim->addComponent<DestroyProbe>()->out = &out;
     p->invoke("delayed", 0);
     loop.world().destroy(victim);
-    loop.world().addHook(Phase::Tweens, [&] { out.push_back("tweens"); });
-    loop.world().addHook(Phase::Render, [&] { out.push_back("render"); });
+    loop.world().addHook(Phase::Tweens, 0, [&] { out.push_back("tweens"); });
+    loop.world().addHook(Phase::Render, 0, [&] { out.push_back("render"); });
     loop.world().loadScene("Other");
     out.clear();
     loop.step();

@@ -61,10 +61,21 @@ public:
     // pass the measured frame time.
     void frame(std::optional<double> dt = std::nullopt);
 
-    // Hooks for later facilities, called at their phase every frame.
+    // Hooks for facilities, called at their phase every frame: lower priorities first, equal
+    // ones in the order they were added (the engine's facilities take theirs from
+    // engine/HookOrder.h). A hook added while its phase runs runs in that same pass when its
+    // place is after the running hook, else from the next pass on.
     using HookId = uint64_t;
-    HookId addHook(Phase p, std::function<void()> fn);
+    HookId addHook(Phase p, int priority, std::function<void()> fn);
     void removeHook(HookId id);
+
+    // The world's one instance of a facility's shared state (registries, caches, per-frame
+    // runners); T is constructible from World&. Made on first use; destroyed by shutdown after
+    // every object has gone, the shutdown event has run and the hooks are dropped, the newest
+    // first (so one made inside another's constructor outlives it). One asked for after that
+    // lives until the world is destroyed.
+    template <class T>
+    T& service();
 
     // Objects.
     GameObject* createObject(const std::string& name, Transform* parent = nullptr);
@@ -165,7 +176,31 @@ private:
         double due;
     };
 
+    struct Hook {
+        HookId id;
+        int priority;
+        std::function<void()> fn;
+    };
+    struct HookList {
+        std::vector<Hook> hooks;
+        size_t next = 0;  // while the phase runs: the hook to run after the current one
+    };
+    struct OwnedService {
+        size_t id;
+        void* instance;
+        void (*destroy)(void*);
+    };
+
     void runHooks(Phase p);
+    static size_t newServiceId();
+    template <class T>
+    static size_t serviceId() {
+        static const size_t id = newServiceId();
+        return id;
+    }
+    void* findService(size_t id) const;
+    void adoptService(size_t id, void* instance, void (*destroy)(void*));
+    void destroyServices();
     void fixedSteps();
     void startPass();
     void mergeUpdates();
@@ -232,8 +267,10 @@ private:
     Event<const std::string&, int> sceneLoaded_;
     Event<> shutdownEvent_;
 
-    std::vector<std::pair<HookId, std::function<void()>>> hooks_[static_cast<int>(Phase::Count)];
+    HookList hooks_[static_cast<int>(Phase::Count)];
     HookId nextHook_ = 0;
+    std::vector<void*> serviceSlots_;     // by service id
+    std::vector<OwnedService> services_;  // in the order they were made
 
     uint64_t seq_ = 0;
     int contentErrors_ = 0;
@@ -244,6 +281,17 @@ private:
     int64_t fixedSteps_ = 0;
     bool inFixedStep_ = false;
 };
+
+template <class T>
+T& World::service() {
+    size_t id = serviceId<T>();
+    if (void* p = findService(id)) return *static_cast<T*>(p);
+    auto made = std::make_unique<T>(*this);
+    T* p = made.get();
+    adoptService(id, p, [](void* q) { delete static_cast<T*>(q); });
+    made.release();
+    return *p;
+}
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {

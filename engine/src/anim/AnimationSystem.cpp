@@ -5,7 +5,7 @@
 #include "engine/JsonText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/WorldService.h"
+#include "engine/HookOrder.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -94,10 +94,10 @@ ENGINE_CONTENT_CHECK("clip lists and controllers", checkAnimationFiles)
 }  // namespace
 
 AnimationSystem::AnimationSystem(World& w) : world_(w) {
-    world_.addHook(Phase::Animation, [this] { tick(); });
+    world_.addHook(Phase::Animation, hookOrder::kAnimation, [this] { tick(); });
 }
 
-AnimationSystem& AnimationSystem::of(World& w) { return worldService<AnimationSystem>(w); }
+AnimationSystem& AnimationSystem::of(World& w) { return w.service<AnimationSystem>(); }
 
 void AnimationSystem::add(Animation* a) { addOnce(animations_, a); }
 void AnimationSystem::remove(Animation* a) { std::erase(animations_, a); }

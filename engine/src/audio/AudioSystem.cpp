@@ -4,17 +4,17 @@
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/WorldService.h"
+#include "engine/HookOrder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerBackend.h"
 
 namespace engine {
 
 AudioSystem::AudioSystem(World& w) : world_(w) {
-    world_.addHook(Phase::Render, [this] { tick(); });
+    world_.addHook(Phase::Render, hookOrder::kAudio, [this] { tick(); });
 }
 
-AudioSystem& AudioSystem::of(World& w) { return worldService<AudioSystem>(w); }
+AudioSystem& AudioSystem::of(World& w) { return w.service<AudioSystem>(); }
 
 void AudioSystem::readList() {
     listRead_ = true;

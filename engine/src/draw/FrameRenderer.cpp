@@ -1,5 +1,6 @@
 #include "engine/draw/FrameRenderer.h"
 
+#include "engine/HookOrder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -14,42 +15,21 @@ std::vector<std::pair<int, std::function<void(World&, Canvas&)>>>& defaults() {
     static std::vector<std::pair<int, std::function<void(World&, Canvas&)>>> d;
     return d;
 }
-struct Current {
-    World* world = nullptr;
-    std::unique_ptr<FrameRenderer> renderer;
-};
-Current& current() {
-    static Current c;
-    return c;
-}
 }  // namespace
 
 void FrameRenderer::addDefaultPass(int order, std::function<void(World&, Canvas&)> pass) {
     defaults().push_back({order, std::move(pass)});
 }
 
-FrameRenderer& FrameRenderer::of(World& w) {
-    auto& c = current();
-    if (c.world != &w || !c.renderer) {
-        c.renderer.reset();
-        c.renderer = std::make_unique<FrameRenderer>(w);
-        c.world = &w;
-        w.shutdownEvent().add([] {
-            auto& cur = current();
-            cur.renderer.reset();
-            cur.world = nullptr;
-        });
-    }
-    return *c.renderer;
-}
+FrameRenderer& FrameRenderer::of(World& w) { return w.service<FrameRenderer>(); }
 
 FrameRenderer::FrameRenderer(World& w) : world_(w), canvas_(w.screen().width, w.screen().height) {
     for (auto& [order, pass] : defaults()) {
         auto fn = pass;
         addPass(order, [this, fn](Canvas& c) { fn(world_, c); });
     }
-    renderHook_ = w.addHook(Phase::Render, [this] { renderPhase(); });
-    endHook_ = w.addHook(Phase::FrameEnd, [this] { frameEnd(); });
+    renderHook_ = w.addHook(Phase::Render, hookOrder::kFrameRenderer, [this] { renderPhase(); });
+    endHook_ = w.addHook(Phase::FrameEnd, hookOrder::kScreenshots, [this] { frameEnd(); });
 }
 
 FrameRenderer::~FrameRenderer() {

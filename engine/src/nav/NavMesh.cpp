@@ -1,6 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
-#include "engine/WorldService.h"
+#include "engine/HookOrder.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
 
@@ -54,10 +54,10 @@ Vec2 closestOn(const NavArea::Polygon& p, Vec2 q) {
 }  // namespace
 
 NavMesh::NavMesh(World& w) : world_(w) {
-    world_.addHook(Phase::Animation, [this] { tick(); });
+    world_.addHook(Phase::Animation, hookOrder::kNavigation, [this] { tick(); });
 }
 
-NavMesh& NavMesh::of(World& w) { return worldService<NavMesh>(w); }
+NavMesh& NavMesh::of(World& w) { return w.service<NavMesh>(); }
 
 void NavMesh::add(NavArea* a) {
     if (std::find(areas_.begin(), areas_.end(), a) != areas_.end()) return;

@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/GameObject.h"
-#include "engine/WorldService.h"
+#include "engine/HookOrder.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PointerEvents.h"
 #include "engine/physics/Rigidbody.h"
@@ -50,11 +50,11 @@ std::vector<Ref<Behaviour>> receivers(Collider* c) {
 
 PhysicsWorld::PhysicsWorld(World& w) : world_(w) {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ~0u);
-    world_.addHook(Phase::Physics, [this] { step(static_cast<float>(Clock::kFixedStep)); });
+    world_.addHook(Phase::Physics, hookOrder::kPhysics, [this] { step(static_cast<float>(Clock::kFixedStep)); });
     PointerEvents::of(world_);
 }
 
-PhysicsWorld& PhysicsWorld::of(World& w) { return worldService<PhysicsWorld>(w); }
+PhysicsWorld& PhysicsWorld::of(World& w) { return w.service<PhysicsWorld>(); }
 
 void PhysicsWorld::add(Collider* c) {
     addTo(colliders_, c);

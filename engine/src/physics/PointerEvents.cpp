@@ -1,7 +1,7 @@
 #include "engine/physics/PointerEvents.h"
 
 #include "engine/GameObject.h"
-#include "engine/WorldService.h"
+#include "engine/HookOrder.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -16,14 +16,14 @@ void tell(const Ref<Collider>& c, const char* message) {
 }  // namespace
 
 PointerEvents::PointerEvents(World& w) : world_(w) {
-    world_.addHook(Phase::Input, [this] { frame(); });
+    world_.addHook(Phase::Input, hookOrder::kPointerEvents, [this] { frame(); });
     world_.input().worldPicker = [this](Vec2 p) -> GameObject* {
         Collider* c = pick(p);
         return c ? c->gameObject() : nullptr;
     };
 }
 
-PointerEvents& PointerEvents::of(World& w) { return worldService<PointerEvents>(w); }
+PointerEvents& PointerEvents::of(World& w) { return w.service<PointerEvents>(); }
 
 Collider* PointerEvents::pick(Vec2 p) const {
     auto cams = RenderWorld::of(world_).cameras();

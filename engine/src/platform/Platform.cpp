@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/ContentReader.h"
+#include "engine/HookOrder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -85,7 +86,7 @@ std::shared_ptr<VideoPlayback> Platform::playVideo(World& w, const std::string& 
     ELOG_INFO("video '{}' plays for {:.2f} s{}", name, v->length_, skippable ? ", skippable" : "");
     if (hookedWorld_ != &w) {
         hookedWorld_ = &w;
-        w.addHook(Phase::Input, [this, &w] { tickVideos(w); });
+        w.addHook(Phase::Input, hookOrder::kVideos, [this, &w] { tickVideos(w); });
         w.shutdownEvent().add([this] {
             hookedWorld_ = nullptr;
             videos_.clear();

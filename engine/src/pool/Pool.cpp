@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/WorldService.h"
 
 #include <algorithm>
 
@@ -31,7 +30,7 @@ void Pool::describe(TypeInfo<Pool>& t) {
 }
 
 Pool* Pool::find(World& w, const std::string& name, bool logMissing) {
-    auto& reg = worldService<PoolRegistry>(w);
+    auto& reg = w.service<PoolRegistry>();
     auto it = reg.pools.find(name);
     if (it != reg.pools.end() && it->second) return it->second.get();
     if (logMissing) ELOG_ERROR("no object pool named '{}'", name);
@@ -47,7 +46,7 @@ void Pool::setPoolName(const std::string& n) {
 
 void Pool::onEnable() {
     if (poolName_.empty()) poolName_ = gameObject()->name();
-    auto& reg = worldService<PoolRegistry>(world());
+    auto& reg = world().service<PoolRegistry>();
     auto& slot = reg.pools[poolName_];
     if (slot && slot.get() != this) ELOG_WARN("a second object pool named '{}' replaces the first", poolName_);
     slot = Ref<Pool>(this);
@@ -56,7 +55,7 @@ void Pool::onEnable() {
 }
 
 void Pool::onDisable() {
-    auto& reg = worldService<PoolRegistry>(world());
+    auto& reg = world().service<PoolRegistry>();
     auto it = reg.pools.find(poolName_);
     if (it != reg.pools.end() && it->second.get() == this) reg.pools.erase(it);
     registered_ = false;

@@ -5,7 +5,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/WorldService.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-RenderWorld& RenderWorld::of(World& w) { return worldService<RenderWorld>(w); }
+RenderWorld& RenderWorld::of(World& w) { return w.service<RenderWorld>(); }
 
 void RenderWorld::add(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);

@@ -1,11 +1,13 @@
 #include "engine/tween/TweenRunner.h"
 
+#include "engine/HookOrder.h"
+
 #include <algorithm>
 
 namespace engine::tween {
 
 TweenRunner::TweenRunner(World& w) : world_(w) {
-    w.addHook(Phase::Tweens, [this] { tickAll(); });
+    w.addHook(Phase::Tweens, hookOrder::kTweens, [this] { tickAll(); });
 }
 
 void TweenRunner::add(Tickable* t) {

@@ -5,7 +5,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/WorldService.h"
+#include "engine/World.h"
 
 #include <algorithm>
 #include <map>
@@ -113,7 +113,7 @@ std::shared_ptr<Atlas> Atlas::read(const std::string& text, const std::string& p
 
 std::shared_ptr<const Atlas> Atlas::load(World& w, const std::string& pathOrName, bool logMissing) {
     if (pathOrName.empty()) return nullptr;
-    auto& cache = worldService<AtlasCache>(w);
+    auto& cache = w.service<AtlasCache>();
     auto& res = w.resources();
     std::string path = pathOrName;
     if (!res.findFile(path, kAtlasExt)) {

@@ -1,5 +1,6 @@
 #include "engine/ui/UIEvents.h"
 
+#include "engine/HookOrder.h"
 #include "engine/ui/UIRegistry.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace engine::ui {
 
 UIEvents::UIEvents(World& w) : world_(w) {
-    w.addHook(Phase::Input, [this] { frame(); });
+    w.addHook(Phase::Input, hookOrder::kUiEvents, [this] { frame(); });
 }
 
 Vec2 UIEvents::toUnits(Vec2 pixels) const {

@@ -2,7 +2,7 @@
 // Advances every running tween of a world once a frame, in the tween phase (after routines and
 // delayed calls, before lateUpdate), in the order the tweens started. A tween added during the
 // phase first advances in the next frame; one removed during it is not advanced again.
-#include "engine/WorldService.h"
+#include "engine/World.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +19,7 @@ public:
 class TweenRunner {
 public:
     explicit TweenRunner(World& w);
-    static TweenRunner& of(World& w) { return worldService<TweenRunner>(w); }
+    static TweenRunner& of(World& w) { return w.service<TweenRunner>(); }
 
     void add(Tickable* t);
     // Owned: deleted once removed (after the running phase, so it may remove itself).

@@ -1,6 +1,6 @@
 #pragma once
 // Per-world touch state behind UICamera: turns the frame's touches into messages.
-#include "engine/WorldService.h"
+#include "engine/World.h"
 #include "engine/ui/UICamera.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace engine::ui {
 class UIEvents {
 public:
     explicit UIEvents(World& w);
-    static UIEvents& of(World& w) { return worldService<UIEvents>(w); }
+    static UIEvents& of(World& w) { return w.service<UIEvents>(); }
 
     const TouchInfo* current() const { return current_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }

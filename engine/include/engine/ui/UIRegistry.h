@@ -1,7 +1,7 @@
 #pragma once
 // The UI objects of one world that the frame and the hit test walk: enabled panels, touch
 // areas and UI cameras. Components add and remove themselves on enable and disable.
-#include "engine/WorldService.h"
+#include "engine/World.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,7 +15,7 @@ class UICamera;
 class UIRegistry {
 public:
     explicit UIRegistry(World& w) : world_(&w) {}
-    static UIRegistry& of(World& w) { return worldService<UIRegistry>(w); }
+    static UIRegistry& of(World& w) { return w.service<UIRegistry>(); }
 
     std::vector<Panel*> panels;
     std::vector<TouchArea*> touchAreas;
