@@ -1,5 +1,6 @@
 // Malformed content of every kind the engine reads: each fault is a content error that names the
 // file, the object path and the field, and the rest of the file loads.
+#include "support/JsonPointers.h"
 #include "TestComponents.h"
 #include "engine/ContentReader.h"
 #include "engine/Engine.h"
@@ -374,23 +375,6 @@ TEST(FieldCodecs, ColoursTakeHexDigitsOnly) {
         EXPECT_FALSE(FieldCodec<Color>::read(Json(bad), c, ctx)) << bad;
 }
 
-namespace {
-
-void pointersOf(const Json& j, const std::string& at, std::vector<std::string>& out) {
-    if (j.is_object())
-        for (auto& [k, v] : j.items()) {
-            out.push_back(at + "/" + k);
-            pointersOf(v, at + "/" + k, out);
-        }
-    else if (j.is_array())
-        for (size_t i = 0; i < j.size(); ++i) {
-            out.push_back(at + "/" + std::to_string(i));
-            pointersOf(j[i], at + "/" + std::to_string(i), out);
-        }
-}
-
-}  // namespace
-
 // Every value of a full scene, replaced in turn by a value of every other kind: the loader never
 // throws, and the objects around the fault still load.
 TEST_F(ContentReaderTest, EveryValueOfTheWrongKindIsSurvived) {
@@ -405,7 +389,7 @@ TEST_F(ContentReaderTest, EveryValueOfTheWrongKindIsSurvived) {
          "children": [{"name": "Kid", "rotation": [0, 0, 0, 1]}, {"name": "New"}]},
         {"name": "After"}]})");
     std::vector<std::string> pointers;
-    pointersOf(scene, "", pointers);
+    testsupport::jsonPointers(scene, "", pointers);
     const Json kinds[] = {Json(5), Json("x"), Json(nullptr), Json(true), Json::array(), Json::object(),
                           Json::parse(R"([0, "x", 0])"), Json(3e9), Json(-1), Json::parse(R"({"name": 5})")};
     int loads = 0;
@@ -483,7 +467,7 @@ TEST_F(ContentReaderTest, EachFacilitySurvivesEveryValueOfTheWrongKind) {
     for (const auto& f : facilities) {
         const Json doc = Json::parse(f.file);
         std::vector<std::string> pointers{""};
-        pointersOf(doc, "", pointers);
+        testsupport::jsonPointers(doc, "", pointers);
         for (auto& p : pointers)
             for (auto& k : kinds) {
                 Json mutated = doc;

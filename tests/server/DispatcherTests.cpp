@@ -11,15 +11,6 @@ using engine::Json;
 using M = server::CLogicClients::HTTPMethod;
 namespace fs = std::filesystem;
 
-namespace {
-// Every save file's content, to show a request changed nothing.
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file()) out[e.path().filename().string()] = *engine::files::read(e.path());
-    return out;
-}
-}  // namespace
 
 TEST(RouteTable, HoldsEveryRouteOnceInOrder) {
     auto& t = server::RouteTable::instance();

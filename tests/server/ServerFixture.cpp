@@ -71,3 +71,10 @@ std::optional<std::string> ServerFixture::read(const std::string& name) const { 
 void ServerFixture::write(const std::string& name, const std::string& text) const {
     ASSERT_TRUE(engine::files::writeAtomic(file(name), text));
 }
+
+std::map<std::string, std::string> snapshot(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file()) out[e.path().filename().string()] = engine::files::read(e.path()).value_or("");
+    return out;
+}

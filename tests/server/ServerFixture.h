@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 // Rows as "<row><a>1</a>...</row>" from column/value pairs.
 std::string xmlRow(std::initializer_list<std::pair<const char*, std::string>> cells);
 std::string xmlSheet(const std::string& name, std::initializer_list<std::string> rows);
+
+// Every regular file's content in `dir` by file name, to show what a request changed.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& dir);
 
 struct ServerFixture : ::testing::Test {
     engine::TestLoop loop;

@@ -13,12 +13,6 @@ using M = server::CLogicClients::HTTPMethod;
 namespace fs = std::filesystem;
 
 namespace {
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-    std::map<std::string, std::string> out;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file()) out[e.path().filename().string()] = *engine::files::read(e.path());
-    return out;
-}
 
 Json follower(const std::string& key, int wearer, Json history) {
     return {{"f_key", key},       {"key", kKey},          {"index", 99050001},       {"rateOfIncrease", 0.25},

@@ -1,4 +1,5 @@
 #include "TestNodes.h"
+#include "support/JsonPointers.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "statemachine/FloatParameter.h"
@@ -175,30 +176,13 @@ TEST_F(GraphFiles, WrongKindsAndUnknownKeysAreContentErrors) {
     }
 }
 
-namespace {
-
-void pointersOf(const engine::Json& j, const std::string& at, std::vector<std::string>& out) {
-    if (j.is_object())
-        for (auto& [k, v] : j.items()) {
-            out.push_back(at + "/" + k);
-            pointersOf(v, at + "/" + k, out);
-        }
-    else if (j.is_array())
-        for (size_t i = 0; i < j.size(); ++i) {
-            out.push_back(at + "/" + std::to_string(i));
-            pointersOf(j[i], at + "/" + std::to_string(i), out);
-        }
-}
-
-}  // namespace
-
 // Every value of a full graph, replaced in turn by a value of every other kind: reading never
 // throws.
 TEST_F(GraphFiles, EveryValueOfTheWrongKindIsSurvived) {
     using engine::Json;
     const Json doc = Json::parse(kPatrol);
     std::vector<std::string> pointers{""};
-    pointersOf(doc, "", pointers);
+    testsupport::jsonPointers(doc, "", pointers);
     const Json kinds[] = {Json(5), Json("x"), Json(nullptr), Json(true), Json::array(), Json::object(),
                           Json::parse(R"([0, "x", 0])"), Json(3e9), Json(-1), Json::parse(R"({"value": "x"})")};
     for (auto& p : pointers)
