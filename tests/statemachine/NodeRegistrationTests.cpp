@@ -126,6 +126,8 @@ TEST(NodeDescription, InheritedFieldsKeepTheirKindUnlessRedeclared) {
     const sm::NodeType& base = engine::typeOf<WithAmount>();
     const sm::NodeType& derived = engine::typeOf<RedeclaresAmount>();
     EXPECT_EQ(parameterFieldNames(base), (std::vector<std::string>{"amount"}));
+    // Only inherited, never declared again.
+    EXPECT_EQ(parameterFieldNames(engine::typeOf<Touch>()), (std::vector<std::string>{"gameObject"}));
     EXPECT_EQ(fieldNames(derived), (std::vector<std::string>{"amount", "count", "armed"}));
     EXPECT_EQ(parameterFieldNames(derived), (std::vector<std::string>{"armed"}));
     EXPECT_FALSE(derived.findField("amount")->parameterKind.has_value());
