@@ -156,25 +156,10 @@ void logBadArgument(const std::string& method, const Component* c, const Value& 
 }
 }  // namespace detail
 
-const FieldDesc* TypeDesc::findField(const std::string& n) const {
-    for (auto& f : fields_)
-        if (f.name == n) return &f;
-    return nullptr;
-}
-
 void TypeDesc::inheritFrom(const TypeDesc& b) {
-    for (auto& f : b.fields_) addField(f);
+    DescriptionBase::inheritFrom(b);
     for (auto& m : b.methods_) addMethod(m.second);
     for (auto& r : b.routines_) routines_[r.first] = r.second;
-}
-
-void TypeDesc::addField(FieldDesc f) {
-    for (auto& existing : fields_)
-        if (existing.name == f.name) {
-            existing = std::move(f);
-            return;
-        }
-    fields_.push_back(std::move(f));
 }
 
 void TypeDesc::addMethod(MethodEntry m) {
@@ -200,31 +185,10 @@ std::string demangle(const std::type_info& t) {
     std::free(s);
     return out;
 }
+
+void logNameTaken(const char* family, const std::string& name, const std::string& kept, const std::string& refused) {
+    ELOG_ERROR("two {} types registered as '{}': {} and {}; keeping {}", family, name, kept, refused, kept);
+}
 }  // namespace detail
-
-TypeRegistry& TypeRegistry::instance() {
-    static TypeRegistry r;
-    return r;
-}
-
-bool TypeRegistry::add(const std::string& name, const TypeDesc* t) {
-    auto [it, inserted] = types_.emplace(name, t);
-    if (inserted || it->second == t) return true;
-    ELOG_ERROR("two component types registered as '{}': {} and {}; keeping {}", name, it->second->cppName, t->cppName,
-               it->second->cppName);
-    return false;
-}
-
-const TypeDesc* TypeRegistry::find(const std::string& name) const {
-    auto it = types_.find(name);
-    return it == types_.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> TypeRegistry::names() const {
-    std::vector<std::string> out;
-    for (auto& [k, v] : types_) out.push_back(k);
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 }  // namespace engine

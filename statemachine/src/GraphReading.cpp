@@ -190,7 +190,7 @@ void readFields(Node& n, const Json& fields, LoadContext& ctx) {
             ctx.error(ctx.objectPath + ": " + n.nodeType()->name + " has no field '" + key + "'");
         else if (f->parameterKind)
             readParameterField(n, *f, value, ctx);
-        else if (!f->read(n, value, ctx))
+        else if (!f->read(&n, value, ctx))
             ctx.error(ctx.objectPath + " field '" + key + "': a value of the wrong kind");
     }
 }

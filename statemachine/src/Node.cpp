@@ -5,7 +5,7 @@
 namespace StateMachine {
 
 std::string Node::FullTypeName() const {
-    return type_ ? type_->fullName : engine::detail::demangle(typeid(*this));
+    return type_ ? type_->cppName : engine::detail::demangle(typeid(*this));
 }
 
 void Node::bindParameters(StateMachine* machine) {

@@ -24,6 +24,7 @@ class CallbackScope;
 class Component : public Object {
 public:
     ~Component() override;
+    using Description = TypeDesc;
     static void describe(TypeInfo<Component>&) {}
 
     GameObject* gameObject() const { return go_; }

@@ -1,6 +1,8 @@
 #pragma once
-// One description per component class: serialisable fields, methods callable by name and
-// routines startable by name. Built once per class; lookups are hash or binary searches.
+// One description per described class: serialisable fields and, for components, methods callable
+// by name and routines startable by name. Every family of described classes (components, and
+// others such as graph nodes) fills its description through the one builder TypeInfo<T> and
+// registers it in its own Registry. Built once per class; lookups are hash or binary searches.
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -211,10 +213,90 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
-struct FieldDesc {
+// One described field: how a content file sets it and how a copy takes it over. `Root` is the
+// base class of the family the field belongs to (Component, or another family such as graph
+// nodes).
+template <class Root>
+struct BasicFieldDesc {
     std::string name;
-    std::function<bool(Component*, const Json&, LoadContext&)> read;
-    std::function<void(const Component* src, Component* dst, const CloneContext&)> copy;
+    std::function<bool(Root*, const Json&, LoadContext&)> read;
+    std::function<void(const Root* src, Root* dst, const CloneContext&)> copy;
+};
+using FieldDesc = BasicFieldDesc<Component>;
+
+namespace detail {
+// A field read and copied through FieldCodec<F>.
+template <class Root, class T, class F>
+BasicFieldDesc<Root> codecField(const std::string& name, F T::*member) {
+    BasicFieldDesc<Root> f;
+    f.name = name;
+    f.read = [member](Root* c, const Json& j, LoadContext& ctx) {
+        return FieldCodec<F>::read(j, static_cast<T*>(c)->*member, ctx);
+    };
+    f.copy = [member](const Root* s, Root* d, const CloneContext& ctx) {
+        FieldCodec<F>::copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, ctx);
+    };
+    return f;
+}
+
+std::string demangle(const std::type_info& t);
+}  // namespace detail
+
+// What every family of described classes shares: the registered name, the C++ name, the
+// described base, a factory and the fields in declaration order (a field redeclared under a
+// base's name replaces it in place). `Self` is the family's description class; it may hide
+// `addField`, `inheritFrom`, `describeClass` and `fieldFor` to keep more per class.
+template <class Self, class Root, class Field>
+class DescriptionBase {
+public:
+    using RootClass = Root;
+
+    std::string name;     // registered name in content files; empty for unregistered classes
+    std::string cppName;  // the C++ class name, for messages
+    const Self* base = nullptr;
+    std::function<std::unique_ptr<Root>()> factory;
+
+    const std::vector<Field>& fields() const { return fields_; }
+    const Field* findField(const std::string& n) const {
+        for (auto& f : fields_)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    bool isA(const Self* other) const {
+        for (const Self* t = static_cast<const Self*>(this); t; t = t->base)
+            if (t == other) return true;
+        return false;
+    }
+
+    void addField(Field f) {
+        for (auto& existing : fields_)
+            if (existing.name == f.name) {
+                existing = std::move(f);
+                return;
+            }
+        fields_.push_back(std::move(f));
+    }
+    void inheritFrom(const Self& b) {
+        for (auto& f : b.fields_) static_cast<Self&>(*this).addField(f);
+    }
+
+    // Facts taken from the class itself before it describes its fields.
+    template <class T>
+    static void describeClass(Self& d) {
+        d.cppName = detail::demangle(typeid(T));
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            d.factory = [] { return std::unique_ptr<Root>(new T()); };
+    }
+    // The entry for `t.field(name, &T::member)`: a plain setting through FieldCodec.
+    template <class T, class F>
+    static Field fieldFor(const std::string& fieldName, F T::*member) {
+        Field f;
+        static_cast<BasicFieldDesc<Root>&>(f) = detail::codecField<Root>(fieldName, member);
+        return f;
+    }
+
+protected:
+    std::vector<Field> fields_;
 };
 
 struct MethodEntry {
@@ -229,12 +311,10 @@ struct RoutineEntry {
     std::function<std::optional<Routine>(Component*, const Value&)> make;
 };
 
-class TypeDesc {
+// The description of a component class: fields, and methods and routines by name.
+class TypeDesc : public DescriptionBase<TypeDesc, Component, FieldDesc> {
 public:
-    std::string name;     // registered name in content files; empty for unregistered classes
-    std::string cppName;  // the C++ class name, for messages
-    const TypeDesc* base = nullptr;
-    std::function<std::unique_ptr<Component>()> factory;
+    static constexpr const char* kFamily = "component";
 
     const MethodEntry* findMethod(MethodId id) const {
         auto it = std::lower_bound(methods_.begin(), methods_.end(), id,
@@ -245,24 +325,20 @@ public:
         auto it = routines_.find(n);
         return it == routines_.end() ? nullptr : &it->second;
     }
-    const FieldDesc* findField(const std::string& n) const;
-    const std::vector<FieldDesc>& fields() const { return fields_; }
-    bool isA(const TypeDesc* other) const {
-        for (const TypeDesc* t = this; t; t = t->base)
-            if (t == other) return true;
-        return false;
-    }
 
     void inheritFrom(const TypeDesc& b);
-    void addField(FieldDesc f);
     void addMethod(MethodEntry m);
     void addRoutine(RoutineEntry r);
 
 private:
-    std::vector<FieldDesc> fields_;
     std::vector<std::pair<MethodId, MethodEntry>> methods_;  // sorted by id
     std::unordered_map<std::string, RoutineEntry> routines_;
 };
+
+// Which description a class gets: the one its family's root class names as `Description`
+// (Component names TypeDesc).
+template <class T>
+using DescriptionOf = typename T::Description;
 
 namespace detail {
 
@@ -292,27 +368,24 @@ void logBadArgument(const std::string& method, const Component* c, const Value& 
 
 }  // namespace detail
 
+// The one builder every described class fills in its `static void describe(TypeInfo<T>&)`,
+// whatever its family.
 template <class T>
 class TypeInfo {
 public:
-    explicit TypeInfo(TypeDesc& d) : d_(d) {}
+    using Desc = DescriptionOf<T>;
+    explicit TypeInfo(Desc& d) : d_(d) {}
 
     template <class B>
     void base();
 
+    // The family decides what a member of type F becomes (see DescriptionBase::fieldFor).
     template <class F>
     void field(const std::string& name, F T::*member) {
-        FieldDesc f;
-        f.name = name;
-        f.read = [member](Component* c, const Json& j, LoadContext& ctx) {
-            return FieldCodec<F>::read(j, static_cast<T*>(c)->*member, ctx);
-        };
-        f.copy = [member](const Component* s, Component* dd, const CloneContext& ctx) {
-            FieldCodec<F>::copy(static_cast<const T*>(s)->*member, static_cast<T*>(dd)->*member, ctx);
-        };
-        d_.addField(std::move(f));
+        d_.addField(Desc::template fieldFor<T>(name, member));
     }
 
+    // Methods and routines by name exist on components only.
     template <class R, class C>
     void method(const std::string& name, R (C::*fn)()) {
         d_.addMethod({name, false, [fn](Component* c, const Value&) {
@@ -339,7 +412,7 @@ public:
     void routine(const std::string& name, Routine (C::*fn)(A));
 
 private:
-    TypeDesc& d_;
+    Desc& d_;
 };
 
 template <class T>
@@ -365,17 +438,13 @@ template <class A>
 concept RoutineArgument = !std::is_reference_v<A>;
 
 template <class T>
-const TypeDesc& typeOf();
+const DescriptionOf<T>& typeOf();
 
 namespace detail {
-std::string demangle(const std::type_info& t);
-
 template <class T>
-TypeDesc buildType() {
-    TypeDesc d;
-    d.cppName = demangle(typeid(T));
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        d.factory = [] { return std::unique_ptr<Component>(new T()); };
+DescriptionOf<T> buildType() {
+    DescriptionOf<T> d;
+    DescriptionOf<T>::template describeClass<T>(d);
     if constexpr (Describable<T>) {
         TypeInfo<T> info(d);
         T::describe(info);
@@ -385,14 +454,16 @@ TypeDesc buildType() {
 
 // The one description of T. Only registration writes to it (its content-file name).
 template <class T>
-TypeDesc& typeSlot() {
-    static TypeDesc d = buildType<T>();
+DescriptionOf<T>& typeSlot() {
+    static DescriptionOf<T> d = buildType<T>();
     return d;
 }
+
+void logNameTaken(const char* family, const std::string& name, const std::string& kept, const std::string& refused);
 }  // namespace detail
 
 template <class T>
-const TypeDesc& typeOf() {
+const DescriptionOf<T>& typeOf() {
     return detail::typeSlot<T>();
 }
 
@@ -407,29 +478,58 @@ void TypeInfo<T>::base() {
     d_.inheritFrom(typeOf<B>());
 }
 
-// Registered component types by name, for content files.
-class TypeRegistry {
+// Registered classes of one family by name, for content files. Each family has its own names
+// (a component and a graph node may share one).
+template <class Desc>
+class Registry {
 public:
-    static TypeRegistry& instance();
+    static Registry& instance() {
+        static Registry r;
+        return r;
+    }
     // False, with a logged error naming both classes, when another type holds the name already;
     // the first one keeps it.
-    bool add(const std::string& name, const TypeDesc* t);
-    const TypeDesc* find(const std::string& name) const;
-    std::vector<std::string> names() const;
+    bool add(const std::string& name, const Desc* t) {
+        auto [it, inserted] = types_.emplace(name, t);
+        if (inserted || it->second == t) return true;
+        detail::logNameTaken(Desc::kFamily, name, it->second->cppName, t->cppName);
+        return false;
+    }
+    const Desc* find(const std::string& name) const {
+        auto it = types_.find(name);
+        return it == types_.end() ? nullptr : it->second;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& [k, v] : types_) out.push_back(k);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
 private:
-    std::unordered_map<std::string, const TypeDesc*> types_;
+    std::unordered_map<std::string, const Desc*> types_;
 };
+
+using TypeRegistry = Registry<TypeDesc>;
+
+namespace detail {
+// Gives T's description its name in its family's registry. Callers check that T describes itself.
+template <class T>
+bool registerDescribed(const std::string& name) {
+    DescriptionOf<T>& d = typeSlot<T>();
+    if (!Registry<DescriptionOf<T>>::instance().add(name, &d)) return false;
+    if (d.name.empty()) d.name = name;
+    return true;
+}
+}  // namespace detail
 
 template <class T>
 bool registerComponent(const std::string& name) {
     static_assert(DescribesItself<T>,
                   "a component registered by name must declare its own "
                   "`static void describe(engine::TypeInfo<T>&)`; one inherited from its base does not count");
-    TypeDesc& d = detail::typeSlot<T>();
-    if (!TypeRegistry::instance().add(name, &d)) return false;
-    if (d.name.empty()) d.name = name;
-    return true;
+    static_assert(std::is_same_v<DescriptionOf<T>, TypeDesc>, "only components are registered as components");
+    return detail::registerDescribed<T>(name);
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ class StateMachine;
 
 class Node {
 public:
+    // Node classes are described by a NodeType (see NodeType.h).
+    using Description = NodeType;
+
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
