@@ -1,6 +1,7 @@
 #include "FuzzSandbox.h"
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 #include <unistd.h>
 
@@ -57,6 +58,15 @@ void Sandbox::clearStorage() const {
     std::error_code ec;
     fs::remove_all(storage_, ec);
     fs::create_directories(storage_, ec);
+}
+
+engine::WorldConfig Sandbox::worldConfig() const {
+    engine::WorldConfig cfg;
+    cfg.contentRoot = content_;
+    cfg.storageDir = storage_;
+    cfg.seed = 1;
+    cfg.startDate = "2026-01-01T09:00:00";
+    return cfg;
 }
 
 void quietLog() {

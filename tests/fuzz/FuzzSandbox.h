@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+struct WorldConfig;
+}
+
 namespace fuzz {
 
 class Sandbox {
@@ -26,6 +30,8 @@ public:
     void writeStorage(const std::filesystem::path& rel, std::string_view text) const;
     // Empties the storage folder.
     void clearStorage() const;
+    // A world on the sandbox's content and storage folders, with a fixed seed and date.
+    engine::WorldConfig worldConfig() const;
 
     ~Sandbox();
 

@@ -15,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Sandbox& box = fuzz::Sandbox::get();
     box.clearStorage();
     box.writeContent("Resources/AI/Fuzz.fsm", fuzz::asText(data, size));
-    engine::WorldConfig cfg;
-    cfg.contentRoot = box.content();
-    cfg.storageDir = box.storage();
-    engine::World world(cfg);
+    engine::World world(box.worldConfig());
     (void)StateMachine::GraphFile::LoadCollection("AI/Fuzz");
     auto graph = StateMachine::GraphFile::Load("AI/Fuzz");
     if (!graph) return 0;

@@ -53,10 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     script.load(box.content() / "input.txt");
     if (!picturesStayInside(script)) return 0;
 
-    engine::WorldConfig cfg;
-    cfg.contentRoot = box.content();
-    cfg.storageDir = box.storage();
-    engine::World world(cfg);
+    engine::World world(box.worldConfig());
     world.screen() = {1136, 640};
     world.loadSceneNow("Menu");
     for (int i = 0; i < kMaxFrames && !script.finished() && !world.quitRequested(); ++i) {

@@ -5,19 +5,6 @@
 
 #include "engine/World.h"
 
-namespace {
-
-engine::WorldConfig config(const fuzz::Sandbox& box) {
-    engine::WorldConfig cfg;
-    cfg.contentRoot = box.content();
-    cfg.storageDir = box.storage();
-    cfg.seed = 1;
-    cfg.startDate = "2026-01-01T09:00:00";
-    return cfg;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
     const fuzz::Sandbox& box = fuzz::Sandbox::get();
@@ -25,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text = fuzz::asText(data, size);
     box.writeContent("scenes/Fuzz.json", text);
     box.writeContent("Resources/Fuzz/Template.prefab", text);
-    engine::World world(config(box));
+    engine::World world(box.worldConfig());
     world.loadSceneNow("Fuzz");
     world.instantiate("Fuzz/Template");
     for (int i = 0; i < 3; ++i) world.frame();

@@ -13,10 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::Sandbox& box = fuzz::Sandbox::get();
     box.clearStorage();
     box.writeStorage("settings.json", fuzz::asText(data, size));
-    engine::WorldConfig cfg;
-    cfg.contentRoot = box.content();
-    cfg.storageDir = box.storage();
-    engine::World world(cfg);
+    engine::World world(box.worldConfig());
     engine::Settings& s = world.settings();
 
     std::vector<std::string> keys;
