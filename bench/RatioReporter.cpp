@@ -1,5 +1,7 @@
 #include "RatioReporter.h"
 
+#include "Modules.h"
+
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -69,6 +71,7 @@ std::string RatioReporter::loadAverage() {
 }
 
 int RatioReporter::runMain(int argc, char** argv, Pairs pairs) {
+    app::registerModules();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter(std::move(pairs), isatty(fileno(stdout)) ? OO_Color : OO_None);

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Modules.h"
 #include "engine/ContentChecks.h"
 #include "engine/Engine.h"
 
@@ -13,6 +14,7 @@ namespace app {
 int checkContent(const Options& o) {
     namespace fs = std::filesystem;
     engine::log::init(o.log);
+    registerModules();
     if (!fs::is_directory(o.content)) {
         ELOG_ERROR("content root {} does not exist", o.content);
         return 1;

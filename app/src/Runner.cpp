@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Modules.h"
 #include "engine/Engine.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
@@ -48,6 +49,7 @@ int run(const Options& o) {
     std::error_code ec;
     fs::create_directories(cfg.storageDir, ec);
     engine::log::init(o.log.empty() ? (cfg.storageDir / "morvane.log").string() : o.log);
+    registerModules();
     if (!fs::is_directory(cfg.contentRoot)) {
         ELOG_ERROR("content root {} does not exist", cfg.contentRoot.string());
         return 1;

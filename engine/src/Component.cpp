@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Transform)
-
 Component::~Component() = default;
 
 Transform* Component::transform() const { return go_ ? go_->transform() : nullptr; }
@@ -139,3 +137,5 @@ bool Behaviour::isInvoking(const std::string& method) const { return world().has
 bool Behaviour::isInvoking() const { return world().hasInvoke(this, nullptr); }
 
 }  // namespace engine
+
+ENGINE_DESCRIBED(engine::Transform)

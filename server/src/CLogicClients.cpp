@@ -124,6 +124,6 @@ const char* methodName(CLogicClients::HTTPMethod m) {
     return "?";
 }
 
-ENGINE_COMPONENT(CLogicClients)
-
 }  // namespace server
+
+ENGINE_DESCRIBED(server::CLogicClients)

@@ -246,6 +246,6 @@ const Sheet& AutoXmlParser::getSheetDic(std::string_view sheetName) const {
     return sheet ? *sheet : kNoSheet;
 }
 
-ENGINE_COMPONENT(AutoXmlParser)
-
 }  // namespace shell
+
+ENGINE_DESCRIBED(shell::AutoXmlParser)

@@ -32,6 +32,6 @@ void CPrevLoadGameScene::setGauge(float amount) {
     if (gauge_) gauge_->setFillAmount(amount);
 }
 
-ENGINE_COMPONENT(CPrevLoadGameScene)
-
 }  // namespace shell
+
+ENGINE_DESCRIBED(shell::CPrevLoadGameScene)

@@ -56,6 +56,6 @@ void Logo::fade(float from, float to) {
     engine::tween::valueTo(gameObject(), engine::tween::Kind::ValueFloat, a);
 }
 
-ENGINE_COMPONENT(Logo)
-
 }  // namespace shell
+
+ENGINE_DESCRIBED(shell::Logo)

@@ -56,6 +56,6 @@ void UserData::LoginCheck() {
     ELOG_INFO("login check: the table store is ready; the login steps are not built yet, so start-up ends here");
 }
 
-ENGINE_COMPONENT(UserData)
-
 }  // namespace shell
+
+ENGINE_DESCRIBED(shell::UserData)

@@ -27,4 +27,4 @@ void AddToParameterCollection::awake() {
 
 }  // namespace StateMachine
 
-ENGINE_COMPONENT_NAMED(StateMachine::AddToParameterCollection, "AddToParameterCollection")
+ENGINE_DESCRIBED(StateMachine::AddToParameterCollection)

@@ -230,4 +230,4 @@ bool FieldCodec<std::shared_ptr<const ::StateMachine::StateMachine>>::read(
 }
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(StateMachine::StateMachineBehaviour, "StateMachineBehaviour")
+ENGINE_DESCRIBED(StateMachine::StateMachineBehaviour)

@@ -1,5 +1,7 @@
 #include "FuzzSandbox.h"
 
+#include "Modules.h"
+
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -36,6 +38,7 @@ Sandbox& Sandbox::get() {
 }
 
 Sandbox::Sandbox() {
+    app::registerModules();
     root_ = baseFolder() / ("morvane-fuzz-" + std::to_string(::getpid()));
     content_ = root_ / "content";
     storage_ = root_ / "storage";

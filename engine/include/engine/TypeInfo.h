@@ -540,3 +540,6 @@ bool registerComponent(const std::string& name) {
 #define ENGINE_COMPONENT(T) ENGINE_COMPONENT_NAMED(T, #T)
 #define ENGINE_COMPONENT_NAMED(T, NAME) \
     static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = ::engine::registerComponent<T>(NAME);
+// Emits T's description in the source that describes T, so a source that only names the type
+// (addComponent<T>(), makeNode<T>()) finds it when the binary is linked.
+#define ENGINE_DESCRIBED(T) template const ::engine::DescriptionOf<T>& ::engine::typeOf<T>();

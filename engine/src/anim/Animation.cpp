@@ -169,4 +169,4 @@ void Animation::step(double dt) {
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::Animation, "Animation")
+ENGINE_DESCRIBED(engine::Animation)

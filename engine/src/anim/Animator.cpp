@@ -282,4 +282,4 @@ void Animator::step(double dt) {
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::Animator, "Animator")
+ENGINE_DESCRIBED(engine::Animator)

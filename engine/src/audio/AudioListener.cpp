@@ -29,4 +29,4 @@ void AudioListener::onDisable() { std::erase(AudioSystem::of(world()).listeners,
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::AudioListener, "AudioListener")
+ENGINE_DESCRIBED(engine::AudioListener)

@@ -158,4 +158,4 @@ void AudioSource::playClipAtPoint(std::shared_ptr<const AudioClip> c, Vec3 posit
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::AudioSource, "AudioSource")
+ENGINE_DESCRIBED(engine::AudioSource)

@@ -154,18 +154,6 @@ void drawLabel(Canvas& c, const ui::Label& l, const RectI& r, float alpha) {
     }
 }
 
-const bool registered = [] {
-    FrameRenderer::addDefaultPass(FrameRenderer::kUiPass, [](World& w, Canvas& c) { UiPass::draw(w, c); });
-    // Scripted taps on a widget land on its centre.
-    input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
-        auto* widget = g.getComponent<ui::Widget>();
-        if (!widget) return std::nullopt;
-        ui::Rect wr = widget->worldRect();
-        return toScreen(g.world(), {(wr.xMin + wr.xMax) * 0.5f, (wr.yMin + wr.yMax) * 0.5f, 0});
-    });
-    return true;
-}();
-
 }  // namespace
 
 Color UiPass::nameColor(const std::string& name) {
@@ -214,6 +202,17 @@ void UiPass::draw(World& w, Canvas& c) {
         }
         c.setClip(std::nullopt);
     }
+}
+
+void UiPass::install() {
+    FrameRenderer::addDefaultPass(FrameRenderer::kUiPass, [](World& w, Canvas& c) { UiPass::draw(w, c); });
+    // Scripted taps on a widget land on its centre.
+    input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
+        auto* widget = g.getComponent<ui::Widget>();
+        if (!widget) return std::nullopt;
+        ui::Rect wr = widget->worldRect();
+        return toScreen(g.world(), {(wr.xMin + wr.xMax) * 0.5f, (wr.yMin + wr.yMax) * 0.5f, 0});
+    });
 }
 
 }  // namespace engine::draw

@@ -16,19 +16,6 @@ namespace engine::draw {
 
 namespace {
 
-const bool registered = [] {
-    FrameRenderer::addDefaultPass(FrameRenderer::kWorldPass, [](World& w, Canvas& c) { WorldPass::draw(w, c); });
-    // Scripted taps on a world object land where the main camera shows it.
-    input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
-        Camera* cam = Camera::main();
-        if (!cam || g.layer() == g.world().tags().nameToLayer("UI")) return std::nullopt;
-        Vec3 s = cam->worldToScreenPoint(g.transform()->position());
-        if (s.z < cam->nearClipPlane) return std::nullopt;
-        return Vec2{s.x, s.y};
-    });
-    return true;
-}();
-
 struct Shape {
     float depth;
     float x, y, r;
@@ -93,6 +80,18 @@ void WorldPass::drawCamera(World& w, const Camera& cam, Canvas& c, bool clear) {
         font.drawLine(c, sh.name, int(sh.x + sh.r + 3), int(sh.y - 6), 12, Color::white(), Color::white());
     }
     c.setClip(std::nullopt);
+}
+
+void WorldPass::install() {
+    FrameRenderer::addDefaultPass(FrameRenderer::kWorldPass, [](World& w, Canvas& c) { WorldPass::draw(w, c); });
+    // Scripted taps on a world object land where the main camera shows it.
+    input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
+        Camera* cam = Camera::main();
+        if (!cam || g.layer() == g.world().tags().nameToLayer("UI")) return std::nullopt;
+        Vec3 s = cam->worldToScreenPoint(g.transform()->position());
+        if (s.z < cam->nearClipPlane) return std::nullopt;
+        return Vec2{s.x, s.y};
+    });
 }
 
 }  // namespace engine::draw

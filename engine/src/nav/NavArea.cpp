@@ -46,4 +46,4 @@ void NavArea::build() {
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::NavArea, "NavArea")
+ENGINE_DESCRIBED(engine::NavArea)

@@ -155,4 +155,4 @@ void NavMeshAgent::step(float dt) {
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::NavMeshAgent, "NavMeshAgent")
+ENGINE_DESCRIBED(engine::NavMeshAgent)

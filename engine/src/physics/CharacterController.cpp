@@ -38,4 +38,5 @@ bool CharacterController::simpleMove(Vec3 speed) {
 }
 
 }  // namespace engine
-ENGINE_COMPONENT_NAMED(engine::CharacterController, "CharacterController")
+
+ENGINE_DESCRIBED(engine::CharacterController)

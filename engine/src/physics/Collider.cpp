@@ -114,6 +114,6 @@ Transform* RaycastHit::transform() const {
 
 }  // namespace engine
 
-ENGINE_COMPONENT_NAMED(engine::SphereCollider, "SphereCollider")
-ENGINE_COMPONENT_NAMED(engine::BoxCollider, "BoxCollider")
-ENGINE_COMPONENT_NAMED(engine::CapsuleCollider, "CapsuleCollider")
+ENGINE_DESCRIBED(engine::SphereCollider)
+ENGINE_DESCRIBED(engine::BoxCollider)
+ENGINE_DESCRIBED(engine::CapsuleCollider)

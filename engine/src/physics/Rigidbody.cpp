@@ -96,4 +96,5 @@ void Rigidbody::integrate(float dt, Vec3 gravity) {
 }
 
 }  // namespace engine
-ENGINE_COMPONENT_NAMED(engine::Rigidbody, "Rigidbody")
+
+ENGINE_DESCRIBED(engine::Rigidbody)

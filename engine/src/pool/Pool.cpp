@@ -215,5 +215,5 @@ void Pooled::despawn() {
 
 }  // namespace engine::pool
 
-ENGINE_COMPONENT_NAMED(engine::pool::Pool, "pool.Pool")
-ENGINE_COMPONENT_NAMED(engine::pool::Pooled, "pool.Pooled")
+ENGINE_DESCRIBED(engine::pool::Pool)
+ENGINE_DESCRIBED(engine::pool::Pooled)

@@ -78,4 +78,5 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() { return RenderWorld::of(World::current()).cameras(); }
 
 }  // namespace engine
-ENGINE_COMPONENT_NAMED(engine::Camera, "Camera")
+
+ENGINE_DESCRIBED(engine::Camera)

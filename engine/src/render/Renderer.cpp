@@ -54,4 +54,5 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 }
 
 }  // namespace engine
-ENGINE_COMPONENT_NAMED(engine::Renderer, "Renderer")
+
+ENGINE_DESCRIBED(engine::Renderer)

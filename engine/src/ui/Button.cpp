@@ -55,4 +55,4 @@ void Button::OnPress(bool down) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Button, "ui.Button")
+ENGINE_DESCRIBED(engine::ui::Button)

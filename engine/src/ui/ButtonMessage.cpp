@@ -30,4 +30,4 @@ void ButtonMessage::send() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::ButtonMessage, "ui.ButtonMessage")
+ENGINE_DESCRIBED(engine::ui::ButtonMessage)

@@ -66,4 +66,4 @@ void CenterOnChild::centerOn(Transform* child) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::CenterOnChild, "ui.CenterOnChild")
+ENGINE_DESCRIBED(engine::ui::CenterOnChild)

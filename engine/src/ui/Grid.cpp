@@ -54,4 +54,4 @@ void Grid::update() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Grid, "ui.Grid")
+ENGINE_DESCRIBED(engine::ui::Grid)

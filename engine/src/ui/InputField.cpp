@@ -94,4 +94,4 @@ void InputField::show() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::InputField, "ui.InputField")
+ENGINE_DESCRIBED(engine::ui::InputField)

@@ -120,4 +120,4 @@ void Label::makePixelPerfect() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Label, "ui.Label")
+ENGINE_DESCRIBED(engine::ui::Label)

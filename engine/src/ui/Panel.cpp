@@ -136,4 +136,4 @@ void Panel::removeWidget(Widget* w) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Panel, "ui.Panel")
+ENGINE_DESCRIBED(engine::ui::Panel)

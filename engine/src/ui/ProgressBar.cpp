@@ -54,4 +54,4 @@ void ProgressBar::show() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::ProgressBar, "ui.ProgressBar")
+ENGINE_DESCRIBED(engine::ui::ProgressBar)

@@ -29,4 +29,4 @@ void Root::refresh() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Root, "ui.Root")
+ENGINE_DESCRIBED(engine::ui::Root)

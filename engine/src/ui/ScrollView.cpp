@@ -118,5 +118,5 @@ void DragScrollView::OnDrag(Vec2 d) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::ScrollView, "ui.ScrollView")
-ENGINE_COMPONENT_NAMED(engine::ui::DragScrollView, "ui.DragScrollView")
+ENGINE_DESCRIBED(engine::ui::ScrollView)
+ENGINE_DESCRIBED(engine::ui::DragScrollView)

@@ -40,4 +40,4 @@ void Slider::OnDrag(Vec2) { follow(); }
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Slider, "ui.Slider")
+ENGINE_DESCRIBED(engine::ui::Slider)

@@ -66,4 +66,4 @@ void Sprite::onDisable() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Sprite, "ui.Sprite")
+ENGINE_DESCRIBED(engine::ui::Sprite)

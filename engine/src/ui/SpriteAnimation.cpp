@@ -69,4 +69,4 @@ void SpriteAnimation::update() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::SpriteAnimation, "ui.SpriteAnimation")
+ENGINE_DESCRIBED(engine::ui::SpriteAnimation)

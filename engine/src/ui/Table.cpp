@@ -57,4 +57,4 @@ void Table::update() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Table, "ui.Table")
+ENGINE_DESCRIBED(engine::ui::Table)

@@ -10,4 +10,4 @@ void Texture::describe(TypeInfo<Texture>& t) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Texture, "ui.Texture")
+ENGINE_DESCRIBED(engine::ui::Texture)

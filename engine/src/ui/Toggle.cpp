@@ -37,4 +37,4 @@ void Toggle::OnClick() {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Toggle, "ui.Toggle")
+ENGINE_DESCRIBED(engine::ui::Toggle)

@@ -53,4 +53,4 @@ void TouchArea::onDisable() { UIRegistry::remove(UIRegistry::of(world()).touchAr
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TouchArea, "ui.TouchArea")
+ENGINE_DESCRIBED(engine::ui::TouchArea)

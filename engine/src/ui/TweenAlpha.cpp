@@ -55,4 +55,4 @@ void TweenAlpha::apply(float v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenAlpha, "ui.TweenAlpha")
+ENGINE_DESCRIBED(engine::ui::TweenAlpha)

@@ -34,4 +34,4 @@ void TweenColor::apply(Color v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenColor, "ui.TweenColor")
+ENGINE_DESCRIBED(engine::ui::TweenColor)

@@ -34,4 +34,4 @@ void TweenHeight::apply(int v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenHeight, "ui.TweenHeight")
+ENGINE_DESCRIBED(engine::ui::TweenHeight)

@@ -35,4 +35,4 @@ void TweenPosition::apply(Vec3 v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenPosition, "ui.TweenPosition")
+ENGINE_DESCRIBED(engine::ui::TweenPosition)

@@ -33,4 +33,4 @@ void TweenRotation::apply(Vec3 v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenRotation, "ui.TweenRotation")
+ENGINE_DESCRIBED(engine::ui::TweenRotation)

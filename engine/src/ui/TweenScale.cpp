@@ -33,4 +33,4 @@ void TweenScale::apply(Vec3 v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenScale, "ui.TweenScale")
+ENGINE_DESCRIBED(engine::ui::TweenScale)

@@ -34,4 +34,4 @@ void TweenWidth::apply(int v) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::TweenWidth, "ui.TweenWidth")
+ENGINE_DESCRIBED(engine::ui::TweenWidth)

@@ -108,4 +108,4 @@ void UICamera::onDisable() { UIRegistry::remove(UIRegistry::of(world()).cameras,
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::UICamera, "ui.UICamera")
+ENGINE_DESCRIBED(engine::ui::UICamera)

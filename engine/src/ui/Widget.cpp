@@ -120,4 +120,4 @@ Rect localBounds(const std::vector<Widget*>& widgets, const Transform& space) {
 
 }  // namespace engine::ui
 
-ENGINE_COMPONENT_NAMED(engine::ui::Widget, "ui.Widget")
+ENGINE_DESCRIBED(engine::ui::Widget)

@@ -19,8 +19,6 @@ void AnimationNameManager::awake() {
     animationName.clear();
 }
 
-ENGINE_COMPONENT(AnimationNameManager)
-
 }  // namespace models::bremto
 
 namespace engine {
@@ -31,3 +29,5 @@ bool FieldCodec<models::bremto::AnimationName>::read(const Json& j, models::brem
            FieldCodec<std::string>::read(j.value("aniname", Json("")), out.aniname, ctx);
 }
 }  // namespace engine
+
+ENGINE_DESCRIBED(models::bremto::AnimationNameManager)

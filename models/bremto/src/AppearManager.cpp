@@ -16,6 +16,6 @@ void AppearManager::awake() {
     appearManager.clear();
 }
 
-ENGINE_COMPONENT(AppearManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::AppearManager)

@@ -41,6 +41,6 @@ void BHManager::awake() {
     isStart = true;
 }
 
-ENGINE_COMPONENT(BHManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::BHManager)

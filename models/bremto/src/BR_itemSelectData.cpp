@@ -65,6 +65,6 @@ std::string BR_itemSelectData::getItemName(int classIndex, int curCharLevel) con
     return item[classIndex];
 }
 
-ENGINE_COMPONENT(BR_itemSelectData)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::BR_itemSelectData)

@@ -16,6 +16,6 @@ void CharGOManager::awake() {
     charManager.clear();
 }
 
-ENGINE_COMPONENT(CharGOManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::CharGOManager)

@@ -16,6 +16,6 @@ void EffectManager::awake() {
     effectManager.clear();
 }
 
-ENGINE_COMPONENT(EffectManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::EffectManager)

@@ -16,6 +16,6 @@ void ItemGOManager::awake() {
     itemManager.clear();
 }
 
-ENGINE_COMPONENT(ItemGOManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::ItemGOManager)

@@ -20,6 +20,6 @@ void MaterialsManager::awake() {
     materialManager.clear();
 }
 
-ENGINE_COMPONENT(MaterialsManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::MaterialsManager)

@@ -48,6 +48,6 @@ void QDManager::aniSort() {
             }
 }
 
-ENGINE_COMPONENT(QDManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::QDManager)

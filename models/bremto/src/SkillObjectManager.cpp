@@ -16,6 +16,6 @@ void SkillObjectManager::awake() {
     skillObjectManager.clear();
 }
 
-ENGINE_COMPONENT(SkillObjectManager)
-
 }  // namespace models::bremto
+
+ENGINE_DESCRIBED(models::bremto::SkillObjectManager)

@@ -22,6 +22,8 @@ namespace engine::draw {
 
 class UiPass {
 public:
+    // Adds the pass to every frame renderer and its tap locator to input scripts.
+    static void install();
     static void draw(World& w, Canvas& c);
     // A widget's rectangle in canvas pixels (origin top left).
     static std::optional<RectI> screenRect(World& w, const ui::Widget& widget, int canvasHeight);

@@ -14,6 +14,8 @@ namespace engine::draw {
 
 class WorldPass {
 public:
+    // Adds the pass to every frame renderer and its tap locator to input scripts.
+    static void install();
     static void draw(World& w, Canvas& c);
     static void drawCamera(World& w, const Camera& cam, Canvas& c, bool clear);
 };

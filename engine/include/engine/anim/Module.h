@@ -1,0 +1,9 @@
+#pragma once
+// Registers the component types of animation (animators and legacy animations) under the names content files use.
+// Call it once the log is open, before loading content; calling it again does nothing.
+
+namespace engine {
+
+void registerAnimation();
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the component types of the rendering state (cameras and renderers) under the names content files use.
+// Call it once the log is open, before loading content; calling it again does nothing.
+
+namespace engine {
+
+void registerRendering();
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/anim/Module.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/TypeInfo.h"
+
+namespace engine {
+
+void registerAnimation() {
+    registerComponent<Animation>("Animation");
+    registerComponent<Animator>("Animator");
+}
+
+}  // namespace engine

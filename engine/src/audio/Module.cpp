@@ -1,0 +1,14 @@
+#include "engine/audio/Module.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/TypeInfo.h"
+
+namespace engine {
+
+void registerAudio() {
+    registerComponent<AudioListener>("AudioListener");
+    registerComponent<AudioSource>("AudioSource");
+}
+
+}  // namespace engine

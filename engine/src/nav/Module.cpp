@@ -1,0 +1,14 @@
+#include "engine/nav/Module.h"
+
+#include "engine/nav/NavArea.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/TypeInfo.h"
+
+namespace engine {
+
+void registerNavigation() {
+    registerComponent<NavArea>("NavArea");
+    registerComponent<NavMeshAgent>("NavMeshAgent");
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "bremto/Module.h"
+
+#include "bremto/AnimationNameManager.h"
+#include "bremto/AppearManager.h"
+#include "bremto/BHManager.h"
+#include "bremto/BR_itemSelectData.h"
+#include "bremto/CharGOManager.h"
+#include "bremto/EffectManager.h"
+#include "bremto/ItemGOManager.h"
+#include "bremto/MaterialsManager.h"
+#include "bremto/QDManager.h"
+#include "bremto/SkillObjectManager.h"
+#include "engine/TypeInfo.h"
+
+namespace models::bremto {
+
+void registerTypes() {
+    engine::registerComponent<models::bremto::AnimationNameManager>("AnimationNameManager");
+    engine::registerComponent<models::bremto::AppearManager>("AppearManager");
+    engine::registerComponent<models::bremto::BHManager>("BHManager");
+    engine::registerComponent<models::bremto::BR_itemSelectData>("BR_itemSelectData");
+    engine::registerComponent<models::bremto::CharGOManager>("CharGOManager");
+    engine::registerComponent<models::bremto::EffectManager>("EffectManager");
+    engine::registerComponent<models::bremto::ItemGOManager>("ItemGOManager");
+    engine::registerComponent<models::bremto::MaterialsManager>("MaterialsManager");
+    engine::registerComponent<models::bremto::QDManager>("QDManager");
+    engine::registerComponent<models::bremto::SkillObjectManager>("SkillObjectManager");
+}
+
+}  // namespace models::bremto

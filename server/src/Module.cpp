@@ -1,0 +1,12 @@
+#include "server/Module.h"
+
+#include "server/CLogicClients.h"
+#include "engine/TypeInfo.h"
+
+namespace server {
+
+void registerTypes() {
+    engine::registerComponent<server::CLogicClients>("CLogicClients");
+}
+
+}  // namespace server

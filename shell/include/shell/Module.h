@@ -1,0 +1,9 @@
+#pragma once
+// Registers the component types of the shell under the names content files use.
+// Call it once the log is open, before loading content; calling it again does nothing.
+
+namespace shell {
+
+void registerTypes();
+
+}  // namespace shell

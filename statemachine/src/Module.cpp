@@ -1,0 +1,14 @@
+#include "statemachine/Module.h"
+
+#include "statemachine/AddToParameterCollection.h"
+#include "statemachine/StateMachineBehaviour.h"
+#include "engine/TypeInfo.h"
+
+namespace StateMachine {
+
+void registerTypes() {
+    engine::registerComponent<::StateMachine::AddToParameterCollection>("AddToParameterCollection");
+    engine::registerComponent<::StateMachine::StateMachineBehaviour>("StateMachineBehaviour");
+}
+
+}  // namespace StateMachine
