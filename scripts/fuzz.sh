@@ -10,6 +10,7 @@
 #   FUZZ_TARGETS="a b"   only these targets (names as in tests/fuzz/CMakeLists.txt)
 #   FUZZ_SEED=N          the mutation seed (printed; random when unset)
 #   FUZZ_BUILD_JOBS=N    build job count (ninja's default when unset)
+#   FUZZ_JOBS=N          targets fuzzed at once (the number of processors when unset)
 #   FUZZ_ENGINE=driver   use the sanitizer build's mutation loop even where libFuzzer exists
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,12 +88,30 @@ fuzz_one() {
     grep -E "^(Done|fuzz: [0-9]+ mutated)" "$work/$t.log" | tail -n 1 | sed "s/^\(fuzz: \)\{0,1\}/fuzz: $t: /"
 }
 
-for t in $targets; do
-    if ! replay "$t"; then
-        failed+=("$t")
-        continue
+# One target: its replays, then its fuzzing; its output goes to $work/$t.out.
+run_target() {
+    local t=$1
+    if ! replay "$t" || { [ "$seconds" != 0 ] && ! fuzz_one "$t"; }; then
+        return 1
     fi
-    if [ "$seconds" != 0 ] && ! fuzz_one "$t"; then failed+=("$t"); fi
+}
+
+# The targets run side by side (each is one process on one core), at most FUZZ_JOBS at a time;
+# their outputs are printed in target order once all have finished.
+parallel=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 1)}
+running=0
+for t in $targets; do
+    ( if run_target "$t" >"$work/$t.out" 2>&1; then touch "$work/$t.ok"; fi ) &
+    running=$((running + 1))
+    if [ "$running" -ge "$parallel" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+done
+wait || true
+for t in $targets; do
+    cat "$work/$t.out"
+    [ -f "$work/$t.ok" ] || failed+=("$t")
 done
 
 rm -rf "$MORVANE_FUZZ_TMP"
