@@ -1,13 +1,19 @@
 #include "engine/Component.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/Log.h"
 
 namespace engine {
 
 ENGINE_COMPONENT(Transform)
 
 Component::~Component() = default;
+
+void Component::describe(TypeInfo<Component>&) {}
+
+void Behaviour::describe(TypeInfo<Behaviour>& t) { t.base<Component>(); }
 
 Transform* Component::transform() const { return go_ ? go_->transform() : nullptr; }
 

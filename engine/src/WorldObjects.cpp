@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 

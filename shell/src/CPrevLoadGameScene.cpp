@@ -1,4 +1,8 @@
 #include "shell/CPrevLoadGameScene.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 
 namespace shell {
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/Log.h"
+#include "engine/GameObject.h"
 
 namespace shell {
 

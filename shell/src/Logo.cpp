@@ -1,6 +1,9 @@
 #include "shell/Logo.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
 
 namespace shell {
 

@@ -1,6 +1,7 @@
 #include "bremto/OvrinDllTool.h"
 #include "bremto/QDManager.h"
 #include "engine/TestLoop.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 

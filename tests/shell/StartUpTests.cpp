@@ -8,6 +8,8 @@
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/Logo.h"
 #include "shell/UserData.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "engine/TestLoop.h"
 #include "engine/pool/Pool.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

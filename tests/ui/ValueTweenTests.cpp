@@ -4,6 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Widget.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

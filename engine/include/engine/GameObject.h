@@ -157,38 +157,4 @@ T* Component::getComponent() const {
     return go_->getComponent<T>();
 }
 
-// Object references in content files: a path within the loaded tree, resolved once it is
-// built. A component reference takes the first component of that type on the object.
-template <class T>
-bool FieldCodec<Ref<T>>::read(const Json& j, Ref<T>& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) return false;
-    std::string path = j.get<std::string>();
-    Ref<T>* slot = &out;
-    LoadContext* c = &ctx;
-    GameObject* base = ctx.refRoot;
-    std::string where = ctx.objectPath + " field " + ctx.field;
-    ctx.addFixup([slot, c, base, path, where] {
-        GameObject* g = c->resolve(base, path);
-        if (!g) {
-            c->error("reference '" + path + "' resolves to nothing (" + where + ")");
-            return;
-        }
-        if constexpr (std::is_same_v<T, GameObject>) {
-            *slot = Ref<T>(g);
-        } else {
-            T* comp = g->getComponent<T>();
-            if (!comp) {
-                c->error("reference '" + path + "' has no component of the field's type (" + where + ")");
-                return;
-            }
-            *slot = Ref<T>(comp);
-        }
-    });
-    return true;
-}
-
 }  // namespace engine

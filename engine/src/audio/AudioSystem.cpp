@@ -7,6 +7,8 @@
 #include "engine/HookOrder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

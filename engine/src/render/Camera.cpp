@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

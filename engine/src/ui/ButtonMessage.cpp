@@ -1,4 +1,5 @@
 #include "engine/ui/ButtonMessage.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

@@ -5,6 +5,7 @@
 // With a component type the call goes to that component only; without, to every component of
 // the target that declares the method. The argument (the touched object, a value) reaches
 // handlers with a parameter; handlers without one ignore it.
+#include "engine/JsonFwd.h"
 #include "engine/GameObject.h"
 #include "engine/TypeInfo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // A named set of materials, as the editor fills it: {"materialsName": "...", "material": [paths]}.
+#include "engine/JsonFwd.h"
 #include "engine/TypeInfo.h"
 #include "engine/render/Material.h"
 
