@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/Json.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 

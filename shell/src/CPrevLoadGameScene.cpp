@@ -3,6 +3,7 @@
 #include "engine/Describe.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/Transform.h"
 
 namespace shell {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace shell {
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
+#include "engine/Transform.h"
 
 namespace shell {
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
+#include "engine/Transform.h"
 
 namespace shell {
 

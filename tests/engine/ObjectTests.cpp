@@ -2,6 +2,7 @@
 #include "engine/TestLoop.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "shell/UserData.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A named object in a scene: tag, layer, active flag, a Transform and an ordered list of
 // components. Owns its children.
 #include "engine/Component.h"
-#include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scene;
+class Transform;
 class World;
 
 class GameObject : public Object {

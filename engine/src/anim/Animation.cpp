@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 

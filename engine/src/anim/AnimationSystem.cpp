@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/Json.h"
 #include "engine/Describe.h"
+#include "engine/World.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/World.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "engine/audio/MixerBackend.h"
 #include "engine/Json.h"
 #include "engine/Describe.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ AudioSystem::AudioSystem(World& w) : world_(w) {
 }
 
 AudioSystem& AudioSystem::of(World& w) { return w.service<AudioSystem>(); }
+
+double AudioSystem::now() const { return world_.clock().unscaledTime(); }
 
 void AudioSystem::readList() {
     listRead_ = true;

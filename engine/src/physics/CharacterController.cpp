@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 namespace engine {
 

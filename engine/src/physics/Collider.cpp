@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 #include <cmath>

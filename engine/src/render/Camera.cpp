@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <cmath>
 

@@ -1,7 +1,6 @@
 #pragma once
 // What a frame shows: the enabled cameras and renderers, the shared materials loaded by path,
 // and the render settings. The software renderer reads it; nothing here draws.
-#include "engine/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 
@@ -11,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+
+class World;
 
 class Camera;
 class Renderer;

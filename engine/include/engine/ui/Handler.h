@@ -6,11 +6,16 @@
 // the target that declares the method. The argument (the touched object, a value) reaches
 // handlers with a parameter; handlers without one ignore it.
 #include "engine/JsonFwd.h"
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/Value.h"
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::ui {
 
