@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/Transform.h"
+#include "engine/ui/Sprite.h"
 
 namespace shell {
 

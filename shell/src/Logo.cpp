@@ -5,6 +5,7 @@
 #include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/Transform.h"
+#include "engine/ui/Sprite.h"
 
 namespace shell {
 

@@ -13,6 +13,8 @@ void ButtonMessage::describe(TypeInfo<ButtonMessage>& t) {
     t.method("OnPress", &ButtonMessage::OnPress);
 }
 
+void ButtonMessage::setTarget(GameObject* g) { target_ = Ref<GameObject>(g); }
+
 void ButtonMessage::OnClick() {
     if (trigger_ == ButtonTrigger::OnClick) send();
 }

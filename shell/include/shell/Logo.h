@@ -4,7 +4,10 @@
 // of wall clock, and 1.7 s of game time after the fade-out began the panel hides itself and
 // `isLogoEnd` turns true.
 #include "engine/Component.h"
-#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+class Sprite;
+}
 
 namespace shell {
 
