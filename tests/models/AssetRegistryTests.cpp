@@ -2,6 +2,7 @@
 #include "bremto/QDManager.h"
 #include "engine/TestLoop.h"
 #include "engine/Log.h"
+#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "engine/TestLoop.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
+#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,15 @@
 // component is created from the editor arrays `sceneNames`, `typeName` and `materials` (two
 // material paths per scene name, entries 2j and 2j+1), which are dropped afterwards.
 #include "engine/Component.h"
-#include "engine/render/Material.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Material;
+}
 
 namespace models::bremto {
 
