@@ -3,17 +3,19 @@
 // class describes itself once through engine::TypeInfo (NodeInfo here), gets its one description
 // from engine::typeOf<T>(), and registers under the name graph files use:
 //
-//   class SetSpeed : public StateAction {
+//   class SetSpeed : public StateAction {        // the header
 //   public:
-//       static void describe(NodeInfo<SetSpeed>& t) {
-//           t.base<StateAction>();
-//           t.field("speed", &SetSpeed::speed);          // a parameter field
-//           t.field("everyFrame", &SetSpeed::everyFrame); // a plain setting
-//       }
+//       static void describe(NodeInfo<SetSpeed>& t);
 //       std::unique_ptr<FloatParameter> speed = std::make_unique<FloatParameter>();
 //       bool everyFrame = false;
 //   };
-//   STATEMACHINE_NODE(SetSpeed)   // in the .cpp
+//
+//   void SetSpeed::describe(NodeInfo<SetSpeed>& t) {   // the source, which includes this header
+//       t.base<StateAction>();
+//       t.field("speed", &SetSpeed::speed);          // a parameter field
+//       t.field("everyFrame", &SetSpeed::everyFrame); // a plain setting
+//   }
+//   STATEMACHINE_NODE(SetSpeed)
 //
 // Parameter fields are `std::unique_ptr<P>` members with P one of the parameter kinds; every
 // other field type goes through engine::FieldCodec. Node names are their own: a node and a
