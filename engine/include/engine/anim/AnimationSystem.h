@@ -11,7 +11,6 @@
 namespace engine {
 
 class World;
-
 class Animation;
 class Animator;
 struct AnimatorController;

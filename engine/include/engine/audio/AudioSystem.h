@@ -12,7 +12,6 @@
 namespace engine {
 
 class World;
-
 class AudioListener;
 class AudioSource;
 

@@ -9,7 +9,6 @@
 namespace engine {
 
 class World;
-
 class NavArea;
 class NavMeshAgent;
 

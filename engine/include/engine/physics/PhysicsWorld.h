@@ -13,7 +13,6 @@
 namespace engine {
 
 class World;
-
 class Rigidbody;
 class CharacterController;
 

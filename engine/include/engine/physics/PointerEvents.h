@@ -14,7 +14,6 @@
 namespace engine {
 
 class World;
-
 class Collider;
 
 class PointerEvents {

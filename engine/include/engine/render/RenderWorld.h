@@ -12,7 +12,6 @@
 namespace engine {
 
 class World;
-
 class Camera;
 class Renderer;
 
