@@ -24,6 +24,7 @@
 #include "AllocCounter.h"
 #include "RatioReporter.h"
 #include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <benchmark/benchmark.h>
 
