@@ -1,5 +1,20 @@
 // Software drawing: one frame of 2,000 widgets.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/ui/Label.h"
@@ -9,6 +24,7 @@
 #include "engine/ui/UICamera.h"
 
 #include "RatioReporter.h"
+#include "engine/Log.h"
 
 #include <benchmark/benchmark.h>
 

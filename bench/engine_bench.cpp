@@ -1,10 +1,27 @@
 // Engine core: update dispatch, routine resumption, messages by name, path lookup, destroys.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 
 #include "AllocCounter.h"
 
 #include "RatioReporter.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,30 @@
 // Table store: start-up reading of a generated pack of 300 sheets (about 20 MB of XML and JSON)
 // against pugixml and nlohmann-json parsing the same texts alone, and a lookup by key column
 // on a 20,000-row sheet.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/SheetReader.h"
 
 #include "AllocCounter.h"
 #include "RatioReporter.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,20 @@
 // UI: 2,000 widgets with running tweens advancing per frame; hit testing over many touch areas.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Panel.h"
@@ -11,6 +26,7 @@
 
 #include "AllocCounter.h"
 #include "RatioReporter.h"
+#include "engine/Log.h"
 
 #include <benchmark/benchmark.h>
 

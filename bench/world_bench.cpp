@@ -1,5 +1,20 @@
 // World facilities: navigation agents walking and physics overlap queries, per frame.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -8,6 +23,8 @@
 
 #include "AllocCounter.h"
 #include "RatioReporter.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <benchmark/benchmark.h>
 

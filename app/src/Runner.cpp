@@ -1,10 +1,26 @@
 #include "Runner.h"
 
 #include "Modules.h"
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Window.h"
+#include "engine/Log.h"
 
 #include <chrono>
 #include <filesystem>

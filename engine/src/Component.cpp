@@ -1,11 +1,18 @@
 #include "engine/Component.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
 Component::~Component() = default;
+
+void Component::describe(TypeInfo<Component>&) {}
+
+void Behaviour::describe(TypeInfo<Behaviour>& t) { t.base<Component>(); }
 
 Transform* Component::transform() const { return go_ ? go_->transform() : nullptr; }
 

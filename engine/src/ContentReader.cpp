@@ -2,6 +2,8 @@
 
 #include "engine/Files.h"
 #include "engine/JsonText.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "engine/JsonText.h"
+#include "engine/Json.h"
 
 #include <exception>
 

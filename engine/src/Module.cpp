@@ -1,7 +1,7 @@
 #include "engine/Module.h"
 
 #include "engine/Transform.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

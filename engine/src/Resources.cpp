@@ -4,6 +4,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace engine {
 
@@ -96,7 +98,7 @@ std::shared_ptr<const Template> Resources::loadTemplate(const std::string& path)
     }
     auto t = std::make_shared<Template>();
     t->path = key;
-    t->root = std::move(*doc);
+    t->root = std::make_shared<const Json>(std::move(*doc));
     templateCache_[key] = t;
     return t;
 }

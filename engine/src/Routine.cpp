@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/Log.h"
 
 namespace engine {
 namespace detail {

@@ -2,7 +2,9 @@
 
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Describe.h"
 
 namespace engine {
 
@@ -29,10 +31,14 @@ T stored(const Json& data, const std::string& key, const char* kind, T def) {
 
 }  // namespace
 
+Settings::Settings() : data_(std::make_unique<Json>(Json::object())) {}
+
+Settings::~Settings() = default;
+
 // Stored as {"key": {"i": 1}} / {"f": 1.5} / {"s": "text"}.
 void Settings::open(const std::filesystem::path& file) {
     file_ = file;
-    data_ = Json::object();
+    (*data_) = Json::object();
     dirty_ = false;
     LoadContext ctx;
     ctx.file = file.string();
@@ -49,44 +55,44 @@ void Settings::open(const std::filesystem::path& file) {
                    aside ? aside->string() : std::string("(could not move)"));
         return;
     }
-    data_ = std::move(*doc);
+    (*data_) = std::move(*doc);
 }
 
-int Settings::getInt(const std::string& key, int def) const { return stored(data_, key, "i", def); }
+int Settings::getInt(const std::string& key, int def) const { return stored((*data_), key, "i", def); }
 
-float Settings::getFloat(const std::string& key, float def) const { return stored(data_, key, "f", def); }
+float Settings::getFloat(const std::string& key, float def) const { return stored((*data_), key, "f", def); }
 
 std::string Settings::getString(const std::string& key, const std::string& def) const {
-    return stored(data_, key, "s", def);
+    return stored((*data_), key, "s", def);
 }
 
 void Settings::setInt(const std::string& key, int v) {
-    data_[key] = Json{{"i", v}};
+    (*data_)[key] = Json{{"i", v}};
     dirty_ = true;
 }
 void Settings::setFloat(const std::string& key, float v) {
-    data_[key] = Json{{"f", v}};
+    (*data_)[key] = Json{{"f", v}};
     dirty_ = true;
 }
 void Settings::setString(const std::string& key, const std::string& v) {
-    data_[key] = Json{{"s", v}};
+    (*data_)[key] = Json{{"s", v}};
     dirty_ = true;
 }
 
-bool Settings::hasKey(const std::string& key) const { return data_.contains(key); }
+bool Settings::hasKey(const std::string& key) const { return (*data_).contains(key); }
 
 void Settings::deleteKey(const std::string& key) {
-    if (data_.erase(key) > 0) dirty_ = true;
+    if ((*data_).erase(key) > 0) dirty_ = true;
 }
 
 void Settings::deleteAll() {
-    data_ = Json::object();
+    (*data_) = Json::object();
     dirty_ = true;
 }
 
 bool Settings::save() {
     if (file_.empty()) return false;
-    if (!files::writeAtomic(file_, data_.dump() + "\n")) return false;
+    if (!files::writeAtomic(file_, (*data_).dump() + "\n")) return false;
     dirty_ = false;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/Transform.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 namespace engine {
+
+void Transform::describe(TypeInfo<Transform>& t) { t.base<Component>(); }
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->parent();

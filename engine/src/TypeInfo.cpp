@@ -1,9 +1,12 @@
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/Transform.h"
 
 #include <cxxabi.h>
 
@@ -89,6 +92,46 @@ bool FieldCodec<ResourcePath>::read(const Json& j, ResourcePath& out, LoadContex
     return true;
 }
 
+bool FieldCodec<bool>::read(const Json& j, bool& out, LoadContext&) {
+    if (j.is_boolean()) {
+        out = j.get<bool>();
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.get<int64_t>() != 0;
+        return true;
+    }
+    return false;
+}
+
+bool FieldCodec<std::string>::read(const Json& j, std::string& out, LoadContext&) {
+    if (!j.is_string()) return false;
+    out = j.get<std::string>();
+    return true;
+}
+
+namespace {
+template <class T, size_t N>
+bool readFloats(const Json& j, T& out) {
+    if (!j.is_array() || j.size() != N) return false;
+    float v[N];
+    for (size_t i = 0; i < N; ++i)
+        if (!detail::readArithmetic(j[i], v[i])) return false;
+    if constexpr (N == 2)
+        out = T{v[0], v[1]};
+    else if constexpr (N == 3)
+        out = T{v[0], v[1], v[2]};
+    else
+        out = T{v[0], v[1], v[2], v[3]};
+    return true;
+}
+}  // namespace
+
+bool FieldCodec<Vec2>::read(const Json& j, Vec2& out, LoadContext&) { return readFloats<Vec2, 2>(j, out); }
+bool FieldCodec<Vec3>::read(const Json& j, Vec3& out, LoadContext&) { return readFloats<Vec3, 3>(j, out); }
+bool FieldCodec<Vec4>::read(const Json& j, Vec4& out, LoadContext&) { return readFloats<Vec4, 4>(j, out); }
+bool FieldCodec<Quat>::read(const Json& j, Quat& out, LoadContext&) { return readFloats<Quat, 4>(j, out); }
+
 bool FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
@@ -135,6 +178,23 @@ bool readWhole(const Json& j, int64_t& out) {
     constexpr double kExact = 9007199254740992.0;
     if (!(d >= -kExact && d <= kExact) || std::trunc(d) != d) return false;
     out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool isIntegerLiteral(const Json& j) { return j.is_number_integer(); }
+
+std::optional<size_t> listSize(const Json& j) {
+    if (!j.is_array()) return std::nullopt;
+    return j.size();
+}
+
+const Json& listElement(const Json& j, size_t i) { return j[i]; }
+
+bool readObjectPath(const Json& j, std::string& path, bool& isNull) {
+    isNull = j.is_null();
+    if (isNull) return true;
+    if (!j.is_string()) return false;
+    path = j.get<std::string>();
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 

@@ -4,6 +4,9 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 
@@ -107,7 +110,7 @@ Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nest
                 ctx.error("template '" + path + "' does not exist");
                 out = Json::object();
             } else {
-                out = buildTreeDoc(t->root, ctx, depth + 1, nesting);
+                out = buildTreeDoc(*t->root, ctx, depth + 1, nesting);
                 out["$templateRoot"] = true;
             }
         }
@@ -236,7 +239,7 @@ void World::buildComponent(GameObject* g, ContentReader cr, LoadContext& ctx) {
 GameObject* World::instantiate(const Template& t, Transform* parent) {
     LoadContext ctx;
     ctx.file = t.path;
-    Json doc = buildTreeDoc(t.root, ctx, 0);
+    Json doc = buildTreeDoc(*t.root, ctx, 0);
     doc["$templateRoot"] = true;
     Scene* scene = active_.get();
     GameObject* g = buildTree(doc, nullptr, ctx, scene);

@@ -3,6 +3,8 @@
 #include "server/JsonFields.h"
 #include "server/MorvaneProgress.h"
 #include "server/RecordReload.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 #include <algorithm>
 #include <array>

@@ -8,6 +8,11 @@
 #include "server/RouteTable.h"
 #include "server/ServerErrors.h"
 #include "server/ServerSheets.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
 
 #include <stdexcept>
 

@@ -4,6 +4,7 @@
 #include "server/JsonWriter.h"
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
+#include "engine/Json.h"
 
 namespace server {
 

@@ -1,6 +1,7 @@
 #include "server/DefinedUserMorvane.h"
 
 #include "server/JsonFields.h"
+#include "engine/Json.h"
 
 namespace server {
 

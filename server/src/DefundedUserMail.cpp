@@ -2,6 +2,7 @@
 
 #include "server/JsonFields.h"
 #include "server/JsonWriter.h"
+#include "engine/Json.h"
 
 namespace server {
 

@@ -2,6 +2,7 @@
 
 #include "server/Form.h"
 #include "server/ServerErrors.h"
+#include "engine/Json.h"
 
 #include <charconv>
 #include <limits>

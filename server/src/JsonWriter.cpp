@@ -1,6 +1,7 @@
 #include "server/JsonWriter.h"
 
 #include "server/JsonFields.h"
+#include "engine/Json.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "server/Module.h"
 
 #include "server/CLogicClients.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace server {
 

@@ -3,6 +3,7 @@
 #include "server/CLogicClients.h"
 #include "server/ServerErrors.h"
 #include "server/ServerSheets.h"
+#include "engine/Json.h"
 
 namespace server {
 
@@ -41,7 +42,7 @@ std::string MorvaneProgress::load(CLogicClients& s) {
     if (!loaded) throw FileFormatError(std::string(savefile::Morvane) + " is missing");
     std::vector<DefinedUserMorvane> list;
     try {
-        for (auto& o : loaded->json) list.push_back(DefinedUserMorvane::fromJson(o));
+        for (auto& o : *loaded->json) list.push_back(DefinedUserMorvane::fromJson(o));
     } catch (const FileFormatError& e) {
         s.saves().keepAside(savefile::Morvane, e.what());
         throw FileFormatError(std::string(savefile::Morvane) + ": " + e.what());

@@ -6,6 +6,7 @@
 #include "server/RecordReload.h"
 #include "server/ServerErrors.h"
 #include "server/ServerSheets.h"
+#include "engine/Log.h"
 
 #include <array>
 

@@ -3,6 +3,8 @@
 #include "server/CLogicClients.h"
 #include "server/MorvaneProgress.h"
 #include "server/ServerErrors.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 #include <algorithm>
 
@@ -18,7 +20,7 @@ auto load(CLogicClients& s, const char* name, SaveFolder::Shape shape, Build bui
     auto loaded = s.saves().readJson(name, shape);
     if (!loaded) throw FileFormatError(std::string(name) + " is missing");
     try {
-        return std::make_pair(std::move(loaded->text), build(loaded->json));
+        return std::make_pair(std::move(loaded->text), build(*loaded->json));
     } catch (const FileFormatError& e) {
         s.saves().keepAside(name, e.what());
         throw FileFormatError(std::string(name) + ": " + e.what());

@@ -3,6 +3,7 @@
 #include "server/BasicRoutes.h"
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
+#include "engine/Log.h"
 
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/Json.h"
 
 #include <chrono>
 #include <fstream>
@@ -47,7 +48,7 @@ std::optional<SaveFolder::Loaded> SaveFolder::readJson(const std::string& name, 
         keepAside(name, shape == Shape::Object ? "it is not a JSON object" : "it is not a JSON array");
         return std::nullopt;
     }
-    return Loaded{std::move(*line), std::move(j)};
+    return Loaded{std::move(*line), std::make_shared<const engine::Json>(std::move(j))};
 }
 
 void SaveFolder::keepAside(const std::string& name, const std::string& why) {

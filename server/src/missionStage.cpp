@@ -1,6 +1,7 @@
 #include "server/missionStage.h"
 
 #include "server/JsonFields.h"
+#include "engine/Json.h"
 
 namespace server {
 

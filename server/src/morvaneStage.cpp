@@ -1,6 +1,7 @@
 #include "server/morvaneStage.h"
 
 #include "server/JsonFields.h"
+#include "engine/Json.h"
 
 namespace server {
 

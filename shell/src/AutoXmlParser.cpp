@@ -7,6 +7,10 @@
 #include "shell/SheetReader.h"
 #include "bremto/QDManager.h"
 #include "shell/JsonParser.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
 
 namespace shell {
 

@@ -1,4 +1,10 @@
 #include "shell/CPrevLoadGameScene.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/Transform.h"
+#include "engine/ui/Sprite.h"
 
 namespace shell {
 

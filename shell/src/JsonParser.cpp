@@ -1,6 +1,7 @@
 #include "shell/JsonParser.h"
 
 #include "engine/JsonText.h"
+#include "engine/Json.h"
 
 #include <stdexcept>
 

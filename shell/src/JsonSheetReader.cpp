@@ -2,6 +2,7 @@
 #include "shell/SheetReader.h"
 
 #include "engine/JsonText.h"
+#include "engine/Json.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/Log.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace shell {
 

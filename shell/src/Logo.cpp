@@ -1,6 +1,11 @@
 #include "shell/Logo.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
+#include "engine/Transform.h"
+#include "engine/ui/Sprite.h"
 
 namespace shell {
 

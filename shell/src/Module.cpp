@@ -4,7 +4,7 @@
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/Logo.h"
 #include "shell/UserData.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace shell {
 

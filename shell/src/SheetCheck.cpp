@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
+#include "engine/Json.h"
 
 namespace shell {
 

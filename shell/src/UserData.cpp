@@ -3,6 +3,10 @@
 #include "bremto/OvrinDllTool.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/Logo.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
+#include "engine/Transform.h"
 
 namespace shell {
 

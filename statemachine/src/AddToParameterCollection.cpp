@@ -2,6 +2,8 @@
 
 #include "statemachine/GlobalParameterCollection.h"
 #include "statemachine/ObjectParameter.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 namespace StateMachine {
 

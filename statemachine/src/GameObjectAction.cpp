@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "statemachine/StateMachine.h"
+#include "statemachine/NodeType.h"
 
 namespace StateMachine {
 

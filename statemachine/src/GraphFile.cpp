@@ -7,6 +7,9 @@
 #include "statemachine/AnyState.h"
 #include "statemachine/GlobalParameterCollection.h"
 #include "statemachine/WorldScope.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 #include <map>
 

@@ -12,6 +12,9 @@
 #include "statemachine/SystemObjectParameter.h"
 #include "statemachine/Vector2Parameter.h"
 #include "statemachine/Vector3Parameter.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
+#include "statemachine/NodeType.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "statemachine/AddToParameterCollection.h"
 #include "statemachine/StateMachineBehaviour.h"
-#include "engine/TypeInfo.h"
+#include "statemachine/NodeType.h"
 
 namespace StateMachine {
 

@@ -2,6 +2,7 @@
 
 #include "statemachine/GlobalParameterCollection.h"
 #include "statemachine/StateMachine.h"
+#include "engine/Describe.h"
 
 #include <fmt/format.h>
 

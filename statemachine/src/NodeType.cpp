@@ -1,4 +1,5 @@
 #include "statemachine/NodeType.h"
+#include "engine/Describe.h"
 
 namespace StateMachine {
 

@@ -10,6 +10,7 @@
 #include "statemachine/StringParameter.h"
 #include "statemachine/Vector2Parameter.h"
 #include "statemachine/Vector3Parameter.h"
+#include "statemachine/NodeType.h"
 
 namespace StateMachine {
 

@@ -1,6 +1,9 @@
 #include "statemachine/StateMachineBehaviour.h"
 
 #include "statemachine/GraphFile.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace StateMachine {
 

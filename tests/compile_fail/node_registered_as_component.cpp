@@ -1,6 +1,7 @@
 // A graph node registered in the component registry.
 #include "statemachine/NodeType.h"
 #include "statemachine/StateAction.h"
+#include "engine/Describe.h"
 
 class Described : public StateMachine::StateAction {
 public:

@@ -2,6 +2,7 @@
 #include "statemachine/FloatParameter.h"
 #include "statemachine/NodeType.h"
 #include "statemachine/StateAction.h"
+#include "engine/Describe.h"
 
 class Described : public StateMachine::StateAction {
 public:

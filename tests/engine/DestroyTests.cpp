@@ -7,6 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/Pool.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

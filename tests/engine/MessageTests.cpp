@@ -1,5 +1,6 @@
 #include "TestComponents.h"
 #include "engine/TestLoop.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "TestComponents.h"
 #include "engine/TestLoop.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "TestComponents.h"
 #include "engine/TestLoop.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/TestLoop.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "TestComponents.h"
+#include "engine/Describe.h"
 
 namespace testing_engine {
 

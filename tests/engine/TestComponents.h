@@ -1,6 +1,6 @@
 #pragma once
 // Small components the engine tests share: they record what happens to them.
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
+#include "engine/Json.h"
 
 #include <cstdio>
 #include <cstdlib>

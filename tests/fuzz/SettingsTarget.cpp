@@ -5,6 +5,7 @@
 #include "engine/JsonText.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/Json.h"
 
 #include <cstdlib>
 

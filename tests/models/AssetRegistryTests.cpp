@@ -1,6 +1,8 @@
 #include "bremto/OvrinDllTool.h"
 #include "bremto/QDManager.h"
 #include "engine/TestLoop.h"
+#include "engine/Log.h"
+#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,9 @@
 #include "bremto/QDManager.h"
 #include "bremto/SkillObjectManager.h"
 #include "engine/TestLoop.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "server/RouteTable.h"
 
 #include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 #include <map>
 #include <set>

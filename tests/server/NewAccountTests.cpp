@@ -6,6 +6,8 @@
 #include "shell/AutoXmlParser.h"
 
 #include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 using engine::Json;
 namespace fs = std::filesystem;

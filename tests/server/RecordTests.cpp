@@ -2,6 +2,9 @@
 
 #include "server/JsonFields.h"
 #include "server/RecordKeys.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Random.h"
 
 #include <regex>
 #include <set>

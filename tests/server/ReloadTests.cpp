@@ -1,6 +1,8 @@
 #include "ServerFixture.h"
 
 #include "server/JsonFields.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 using engine::Json;
 using M = server::CLogicClients::HTTPMethod;

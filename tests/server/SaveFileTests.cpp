@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 #include <sys/resource.h>
 

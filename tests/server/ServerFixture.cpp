@@ -3,6 +3,7 @@
 #include "shell/AutoXmlParser.h"
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 #include <fstream>
 

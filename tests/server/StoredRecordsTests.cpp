@@ -4,6 +4,7 @@
 #include "server/JsonFields.h"
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 
 #include <functional>
 #include <map>

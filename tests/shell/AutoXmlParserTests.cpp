@@ -3,6 +3,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shell/AutoXmlParser.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,9 @@
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/Logo.h"
 #include "shell/UserData.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "statemachine/FloatParameter.h"
 #include "statemachine/GraphFile.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "engine/Json.h"
 
 #include <gtest/gtest.h>
 

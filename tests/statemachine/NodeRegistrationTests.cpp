@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "statemachine/NodeType.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "engine/Describe.h"
+#include "statemachine/NodeType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "TestNodes.h"
 
 #include "engine/GameObject.h"
+#include "statemachine/NodeType.h"
+#include "engine/Describe.h"
 
 #include <stdexcept>
 
@@ -70,6 +72,10 @@ void AtLeast::describe(NodeInfo<AtLeast>& t) {
     t.field("value", &AtLeast::value);
     t.field("limit", &AtLeast::limit);
 }
+
+void Boom::describe(NodeInfo<Boom>& t) { t.base<StateAction>(); }
+
+void Touch::describe(NodeInfo<Touch>& t) { t.base<GameObjectAction>(); }
 
 void Boom::OnEnter() {
     journal().push_back("boom-enter:" + name);

@@ -55,14 +55,14 @@ public:
 // Throws at entry.
 class Boom : public StateMachine::StateAction {
 public:
-    static void describe(StateMachine::NodeInfo<Boom>& t) { t.base<StateMachine::StateAction>(); }
+    static void describe(StateMachine::NodeInfo<Boom>& t);
     void OnEnter() override;
     void OnUpdate() override;
 };
 
 class Touch : public StateMachine::GameObjectAction {
 public:
-    static void describe(StateMachine::NodeInfo<Touch>& t) { t.base<StateMachine::GameObjectAction>(); }
+    static void describe(StateMachine::NodeInfo<Touch>& t);
     void OnEnter() override;
 };
 

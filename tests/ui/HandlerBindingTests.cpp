@@ -1,8 +1,24 @@
 // A handler in a file names a method on its target; a method the target does not declare is a
 // content error when the file loads, not a silent miss when the button is tapped.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/ui/Button.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonMessage.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Table.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

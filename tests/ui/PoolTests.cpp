@@ -1,5 +1,8 @@
 #include "engine/TestLoop.h"
 #include "engine/pool/Pool.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 

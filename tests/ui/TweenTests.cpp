@@ -8,6 +8,7 @@
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/TweenWidth.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/Describe.h"
 
 using namespace engine;
 using namespace engine::ui;

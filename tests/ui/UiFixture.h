@@ -7,6 +7,7 @@
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
+#include "engine/Transform.h"
 
 #include <string>
 #include <vector>

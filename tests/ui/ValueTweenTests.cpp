@@ -4,6 +4,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Widget.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "engine/Transform.h"
 
 #include <gtest/gtest.h>
 

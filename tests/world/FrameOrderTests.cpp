@@ -1,7 +1,22 @@
 // The order of the facilities within each phase of the frame (engine/README.md, "Frame order").
 // Each test makes the facilities in the opposite order to the one the frame runs them in, so the
 // order of making cannot stand in for their priorities.
-#include "engine/Engine.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Tags.h"
+#include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioBackend.h"
@@ -15,6 +30,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@ class Component : public Object {
 public:
     ~Component() override;
     using Description = TypeDesc;
-    static void describe(TypeInfo<Component>&) {}
+    static void describe(TypeInfo<Component>& t);
 
     GameObject* gameObject() const { return go_; }
     Transform* transform() const;
@@ -85,7 +85,7 @@ private:
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
-    static void describe(TypeInfo<Behaviour>& t) { t.base<Component>(); }
+    static void describe(TypeInfo<Behaviour>& t);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);

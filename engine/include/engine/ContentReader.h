@@ -5,7 +5,8 @@
 // getter gives nothing, so the caller keeps its default and the rest loads. Every key a getter
 // looked at counts as known; `finish()` reports the others as unknown ("positon"). Nothing here
 // throws.
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
+#include "engine/JsonFwd.h"
 
 #include <filesystem>
 #include <optional>

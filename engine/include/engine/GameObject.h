@@ -2,7 +2,7 @@
 // A named object in a scene: tag, layer, active flag, a Transform and an ordered list of
 // components. Owns its children.
 #include "engine/Component.h"
-#include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scene;
+class Transform;
 class World;
 
 class GameObject : public Object {
@@ -155,40 +156,6 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* Component::getComponent() const {
     return go_->getComponent<T>();
-}
-
-// Object references in content files: a path within the loaded tree, resolved once it is
-// built. A component reference takes the first component of that type on the object.
-template <class T>
-bool FieldCodec<Ref<T>>::read(const Json& j, Ref<T>& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) return false;
-    std::string path = j.get<std::string>();
-    Ref<T>* slot = &out;
-    LoadContext* c = &ctx;
-    GameObject* base = ctx.refRoot;
-    std::string where = ctx.objectPath + " field " + ctx.field;
-    ctx.addFixup([slot, c, base, path, where] {
-        GameObject* g = c->resolve(base, path);
-        if (!g) {
-            c->error("reference '" + path + "' resolves to nothing (" + where + ")");
-            return;
-        }
-        if constexpr (std::is_same_v<T, GameObject>) {
-            *slot = Ref<T>(g);
-        } else {
-            T* comp = g->getComponent<T>();
-            if (!comp) {
-                c->error("reference '" + path + "' has no component of the field's type (" + where + ")");
-                return;
-            }
-            *slot = Ref<T>(comp);
-        }
-    });
-    return true;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
-// The engine's JSON type: nlohmann-json's ordered form, so records keep their declaration order.
-#include <nlohmann/json.hpp>
+// The engine's JSON type in full, for sources that build or read JSON (headers use JsonFwd.h).
+#include "engine/JsonFwd.h"
 
-namespace engine {
-using Json = nlohmann::ordered_json;
-}
+#include <nlohmann/json.hpp>

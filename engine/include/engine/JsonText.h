@@ -2,7 +2,7 @@
 // Parsing outside text (content files, save files, settings, replies) into JSON trees. Never
 // throws: malformed text, numbers out of range and nesting deeper than the limit are errors
 // reported through `error`, so one bad file can never end the game.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <optional>
 #include <string>

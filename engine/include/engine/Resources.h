@@ -5,7 +5,7 @@
 // File kinds by extension: ".prefab" object templates (the scene object-tree form); ".json",
 // ".xml", ".txt", ".bytes", ".csv" text assets. Later facilities add their own kinds through
 // `findFile`.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <filesystem>
 #include <map>
@@ -26,7 +26,7 @@ struct TextAsset {
 // A parsed object template, ready to instantiate.
 struct Template {
     std::string path;
-    Json root;
+    std::shared_ptr<const Json> root;  // the parsed tree, set once loaded
 };
 
 class Resources {

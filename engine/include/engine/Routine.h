@@ -8,9 +8,8 @@
 //
 // Keep each co_await on its own statement and refer to the owner through `this` only while
 // the routine runs (a stopped routine never resumes, so the owner is alive whenever it runs).
-#include "engine/TypeInfo.h"
-
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,6 +19,7 @@
 namespace engine {
 
 class Behaviour;
+class Routine;
 class World;
 
 // Something a routine can wait on: a scene load, an HTTP request.
@@ -148,29 +148,5 @@ inline Awaiter operation(std::shared_ptr<AsyncOperation> op) {
 }
 
 }  // namespace wait
-
-template <class T>
-template <class C>
-void TypeInfo<T>::routine(const std::string& name, Routine (C::*fn)()) {
-    d_.addRoutine({name, [fn](Component* c, const Value&) -> std::optional<Routine> {
-                       return (static_cast<T*>(c)->*fn)();
-                   }});
-}
-
-template <class T>
-template <class C, class A>
-void TypeInfo<T>::routine(const std::string& name, Routine (C::*fn)(A)) {
-    static_assert(RoutineArgument<A>,
-                  "a routine started by name must take its argument by value: a coroutine keeps a reference "
-                  "parameter past its caller's frame");
-    d_.addRoutine({name, [fn, name](Component* c, const Value& v) -> std::optional<Routine> {
-                       auto a = detail::ArgFrom<A>::get(v);
-                       if (!a) {
-                           detail::logBadArgument(name, c, v);
-                           return std::nullopt;
-                       }
-                       return (static_cast<T*>(c)->*fn)(*a);
-                   }});
-}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A loaded scene: its name, build index and root objects.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Routine.h"
 
 #include <memory>

@@ -1,15 +1,17 @@
 #pragma once
 // The key-value settings store (ints, floats, texts), kept as one file in the storage folder.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
 
 class Settings {
 public:
-    Settings() = default;
+    Settings();
+    ~Settings();
     // Reads the file; a corrupt file is logged, kept aside and read as empty.
     void open(const std::filesystem::path& file);
     const std::filesystem::path& file() const { return file_; }
@@ -29,7 +31,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    Json data_ = Json::object();
+    std::unique_ptr<Json> data_;  // a JSON object
     bool dirty_ = false;
 };
 

@@ -11,7 +11,7 @@ enum class Space { World, Self };
 
 class Transform : public Component {
 public:
-    static void describe(TypeInfo<Transform>& t) { t.base<Component>(); }
+    static void describe(TypeInfo<Transform>& t);
 
     Transform* parent() const;
     // Re-parents; with worldPositionStays the world pose is kept, else the local one.

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 

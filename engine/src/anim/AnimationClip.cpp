@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/ContentReader.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 
@@ -22,6 +24,10 @@ bool parseWrapMode(const std::string& text, WrapMode& out) {
             return true;
         }
     return false;
+}
+
+bool FieldCodec<WrapMode>::read(const Json& j, WrapMode& out, LoadContext&) {
+    return j.is_string() && parseWrapMode(j.get<std::string>(), out);
 }
 
 namespace {

@@ -9,6 +9,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/ContentReader.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/Describe.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/World.h"
 
 #include <algorithm>
 
@@ -9,6 +11,8 @@ namespace engine {
 namespace {
 AudioSystem& sys() { return AudioSystem::of(World::current()); }
 }  // namespace
+
+void AudioListener::describe(TypeInfo<AudioListener>& t) { t.base<Behaviour>(); }
 
 float AudioListener::volume() { return sys().listenerVolume; }
 void AudioListener::setVolume(float v) { sys().listenerVolume = std::clamp(v, 0.0f, 1.0f); }

@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,9 @@
 #include "engine/HookOrder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -15,6 +18,8 @@ AudioSystem::AudioSystem(World& w) : world_(w) {
 }
 
 AudioSystem& AudioSystem::of(World& w) { return w.service<AudioSystem>(); }
+
+double AudioSystem::now() const { return world_.clock().unscaledTime(); }
 
 void AudioSystem::readList() {
     listRead_ = true;

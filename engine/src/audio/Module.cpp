@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

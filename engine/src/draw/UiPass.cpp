@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UICamera.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

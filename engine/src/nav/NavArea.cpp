@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 

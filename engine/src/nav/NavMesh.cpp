@@ -3,6 +3,8 @@
 #include "engine/HookOrder.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +60,10 @@ NavMesh::NavMesh(World& w) : world_(w) {
 }
 
 NavMesh& NavMesh::of(World& w) { return w.service<NavMesh>(); }
+
+bool NavMesh::samplePositionNow(Vec3 p, NavMeshHit& hit, float maxDistance) {
+    return of(World::current()).samplePosition(p, hit, maxDistance);
+}
 
 void NavMesh::add(NavArea* a) {
     if (std::find(areas_.begin(), areas_.end(), a) != areas_.end()) return;

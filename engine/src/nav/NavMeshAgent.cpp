@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/Describe.h"
+#include "engine/Transform.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

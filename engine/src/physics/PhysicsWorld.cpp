@@ -5,6 +5,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PointerEvents.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/Clock.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 
 #include <algorithm>
 #include <numeric>

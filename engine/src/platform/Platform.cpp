@@ -4,6 +4,8 @@
 #include "engine/HookOrder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Describe.h"
+#include "engine/Json.h"
 
 #include <SDL.h>
 #include <spawn.h>

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 

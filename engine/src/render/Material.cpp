@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include "engine/ContentReader.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

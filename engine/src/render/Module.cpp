@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

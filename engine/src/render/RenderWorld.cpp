@@ -8,6 +8,8 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/Describe.h"
+#include "engine/Json.h"
 
 #include <algorithm>
 

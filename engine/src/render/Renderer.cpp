@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

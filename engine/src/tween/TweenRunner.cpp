@@ -1,10 +1,13 @@
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/HookOrder.h"
+#include "engine/World.h"
 
 #include <algorithm>
 
 namespace engine::tween {
+
+TweenRunner& TweenRunner::of(World& w) { return w.service<TweenRunner>(); }
 
 TweenRunner::TweenRunner(World& w) : world_(w) {
     w.addHook(Phase::Tweens, hookOrder::kTweens, [this] { tickAll(); });

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 #include <map>

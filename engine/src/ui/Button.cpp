@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/GameObject.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,5 @@
 #include "engine/ui/ButtonMessage.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 
@@ -11,6 +12,8 @@ void ButtonMessage::describe(TypeInfo<ButtonMessage>& t) {
     t.method("OnClick", &ButtonMessage::OnClick);
     t.method("OnPress", &ButtonMessage::OnPress);
 }
+
+void ButtonMessage::setTarget(GameObject* g) { target_ = Ref<GameObject>(g); }
 
 void ButtonMessage::OnClick() {
     if (trigger_ == ButtonTrigger::OnClick) send();

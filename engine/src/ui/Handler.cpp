@@ -2,6 +2,8 @@
 
 #include "engine/ContentReader.h"
 #include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

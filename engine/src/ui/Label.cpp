@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/ui/FontMetrics.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

@@ -27,7 +27,7 @@
 #include "engine/ui/TweenWidth.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ProgressBar.h"
 
 #include "engine/ui/Sprite.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

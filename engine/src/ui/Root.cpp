@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/UICamera.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Texture.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

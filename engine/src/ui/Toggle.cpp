@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 namespace engine::ui {
 

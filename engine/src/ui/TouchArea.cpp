@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UIRegistry.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 

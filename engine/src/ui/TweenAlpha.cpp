@@ -4,6 +4,7 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "engine/ui/TweenHeight.h"
 
 #include "engine/ui/Widget.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

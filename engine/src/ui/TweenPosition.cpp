@@ -1,6 +1,7 @@
 #include "engine/ui/TweenPosition.h"
 
 #include "engine/Transform.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "engine/ui/TweenRotation.h"
 
 #include "engine/Transform.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

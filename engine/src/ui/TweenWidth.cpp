@@ -1,6 +1,7 @@
 #include "engine/ui/TweenWidth.h"
 
 #include "engine/ui/Widget.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

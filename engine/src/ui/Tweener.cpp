@@ -1,6 +1,7 @@
 #include "engine/ui/Tweener.h"
 
 #include "engine/World.h"
+#include "engine/Describe.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRegistry.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 

@@ -1,11 +1,14 @@
 #include "engine/ui/UIEvents.h"
 
 #include "engine/HookOrder.h"
+#include "engine/World.h"
 #include "engine/ui/UIRegistry.h"
 
 #include <algorithm>
 
 namespace engine::ui {
+
+UIEvents& UIEvents::of(World& w) { return w.service<UIEvents>(); }
 
 UIEvents::UIEvents(World& w) : world_(w) {
     w.addHook(Phase::Input, hookOrder::kUiEvents, [this] { frame(); });

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Panel.h"
+#include "engine/Describe.h"
 
 #include <algorithm>
 

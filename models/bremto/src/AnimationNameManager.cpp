@@ -1,4 +1,7 @@
 #include "bremto/AnimationNameManager.h"
+#include "engine/Log.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

@@ -1,4 +1,5 @@
 #include "bremto/AppearManager.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

@@ -1,6 +1,8 @@
 #include "bremto/BHManager.h"
 
 #include "engine/render/RenderWorld.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

@@ -1,4 +1,6 @@
 #include "bremto/BR_itemSelectData.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 #include <charconv>
 

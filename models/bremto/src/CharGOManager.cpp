@@ -1,4 +1,5 @@
 #include "bremto/CharGOManager.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

@@ -1,4 +1,5 @@
 #include "bremto/EffectManager.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

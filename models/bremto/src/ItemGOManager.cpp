@@ -1,4 +1,5 @@
 #include "bremto/ItemGOManager.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

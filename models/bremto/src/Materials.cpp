@@ -2,6 +2,8 @@
 
 #include "engine/World.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/Json.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

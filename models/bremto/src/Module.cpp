@@ -10,7 +10,7 @@
 #include "bremto/MaterialsManager.h"
 #include "bremto/QDManager.h"
 #include "bremto/SkillObjectManager.h"
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

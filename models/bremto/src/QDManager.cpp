@@ -1,4 +1,6 @@
 #include "bremto/QDManager.h"
+#include "engine/Log.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

@@ -1,4 +1,5 @@
 #include "bremto/SkillObjectManager.h"
+#include "engine/Describe.h"
 
 namespace models::bremto {
 

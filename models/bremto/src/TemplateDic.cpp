@@ -1,12 +1,14 @@
 #include "bremto/TemplateDic.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace models::bremto {
 
 std::string templateObjectName(const engine::Template& t) {
-    if (t.root.is_object() && t.root.contains("name") && t.root["name"].is_string())
-        return t.root["name"].get<std::string>();
+    if (t.root->is_object() && t.root->contains("name") && (*t.root)["name"].is_string())
+        return (*t.root)["name"].get<std::string>();
     auto slash = t.path.rfind('/');
     return slash == std::string::npos ? t.path : t.path.substr(slash + 1);
 }

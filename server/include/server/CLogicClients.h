@@ -15,7 +15,7 @@
 #include "server/SaveFolder.h"
 #include "server/tributeStage.h"
 
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // A hero the player owns ("HeroInfo.dat"): level, skill, equipment and follower slots.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstdint>
 #include <string>

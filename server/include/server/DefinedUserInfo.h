@@ -2,7 +2,7 @@
 // The user record ("UserInfo.dat"): balances, formation, tutorial and reward histories, mail.
 #include "server/DefundedUserMail.h"
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstdint>
 #include <optional>

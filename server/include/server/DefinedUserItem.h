@@ -1,6 +1,6 @@
 #pragma once
 // An item the player owns ("ItemInfo.dat").
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // A realm the player has opened ("MorvaneInfo.dat"), with its territories.
 #include "server/dominion.h"
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <vector>
 

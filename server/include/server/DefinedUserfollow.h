@@ -1,6 +1,6 @@
 #pragma once
 // A follower the player owns ("FollowerInfo.dat").
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <string>
 #include <vector>

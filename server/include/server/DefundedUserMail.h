@@ -1,6 +1,6 @@
 #pragma once
 // One mail of the user record's mail box.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // Reading save-file objects field by field. Every failure throws FileFormatError naming the key,
 // so a reader can build its records aside and keep nothing of a file it cannot load.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstdint>
 #include <optional>

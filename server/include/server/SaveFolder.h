@@ -1,8 +1,9 @@
 #pragma once
 // The server's save files: one line of JSON each in the storage folder, written whole.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ public:
     enum class Shape { Object, Array };
     struct Loaded {
         std::string text;  // the first line as stored
-        engine::Json json;
+        std::shared_ptr<const engine::Json> json;  // the line parsed, never none
     };
 
     SaveFolder() = default;

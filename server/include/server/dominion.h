@@ -3,7 +3,7 @@
 #include "server/missionStage.h"
 #include "server/morvaneStage.h"
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <vector>
 

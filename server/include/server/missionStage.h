@@ -1,6 +1,6 @@
 #pragma once
 // A mission of a territory.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <vector>
 

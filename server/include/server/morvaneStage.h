@@ -1,6 +1,6 @@
 #pragma once
 // A story stage of a territory: stars, clears, best clear time and the pending round gold.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A tribute stage ("TributeInfo.dat").
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <optional>
 #include <string>

@@ -7,12 +7,16 @@
 // `sheetAttributeFind`, `getAttributeFind`) never fail and log nothing: "" and -1 mean absent.
 // The others are for sheets and columns the content always holds; a missing one is a logged
 // content error and gives an empty answer.
-#include "engine/Engine.h"
+#include "engine/Component.h"
 #include "shell/Sheet.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+struct TextAsset;
+}
 
 namespace shell {
 

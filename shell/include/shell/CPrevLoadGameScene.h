@@ -1,10 +1,17 @@
 #pragma once
 // The app's first scene: loads the persistent root scene "GameScene" asynchronously and shows the
 // progress on the gauge "gageBack/gage" of its panel "UI Root/LoadingUI".
-#include "engine/Engine.h"
-#include "engine/ui/Sprite.h"
+#include "engine/Component.h"
 
 #include <memory>
+
+namespace engine::ui {
+class Sprite;
+}
+
+namespace engine {
+class SceneLoadOperation;
+}
 
 namespace shell {
 

@@ -4,9 +4,13 @@
 // "gageBack/P". Status changes are logged, so a headless run shows them. Without the panel
 // (a scene that lacks it) every call does nothing; a panel that lacks one of its widgets is a
 // logged content error.
-#include "engine/Engine.h"
+#include "engine/Object.h"
 
 #include <string>
+
+namespace engine {
+class GameObject;
+}
 
 namespace shell {
 

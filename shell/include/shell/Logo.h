@@ -3,8 +3,11 @@
 // in over 1.2 s of wall clock, stay until 3.1 s of game time after the start, fade out over 1.2 s
 // of wall clock, and 1.7 s of game time after the fade-out began the panel hides itself and
 // `isLogoEnd` turns true.
-#include "engine/Engine.h"
-#include "engine/ui/Sprite.h"
+#include "engine/Component.h"
+
+namespace engine::ui {
+class Sprite;
+}
 
 namespace shell {
 

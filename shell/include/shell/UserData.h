@@ -2,7 +2,7 @@
 // The game-wide singleton on "GameScene/SingletonObject/...": it holds the player state, keeps
 // the root "GameScene" alive across scene loads and runs start-up: the logo, the table store,
 // then the login check.
-#include "engine/Engine.h"
+#include "engine/Component.h"
 #include "shell/UserInfo.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Puts its own scene object into the global collection's object parameter of the given name
 // when it is created.
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 #include <string>
 

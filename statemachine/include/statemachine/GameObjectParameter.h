@@ -1,7 +1,11 @@
 #pragma once
 // A scene object; none until set.
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "statemachine/NamedParameter.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace StateMachine {
 

@@ -2,7 +2,7 @@
 // Graph assets stored as JSON files with the extension ".fsm" under the content's Resources
 // folder (the format is in statemachine/README.md). A graph is read once per world and shared
 // by every runner that uses it.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "statemachine/StateMachine.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 // Base of actions, conditions and transitions: an object name and the enabled switch.
+#include "engine/TypeInfo.h"
+
 #include <memory>
 #include <string>
 
@@ -41,5 +43,17 @@ private:
     friend std::unique_ptr<T> makeNode();
     const NodeType* type_ = nullptr;
 };
+
+// The builder a node class's `describe` takes (statemachine/NodeType.h describes and registers).
+template <class T>
+using NodeInfo = engine::TypeInfo<T>;
+
+// Makes a node with its type attached, so it can be copied and bound.
+template <class T>
+std::unique_ptr<T> makeNode() {
+    auto n = std::make_unique<T>();
+    n->type_ = &engine::typeOf<T>();
+    return n;
+}
 
 }  // namespace StateMachine

@@ -3,22 +3,24 @@
 // class describes itself once through engine::TypeInfo (NodeInfo here), gets its one description
 // from engine::typeOf<T>(), and registers under the name graph files use:
 //
-//   class SetSpeed : public StateAction {
+//   class SetSpeed : public StateAction {        // the header
 //   public:
-//       static void describe(NodeInfo<SetSpeed>& t) {
-//           t.base<StateAction>();
-//           t.field("speed", &SetSpeed::speed);          // a parameter field
-//           t.field("everyFrame", &SetSpeed::everyFrame); // a plain setting
-//       }
+//       static void describe(NodeInfo<SetSpeed>& t);
 //       std::unique_ptr<FloatParameter> speed = std::make_unique<FloatParameter>();
 //       bool everyFrame = false;
 //   };
-//   STATEMACHINE_NODE(SetSpeed)   // in the .cpp
+//
+//   void SetSpeed::describe(NodeInfo<SetSpeed>& t) {   // the source, which includes this header
+//       t.base<StateAction>();
+//       t.field("speed", &SetSpeed::speed);          // a parameter field
+//       t.field("everyFrame", &SetSpeed::everyFrame); // a plain setting
+//   }
+//   STATEMACHINE_NODE(SetSpeed)
 //
 // Parameter fields are `std::unique_ptr<P>` members with P one of the parameter kinds; every
 // other field type goes through engine::FieldCodec. Node names are their own: a node and a
 // component may share one.
-#include "engine/TypeInfo.h"
+#include "engine/Describe.h"
 #include "statemachine/NamedParameter.h"
 #include "statemachine/Node.h"
 
@@ -100,18 +102,6 @@ private:
     std::vector<const NodeField*> parameterFields_;
 };
 
-// The builder a node class's `describe` takes.
-template <class T>
-using NodeInfo = engine::TypeInfo<T>;
-
-// Makes a node with its type attached, so it can be copied and bound.
-template <class T>
-std::unique_ptr<T> makeNode() {
-    auto n = std::make_unique<T>();
-    n->type_ = &engine::typeOf<T>();
-    return n;
-}
-
 // A node type found by name must describe itself (a describe inherited from its base does not
 // count), or its copies would lose every field.
 template <class T>
@@ -132,5 +122,7 @@ bool registerNode(const std::string& name) {
 
 // Registers an action or condition class for graph files under its own name.
 #define STATEMACHINE_NODE(T) STATEMACHINE_NODE_NAMED(T, #T)
-#define STATEMACHINE_NODE_NAMED(T, NAME) \
-    static const bool ENGINE_CONCAT(statemachine_registered_, __LINE__) = ::StateMachine::registerNode<T>(NAME);
+#define STATEMACHINE_NODE_NAMED(T, NAME)                                                              \
+    static const bool ENGINE_CONCAT(statemachine_registered_, __LINE__) = ::StateMachine::registerNode<T>(NAME); \
+    [[gnu::used]] static const ::engine::DescriptionOf<T>& (*const ENGINE_CONCAT(statemachine_described_, __LINE__))() = \
+        &::engine::typeOf<T>;

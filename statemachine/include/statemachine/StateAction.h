@@ -3,13 +3,12 @@
 // step while the action is enabled and not finished, and Reset then OnExit at exit. The other
 // hooks are never called by the runner.
 #include "statemachine/Node.h"
-#include "statemachine/NodeType.h"
 
 namespace StateMachine {
 
 class StateAction : public Node {
 public:
-    static void describe(NodeInfo<StateAction>&) {}
+    static void describe(NodeInfo<StateAction>& t);
 
     StateMachine* stateMachine = nullptr;
     bool finished = false;

@@ -2,13 +2,12 @@
 // Base of every condition of a transition: OnEnter and OnExit with the state, Validate at each
 // transition check (never while disabled or muted).
 #include "statemachine/Node.h"
-#include "statemachine/NodeType.h"
 
 namespace StateMachine {
 
 class StateCondition : public Node {
 public:
-    static void describe(NodeInfo<StateCondition>&) {}
+    static void describe(NodeInfo<StateCondition>& t);
 
     StateMachine* stateMachine = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A state-machine graph: its named parameters and its states (the any-state among them). A
 // graph asset is a shared template; every runner works on its own deep copy.
-#include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Value.h"
 #include "statemachine/NamedParameter.h"
 #include "statemachine/State.h"
@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace StateMachine {
 

@@ -5,7 +5,9 @@
 // check transitions (the current state's first, then the any-state's) and move to the chosen
 // state. Battle code steers it through machine parameters, `isPaused` and SetDefaultState.
 // Steps come from the routine "update", after every behaviour's update of their frame.
-#include "engine/Engine.h"
+#include "engine/JsonFwd.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
 #include "statemachine/AnyState.h"
 #include "statemachine/StateMachine.h"
 

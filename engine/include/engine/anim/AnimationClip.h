@@ -1,7 +1,7 @@
 #pragma once
 // A clip as the legacy animation plays it: a name, a length, a wrap mode and events. Clip lists
 // are content (a JSON text asset, see engine/README.md).
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/TypeInfo.h"
 #include "engine/Value.h"
 
@@ -41,9 +41,7 @@ bool parseWrapMode(const std::string& text, WrapMode& out);
 // Wrap modes in content are names ("loop", ...).
 template <>
 struct FieldCodec<WrapMode> {
-    static bool read(const Json& j, WrapMode& out, LoadContext&) {
-        return j.is_string() && parseWrapMode(j.get<std::string>(), out);
-    }
+    static bool read(const Json& j, WrapMode& out, LoadContext&);
     static void copy(const WrapMode& src, WrapMode& dst, const CloneContext&) { dst = src; }
 };
 

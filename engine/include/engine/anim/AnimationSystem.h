@@ -1,7 +1,6 @@
 #pragma once
 // Advances every enabled legacy animation and animator in the frame's animation phase, on
 // scaled time, and keeps the clip lists and animator controllers read from content.
-#include "engine/World.h"
 #include "engine/anim/AnimationClip.h"
 
 #include <map>
@@ -11,6 +10,7 @@
 
 namespace engine {
 
+class World;
 class Animation;
 class Animator;
 struct AnimatorController;

@@ -1,7 +1,7 @@
 #pragma once
 // The graph a state-based animator runs: parameters, and per layer its states and the
 // transitions between them. Content (a JSON text asset, see engine/README.md).
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <string>
 #include <vector>

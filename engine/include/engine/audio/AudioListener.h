@@ -6,7 +6,7 @@ namespace engine {
 
 class AudioListener : public Behaviour {
 public:
-    static void describe(TypeInfo<AudioListener>& t) { t.base<Behaviour>(); }
+    static void describe(TypeInfo<AudioListener>& t);
 
     static float volume();
     static void setVolume(float v);

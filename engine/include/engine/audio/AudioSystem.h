@@ -1,7 +1,6 @@
 #pragma once
 // The sounds of one world: the audio list (clip names and lengths, content/audio.json), the
 // clips, the journal of every call with its time, and the backend that makes them heard.
-#include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 
@@ -12,6 +11,7 @@
 
 namespace engine {
 
+class World;
 class AudioListener;
 class AudioSource;
 
@@ -40,7 +40,7 @@ public:
     // Every call so far, oldest first.
     const std::vector<AudioCall>& journal() const { return journal_; }
     void record(AudioCall c);
-    double now() const { return world_.clock().unscaledTime(); }
+    double now() const;
 
     float listenerVolume = 1;
     bool listenerPaused = false;

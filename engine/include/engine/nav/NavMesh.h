@@ -3,12 +3,12 @@
 // straight way stays on the walkable ground, partial (ending where the ground first gives out)
 // when it does not, invalid when the start is off the ground.
 #include "engine/Math.h"
-#include "engine/World.h"
 
 #include <vector>
 
 namespace engine {
 
+class World;
 class NavArea;
 class NavMeshAgent;
 
@@ -51,9 +51,7 @@ public:
     bool calculatePath(Vec3 from, Vec3 to, NavMeshPath& path, float snap = 1.0f) const;
 
     // The running world's mesh.
-    static bool samplePositionNow(Vec3 p, NavMeshHit& hit, float maxDistance) {
-        return of(World::current()).samplePosition(p, hit, maxDistance);
-    }
+    static bool samplePositionNow(Vec3 p, NavMeshHit& hit, float maxDistance);
 
 private:
     void tick();

@@ -3,7 +3,6 @@
 // contact detection with trigger and collision callbacks, ignore rules and the queries.
 // Brute force over the colliders with bounding-box rejection: exact, and quick enough for the
 // few hundred objects a battle has.
-#include "engine/World.h"
 #include "engine/physics/Collider.h"
 
 #include <map>
@@ -13,6 +12,7 @@
 
 namespace engine {
 
+class World;
 class Rigidbody;
 class CharacterController;
 

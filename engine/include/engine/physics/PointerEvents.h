@@ -5,12 +5,15 @@
 // "onMouseDrag" every later frame while held, "onMouseUp" on release (to the collider pressed)
 // and "onMouseUpAsButton" when released over that same collider. It also serves the input's
 // world picker.
-#include "engine/World.h"
+
+#include "engine/Math.h"
+#include "engine/Object.h"
 
 #include <memory>
 
 namespace engine {
 
+class World;
 class Collider;
 
 class PointerEvents {

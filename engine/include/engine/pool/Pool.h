@@ -9,8 +9,6 @@
 // objects of the scene (`sources`, named by the object's name), or added at run time. The pool
 // named "PoolManager" is the shared one.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
 
 #include <map>
 #include <optional>

@@ -2,7 +2,7 @@
 // A material: a shader name, a render queue and named properties (colours, floats, textures
 // with offset and scale). Shared materials come from resource files; a renderer's own copy is
 // made the first time it asks for its material.
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 
 #include <map>

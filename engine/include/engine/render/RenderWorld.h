@@ -1,7 +1,6 @@
 #pragma once
 // What a frame shows: the enabled cameras and renderers, the shared materials loaded by path,
 // and the render settings. The software renderer reads it; nothing here draws.
-#include "engine/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 
@@ -12,6 +11,7 @@
 
 namespace engine {
 
+class World;
 class Camera;
 class Renderer;
 

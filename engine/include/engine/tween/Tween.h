@@ -9,12 +9,19 @@
 // pass the current value instead), onComplete after the last value is applied (after every
 // cycle of a loop). A tween whose object is destroyed ends silently; an inactive object's tweens
 // wait. `stop` ends tweens without callbacks.
-#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Value.h"
 #include "engine/tween/Ease.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+class World;
+}
 
 namespace engine::tween {
 

@@ -2,10 +2,13 @@
 // Advances every running tween of a world once a frame, in the tween phase (after routines and
 // delayed calls, before lateUpdate), in the order the tweens started. A tween added during the
 // phase first advances in the next frame; one removed during it is not advanced again.
-#include "engine/World.h"
 
 #include <memory>
 #include <vector>
+
+namespace engine {
+class World;
+}
 
 namespace engine::tween {
 
@@ -19,7 +22,7 @@ public:
 class TweenRunner {
 public:
     explicit TweenRunner(World& w);
-    static TweenRunner& of(World& w) { return w.service<TweenRunner>(); }
+    static TweenRunner& of(World& w);
 
     void add(Tickable* t);
     // Owned: deleted once removed (after the running phase, so it may remove itself).

@@ -2,7 +2,6 @@
 // Sends a method by name to a target (its own object when none) when its object is clicked,
 // pressed or released, with the touched object as the argument.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 
 #include <string>
 
@@ -15,7 +14,7 @@ public:
     static void describe(TypeInfo<ButtonMessage>& t);
 
     GameObject* target() const { return target_.get(); }
-    void setTarget(GameObject* g) { target_ = Ref<GameObject>(g); }
+    void setTarget(GameObject* g);
     const std::string& functionName() const { return functionName_; }
     void setFunctionName(const std::string& f) { functionName_ = f; }
     ButtonTrigger trigger() const { return trigger_; }

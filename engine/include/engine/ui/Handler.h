@@ -5,11 +5,17 @@
 // With a component type the call goes to that component only; without, to every component of
 // the target that declares the method. The argument (the touched object, a value) reaches
 // handlers with a parameter; handlers without one ignore it.
-#include "engine/GameObject.h"
+#include "engine/JsonFwd.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/Value.h"
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::ui {
 

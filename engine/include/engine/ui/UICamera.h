@@ -9,7 +9,6 @@
 // "OnDragEnd", "OnClick" (released over the pressed object without dragging), "OnScroll" (the
 // scroll amount, a float, to the object under the mouse).
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Math.h"
 
 namespace engine::ui {

@@ -1,16 +1,19 @@
 #pragma once
 // Per-world touch state behind UICamera: turns the frame's touches into messages.
-#include "engine/World.h"
 #include "engine/ui/UICamera.h"
 
 #include <vector>
+
+namespace engine {
+class World;
+}
 
 namespace engine::ui {
 
 class UIEvents {
 public:
     explicit UIEvents(World& w);
-    static UIEvents& of(World& w) { return w.service<UIEvents>(); }
+    static UIEvents& of(World& w);
 
     const TouchInfo* current() const { return current_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }

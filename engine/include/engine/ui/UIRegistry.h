@@ -1,10 +1,13 @@
 #pragma once
 // The UI objects of one world that the frame and the hit test walk: enabled panels, touch
 // areas and UI cameras. Components add and remove themselves on enable and disable.
-#include "engine/World.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace engine {
+class World;
+}
 
 namespace engine::ui {
 
@@ -15,7 +18,7 @@ class UICamera;
 class UIRegistry {
 public:
     explicit UIRegistry(World& w) : world_(&w) {}
-    static UIRegistry& of(World& w) { return w.service<UIRegistry>(); }
+    static UIRegistry& of(World& w);
 
     std::vector<Panel*> panels;
     std::vector<TouchArea*> touchAreas;

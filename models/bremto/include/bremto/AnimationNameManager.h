@@ -1,7 +1,8 @@
 #pragma once
 // Animation category to clip name, filled when the component is created from the editor array
 // `animationName` (records {"name": category, "aniname": clip}), which is dropped afterwards.
-#include "engine/Engine.h"
+#include "engine/JsonFwd.h"
+#include "engine/Component.h"
 
 #include <map>
 #include <string>

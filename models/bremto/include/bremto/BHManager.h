@@ -2,13 +2,16 @@
 // Per-scene material pairs ("BackScreen": the battle's dark screen behind skills), filled when the
 // component is created from the editor arrays `sceneNames`, `typeName` and `materials` (two
 // material paths per scene name, entries 2j and 2j+1), which are dropped afterwards.
-#include "engine/Engine.h"
-#include "engine/render/Material.h"
+#include "engine/Component.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Material;
+}
 
 namespace models::bremto {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Item choices per class (0 to 3): the current item name of each class and, per class, the item
 // level to its level-limit record.
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 #include <array>
 #include <map>

@@ -2,7 +2,7 @@
 // Object templates by object name, filled when the component is created from the editor array
 // `itemManager` (template paths; empty entries are skipped), which is dropped afterwards.
 #include "bremto/TemplateDic.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 namespace models::bremto {
 

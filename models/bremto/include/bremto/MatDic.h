@@ -1,10 +1,13 @@
 #pragma once
 // Materials by name: each request asks the engine for "QD/Materials/<name>" again (the engine
 // keeps the shared materials it has loaded); nothing is cached here.
-#include "engine/render/Material.h"
 
 #include <memory>
 #include <string_view>
+
+namespace engine {
+class Material;
+}
 
 namespace models::bremto {
 

@@ -1,11 +1,15 @@
 #pragma once
 // A named set of materials, as the editor fills it: {"materialsName": "...", "material": [paths]}.
+#include "engine/JsonFwd.h"
 #include "engine/TypeInfo.h"
-#include "engine/render/Material.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Material;
+}
 
 namespace models::bremto {
 

@@ -2,7 +2,7 @@
 // Material sets by name, filled when the component is created from the editor array
 // `materialManager`, which is dropped afterwards (an empty array is kept as it is).
 #include "bremto/Materials.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,6 @@
 // Object templates by name. Names in the asset list (filled at start-up from the bundle list)
 // load from "Movie/<bundle>/<name>"; every other name from "QD/Prefab/" plus the hero folder
 // picked by the name's fourth character. The 50 most recently used templates stay cached.
-#include "engine/Resources.h"
 
 #include <functional>
 #include <map>
@@ -10,6 +9,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+struct Template;
+}
 
 namespace models::bremto {
 

@@ -4,7 +4,7 @@
 // `aniIndex` when the component is created. The last hub created is `my`.
 #include "bremto/MatDic.h"
 #include "bremto/PrefabDic.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
 
 #include <map>
 #include <string>

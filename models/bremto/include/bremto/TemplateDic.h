@@ -1,13 +1,16 @@
 #pragma once
 // Name-to-template dictionaries of the small inspector-filled registries, and the shared step
 // that fills one from an editor array of template paths.
-#include "engine/Resources.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+struct Template;
+}
 
 namespace models::bremto {
 
