@@ -4,10 +4,9 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/SheetCheck.h"
 
 namespace shell {
-
-namespace {
 
 int checkSheets(engine::World& w) {
     int errors = 0;
@@ -21,9 +20,5 @@ int checkSheets(engine::World& w) {
         }
     return errors;
 }
-
-ENGINE_CONTENT_CHECK("sheets", checkSheets)
-
-}  // namespace
 
 }  // namespace shell

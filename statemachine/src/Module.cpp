@@ -1,7 +1,9 @@
 #include "statemachine/Module.h"
 
 #include "statemachine/AddToParameterCollection.h"
+#include "statemachine/GraphCheck.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "engine/ContentChecks.h"
 #include "engine/TypeInfo.h"
 
 namespace StateMachine {
@@ -9,6 +11,7 @@ namespace StateMachine {
 void registerTypes() {
     engine::registerComponent<::StateMachine::AddToParameterCollection>("AddToParameterCollection");
     engine::registerComponent<::StateMachine::StateMachineBehaviour>("StateMachineBehaviour");
+    engine::ContentChecks::instance().add("graphs", checkGraphs);
 }
 
 }  // namespace StateMachine

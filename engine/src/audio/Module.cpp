@@ -1,7 +1,9 @@
 #include "engine/audio/Module.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
@@ -9,6 +11,7 @@ namespace engine {
 void registerAudio() {
     registerComponent<AudioListener>("AudioListener");
     registerComponent<AudioSource>("AudioSource");
+    ContentChecks::instance().add("audio list", checkAudioList);
 }
 
 }  // namespace engine
