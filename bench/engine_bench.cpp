@@ -1,5 +1,6 @@
 // Engine core: update dispatch, routine resumption, messages by name, path lookup, destroys.
 #include "engine/Engine.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 
 #include "AllocCounter.h"
@@ -169,7 +170,13 @@ BENCHMARK(BM_DeferredDestroy1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(
-        argc, argv, {{"BM_UpdateDispatch", "BM_VirtualCallLoop"}, {"BM_RoutineResume", "BM_BareCoroutineResume"}});
+        argc, argv, {{"BM_UpdateDispatch", "BM_VirtualCallLoop"}, {"BM_RoutineResume", "BM_BareCoroutineResume"}}, registerModules);
 }

@@ -1,8 +1,10 @@
 // State machines: 500 runners of a five-state graph stepping together.
 #include "engine/Engine.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "statemachine/BoolParameter.h"
 #include "statemachine/FloatParameter.h"
+#include "statemachine/Module.h"
 #include "statemachine/StateMachineBehaviour.h"
 
 #include "AllocCounter.h"
@@ -205,8 +207,16 @@ STATEMACHINE_NODE_NAMED(Accumulate, "BenchAccumulate")
 STATEMACHINE_NODE_NAMED(Reached, "BenchReached")
 STATEMACHINE_NODE_NAMED(IsSet, "BenchIsSet")
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+    StateMachine::registerTypes();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(argc, argv,
                                          {{"BM_Step500Runners", "BM_HandWrittenSwitch500"},
-                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"}});
+                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"}},
+                                         registerModules);
 }

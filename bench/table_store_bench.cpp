@@ -2,8 +2,10 @@
 // against pugixml and nlohmann-json parsing the same texts alone, and a lookup by key column
 // on a 20,000-row sheet.
 #include "engine/Engine.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/Module.h"
 #include "shell/SheetReader.h"
 
 #include "AllocCounter.h"
@@ -175,7 +177,16 @@ void BM_LookupByKeyColumn(benchmark::State& st) {
 BENCHMARK(BM_LookupByKeyColumn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+void registerModules() {
+    engine::registerCore();
+    shell::registerTypes();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(
-        argc, argv, {{"BM_StoreReading", "BM_ParsersAlone"}, {"BM_XmlSheets", "BM_XmlParse"}, {"BM_JsonSheets", "BM_JsonParse"}});
+        argc, argv, {{"BM_StoreReading", "BM_ParsersAlone"}, {"BM_XmlSheets", "BM_XmlParse"}, {"BM_JsonSheets", "BM_JsonParse"}},
+        registerModules);
 }

@@ -1,9 +1,12 @@
 // World facilities: navigation agents walking and physics overlap queries, per frame.
 #include "engine/Engine.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
+#include "engine/nav/Module.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Module.h"
 #include "engine/physics/Physics.h"
 
 #include "AllocCounter.h"
@@ -57,5 +60,13 @@ BENCHMARK(BM_AgentsAndOverlapQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+    engine::registerNavigation();
+    engine::registerPhysics();
+}
+}  // namespace
+
 // No baselines here; the report carries the load average.
-int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}, registerModules); }
