@@ -43,15 +43,9 @@ void AudioSystem::readList() {
     world_.addContentErrors(ctx.errors);
 }
 
-namespace {
-
 int checkAudioList(World& w) {
     return countContentErrors(w, [&] { AudioSystem::of(w).readList(); });
 }
-
-ENGINE_CONTENT_CHECK("audio list", checkAudioList)
-
-}  // namespace
 
 std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& path) {
     if (!listRead_) readList();
