@@ -1,7 +1,9 @@
 #include "shell/Module.h"
 
 #include "shell/AutoXmlParser.h"
+#include "shell/BlackScreenLoad.h"
 #include "shell/CPrevLoadGameScene.h"
+#include "shell/LevelLoader.h"
 #include "shell/Logo.h"
 #include "shell/UserData.h"
 #include "engine/Describe.h"
@@ -10,7 +12,9 @@ namespace shell {
 
 void registerTypes() {
     engine::registerComponent<shell::AutoXmlParser>("AutoXmlParser");
+    engine::registerComponent<shell::BlackScreenLoad>("BlackScreenLoad");
     engine::registerComponent<shell::CPrevLoadGameScene>("CPrevLoadGameScene");
+    engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
     engine::registerComponent<shell::UserData>("UserData");
 }

@@ -169,3 +169,30 @@ TEST(Files, StartUpRemovesOnlyTheStorageFoldersStaleTemporaries) {
     loop.restart();
     EXPECT_FALSE(log::capturedContains("temporary file"));
 }
+
+// Only cached assets that nobody else holds are dropped: a held one stays shared (the same
+// object, even after its file changed), a dropped one is read from disk again.
+TEST(Resources, UnloadUnusedAssetsDropsOnlyWhatNothingHolds) {
+    TestLoop loop;
+    loop.writeContent("Resources/Json/held.json", "old held");
+    loop.writeContent("Resources/Json/loose.json", "old loose");
+    loop.writeContent("Resources/Prefab/thing.prefab", R"({"name": "Old"})");
+    auto& res = loop.world().resources();
+    auto held = res.loadText("Json/held");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(res.loadText("Json/loose"), nullptr);
+    ASSERT_NE(res.loadTemplate("Prefab/thing"), nullptr);
+    auto root = loop.contentRoot() / "Resources";
+    ASSERT_TRUE(files::writeAtomic(root / "Json/held.json", "new held"));
+    ASSERT_TRUE(files::writeAtomic(root / "Json/loose.json", "new loose"));
+    ASSERT_TRUE(files::writeAtomic(root / "Prefab/thing.prefab", R"({"name": "New"})"));
+
+    EXPECT_EQ(res.unloadUnusedAssets(), 2u);
+    EXPECT_EQ(res.loadText("Json/held"), held);
+    EXPECT_EQ(res.loadText("Json/held")->text, "old held");
+    EXPECT_EQ(res.loadText("Json/loose")->text, "new loose");
+    EXPECT_EQ(res.loadTemplate("Prefab/thing")->root.at("name"), "New");
+    held.reset();
+    EXPECT_EQ(res.unloadUnusedAssets(), 3u);
+    EXPECT_EQ(res.loadText("Json/held")->text, "new held");
+}
