@@ -1,4 +1,5 @@
 #include "shell/BlackScreenLoad.h"
+#include "engine/Describe.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 #include "shell/LevelLoader.h"
+#include "engine/Describe.h"
 
 #include "engine/Log.h"
 #include "engine/World.h"

@@ -5,6 +5,8 @@
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/LevelLoader.h"
 #include "shell/Logo.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundPlayEvent.h"
 #include "shell/UserData.h"
 #include "engine/Describe.h"
 
@@ -16,6 +18,8 @@ void registerTypes() {
     engine::registerComponent<shell::CPrevLoadGameScene>("CPrevLoadGameScene");
     engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
+    engine::registerComponent<shell::SoundManager>("SoundManager");
+    engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
     engine::registerComponent<shell::UserData>("UserData");
 }
 

@@ -191,7 +191,7 @@ TEST(Resources, UnloadUnusedAssetsDropsOnlyWhatNothingHolds) {
     EXPECT_EQ(res.loadText("Json/held"), held);
     EXPECT_EQ(res.loadText("Json/held")->text, "old held");
     EXPECT_EQ(res.loadText("Json/loose")->text, "new loose");
-    EXPECT_EQ(res.loadTemplate("Prefab/thing")->root.at("name"), "New");
+    EXPECT_EQ(res.loadTemplate("Prefab/thing")->root->at("name"), "New");
     held.reset();
     EXPECT_EQ(res.unloadUnusedAssets(), 3u);
     EXPECT_EQ(res.loadText("Json/held")->text, "new held");

@@ -1,4 +1,10 @@
 // Localisation: texts in code, labels and sheet columns follow the device language at each call.
+#include "engine/Describe.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/platform/Platform.h"
 #include "shell/AutoXmlParser.h"

@@ -1,4 +1,10 @@
 // Scene changes: LevelLoader's loads and the black loading screen with its tips and spinner.
+#include "engine/Describe.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/FrameRenderer.h"

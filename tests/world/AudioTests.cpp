@@ -134,6 +134,37 @@ TEST_F(AudioTest, SceneSourcesPlayOnAwakeAndMuteSilences) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(AudioTest, ClipsUnderAFolderJoinTheListAndTheSoundFilesInPathOrder) {
+    loop.writeContent("audio.json", R"({"clips": {"Fx/b/zap": 0.2, "Fx/hit": 0.3, "Fx/swing": 0.4,
+      "FxOther/hit": 1, "Music/town": 60}})");
+    loop.writeContent("Resources/Fx/hit.wav", "");     // in the list and a file: one clip, the list's length
+    loop.writeContent("Resources/Fx/a/pop.ogg", "");   // a file only, in a subfolder
+    loop.writeContent("Resources/Fx/readme.txt", "");  // not a sound
+    loop.writeContent("Resources/Music/town.mp3", "");
+    loop.restart();
+    log::clearCaptured();
+    auto paths = [&](const std::string& folder) {
+        std::vector<std::string> out;
+        for (auto& c : sys().clipsUnder(folder)) out.push_back(c->path);
+        return out;
+    };
+    const std::vector<std::string> fx{"Fx/a/pop", "Fx/b/zap", "Fx/hit", "Fx/swing"};
+    EXPECT_EQ(paths("Fx"), fx);
+    EXPECT_EQ(paths("Fx/"), fx);
+    EXPECT_EQ(paths("Fx/a"), std::vector<std::string>{"Fx/a/pop"});
+    EXPECT_EQ(paths("Nothing"), std::vector<std::string>{});
+    EXPECT_EQ(paths("").size(), 6u);
+    auto clips = sys().clipsUnder("Fx");
+    EXPECT_EQ(clips[0]->name, "pop");
+    EXPECT_FLOAT_EQ(clips[0]->length, 0.0f);
+    EXPECT_TRUE(clips[2]->file.has_value());
+    EXPECT_FLOAT_EQ(clips[2]->length, 0.3f);
+    EXPECT_EQ(clips[2], AudioClip::load("Fx/hit"));  // the same clip objects as by path
+    // Looking a clip up without the error: none, and nothing logged.
+    EXPECT_EQ(sys().findClip("Fx/none"), nullptr);
+    EXPECT_FALSE(log::capturedContains("does not exist"));
+}
+
 // A short silent PCM file.
 std::string silentWav() {
     std::string w = "RIFF____WAVEfmt ";
