@@ -1,7 +1,5 @@
 #include "RatioReporter.h"
 
-#include "Modules.h"
-
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -70,8 +68,8 @@ std::string RatioReporter::loadAverage() {
     return a + " " + b + " " + c;
 }
 
-int RatioReporter::runMain(int argc, char** argv, Pairs pairs) {
-    app::registerModules();
+int RatioReporter::runMain(int argc, char** argv, Pairs pairs, void (*registerModules)()) {
+    registerModules();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter(std::move(pairs), isatty(fileno(stdout)) ? OO_Color : OO_None);

@@ -22,8 +22,9 @@ public:
 
     // /proc/loadavg's first three figures ("1.20 0.95 0.80"), or "unknown".
     static std::string loadAverage();
-    // Runs the benchmarks named on the command line and reports them with these pairs.
-    static int runMain(int argc, char** argv, Pairs pairs);
+    // Registers the modules the benchmarks use, then runs the benchmarks named on the command
+    // line and reports them with these pairs.
+    static int runMain(int argc, char** argv, Pairs pairs, void (*registerModules)());
 
 private:
     Pairs pairs_;

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 
 #include "AllocCounter.h"
@@ -186,7 +187,13 @@ BENCHMARK(BM_DeferredDestroy1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(
-        argc, argv, {{"BM_UpdateDispatch", "BM_VirtualCallLoop"}, {"BM_RoutineResume", "BM_BareCoroutineResume"}});
+        argc, argv, {{"BM_UpdateDispatch", "BM_VirtualCallLoop"}, {"BM_RoutineResume", "BM_BareCoroutineResume"}}, registerModules);
 }

@@ -1,7 +1,13 @@
 // Local server: changing requests (nickname, formation, tutorial record) with their file rewrites.
+#include "bremto/Module.h"
+#include "engine/Module.h"
+#include "engine/render/Module.h"
+#include "engine/ui/Module.h"
 #include "server/CLogicClients.h"
 #include "server/JsonFields.h"
+#include "server/Module.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/Module.h"
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -98,5 +104,16 @@ BENCHMARK(BM_RenderUserRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+    engine::registerRendering();
+    engine::registerUi();
+    models::bremto::registerTypes();
+    shell::registerTypes();
+    server::registerTypes();
+}
+}  // namespace
+
 // No baselines here; the report carries the load average.
-int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}, registerModules); }

@@ -15,9 +15,11 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "statemachine/BoolParameter.h"
 #include "statemachine/FloatParameter.h"
+#include "statemachine/Module.h"
 #include "statemachine/StateMachineBehaviour.h"
 
 #include "AllocCounter.h"
@@ -223,8 +225,16 @@ STATEMACHINE_NODE_NAMED(Accumulate, "BenchAccumulate")
 STATEMACHINE_NODE_NAMED(Reached, "BenchReached")
 STATEMACHINE_NODE_NAMED(IsSet, "BenchIsSet")
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+    StateMachine::registerTypes();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(argc, argv,
                                          {{"BM_Step500Runners", "BM_HandWrittenSwitch500"},
-                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"}});
+                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"}},
+                                         registerModules);
 }

@@ -17,8 +17,10 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/Module.h"
 #include "shell/SheetReader.h"
 
 #include "AllocCounter.h"
@@ -192,7 +194,16 @@ void BM_LookupByKeyColumn(benchmark::State& st) {
 BENCHMARK(BM_LookupByKeyColumn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+void registerModules() {
+    engine::registerCore();
+    shell::registerTypes();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(
-        argc, argv, {{"BM_StoreReading", "BM_ParsersAlone"}, {"BM_XmlSheets", "BM_XmlParse"}, {"BM_JsonSheets", "BM_JsonParse"}});
+        argc, argv, {{"BM_StoreReading", "BM_ParsersAlone"}, {"BM_XmlSheets", "BM_XmlParse"}, {"BM_JsonSheets", "BM_JsonParse"}},
+        registerModules);
 }

@@ -15,8 +15,10 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Module.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchArea.h"
@@ -105,5 +107,12 @@ BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+    engine::registerUi();
+}
+}  // namespace
+
 // No baselines here; the report carries the load average.
-int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}, registerModules); }

@@ -15,10 +15,13 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
+#include "engine/nav/Module.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Module.h"
 #include "engine/physics/Physics.h"
 
 #include "AllocCounter.h"
@@ -74,5 +77,13 @@ BENCHMARK(BM_AgentsAndOverlapQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+void registerModules() {
+    engine::registerCore();
+    engine::registerNavigation();
+    engine::registerPhysics();
+}
+}  // namespace
+
 // No baselines here; the report carries the load average.
-int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}); }
+int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}, registerModules); }

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+bool sameFunction(const ContentCheckFn& a, const ContentCheckFn& b) {
+    auto* fa = a.target<int (*)(World&)>();
+    auto* fb = b.target<int (*)(World&)>();
+    return fa && fb && *fa == *fb;
+}
+}  // namespace
+
 ContentChecks& ContentChecks::instance() {
     static ContentChecks c;
     return c;
@@ -15,6 +23,7 @@ ContentChecks& ContentChecks::instance() {
 bool ContentChecks::add(const std::string& name, ContentCheckFn fn) {
     for (auto& e : checks_)
         if (e.name == name) {
+            if (sameFunction(e.fn, fn)) return true;
             refused_.push_back(name);
             return false;
         }

@@ -1,12 +1,18 @@
 #include "engine/Module.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/Transform.h"
 #include "engine/Describe.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
 void registerCore() {
     registerComponent<Transform>("Transform");
+    auto& checks = ContentChecks::instance();
+    checks.add("scenes", checkScenes);
+    checks.add("templates", checkTemplates);
+    checks.add("input scripts", input::checkInputScripts);
 }
 
 }  // namespace engine

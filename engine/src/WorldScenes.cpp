@@ -454,8 +454,6 @@ void World::switchScenes() {
 
 namespace engine {
 
-namespace {
-
 // Every scene under scenes/ (the build list aside) loads; a scene that cannot be read or built
 // counts at least one error.
 int checkScenes(World& w) {
@@ -487,10 +485,5 @@ int checkTemplates(World& w) {
     }
     return errors;
 }
-
-}  // namespace
-
-ENGINE_CONTENT_CHECK("scenes", checkScenes)
-ENGINE_CONTENT_CHECK("templates", checkTemplates)
 
 }  // namespace engine

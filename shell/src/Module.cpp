@@ -5,10 +5,12 @@
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/LevelLoader.h"
 #include "shell/Logo.h"
+#include "shell/SheetCheck.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayEvent.h"
 #include "shell/UserData.h"
 #include "engine/Describe.h"
+#include "engine/ContentChecks.h"
 
 namespace shell {
 
@@ -21,6 +23,7 @@ void registerTypes() {
     engine::registerComponent<shell::SoundManager>("SoundManager");
     engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
     engine::registerComponent<shell::UserData>("UserData");
+    engine::ContentChecks::instance().add("sheets", checkSheets);
 }
 
 }  // namespace shell

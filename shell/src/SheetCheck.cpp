@@ -1,14 +1,14 @@
 // The content check for table sheets: every sheet asset under Xml/ and Json/ goes through the
 // table store's own readers.
+#include "shell/SheetCheck.h"
+
 #include "engine/ContentChecks.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
-#include "engine/Json.h"
 
 namespace shell {
-
-namespace {
 
 int checkSheets(engine::World& w) {
     int errors = 0;
@@ -22,9 +22,5 @@ int checkSheets(engine::World& w) {
         }
     return errors;
 }
-
-ENGINE_CONTENT_CHECK("sheets", checkSheets)
-
-}  // namespace
 
 }  // namespace shell

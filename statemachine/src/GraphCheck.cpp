@@ -2,13 +2,12 @@
 // runner reads it.
 #include "engine/ContentChecks.h"
 #include "engine/World.h"
+#include "statemachine/GraphCheck.h"
 #include "statemachine/GraphFile.h"
 
 #include <algorithm>
 
 namespace StateMachine {
-
-namespace {
 
 int checkGraphs(engine::World& w) {
     int errors = 0;
@@ -19,9 +18,5 @@ int checkGraphs(engine::World& w) {
     }
     return errors;
 }
-
-ENGINE_CONTENT_CHECK("graphs", checkGraphs)
-
-}  // namespace
 
 }  // namespace StateMachine

@@ -1,9 +1,14 @@
 #include "TestComponents.h"
+#include "engine/ContentChecks.h"
+#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
+#include "engine/ui/Module.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 using namespace testing_engine;
@@ -109,4 +114,23 @@ TEST_F(Registration, OneTypeMayBeRegisteredAgainOrUnderASecondName) {
     EXPECT_EQ(TypeRegistry::instance().find("RecorderAliasForRegistrationTests"), &typeOf<Recorder>());
     EXPECT_EQ(typeOf<Recorder>().name, "Recorder");  // keeps its first name
     EXPECT_FALSE(log::capturedContains("registered as"));
+}
+
+TEST_F(Registration, AModuleRegisteringAgainAddsNoSecondContentCheckButAnotherCheckUnderItsNameIsRefused) {
+    auto& checks = ContentChecks::instance();
+    const auto before = checks.names();
+    ASSERT_EQ(std::count(before.begin(), before.end(), "scenes"), 1);
+    ASSERT_EQ(std::count(before.begin(), before.end(), "atlases"), 1);
+    registerCore();
+    registerUi();
+    EXPECT_EQ(checks.names(), before);
+
+    TestLoop loop;
+    EXPECT_EQ(checks.runAll(loop.world()), 0);
+    EXPECT_FALSE(log::capturedContains("is added twice"));
+
+    EXPECT_FALSE(checks.add("scenes", [](World&) { return 0; }));
+    EXPECT_EQ(checks.names(), before);
+    EXPECT_EQ(checks.runAll(loop.world()), 1);
+    EXPECT_EQ(log::capturedCount("content check 'scenes' is added twice; the first one runs"), 1u);
 }

@@ -1,7 +1,5 @@
 #include "FuzzSandbox.h"
 
-#include "Modules.h"
-
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -38,7 +36,7 @@ Sandbox& Sandbox::get() {
 }
 
 Sandbox::Sandbox() {
-    app::registerModules();
+    registerModules();
     root_ = baseFolder() / ("morvane-fuzz-" + std::to_string(::getpid()));
     content_ = root_ / "content";
     storage_ = root_ / "storage";

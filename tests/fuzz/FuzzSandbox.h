@@ -40,6 +40,9 @@ private:
     std::filesystem::path root_, content_, storage_;
 };
 
+// The modules the target uses, registered when the sandbox is made: each target defines it.
+void registerModules();
+
 // Logging goes to the capture buffer only (no console unless MORVANE_FUZZ_LOG=1), emptied
 // for every input.
 void quietLog();

@@ -4,9 +4,11 @@
 #include "FuzzSandbox.h"
 
 #include "../statemachine/TestNodes.h"
+#include "engine/Module.h"
 #include "engine/World.h"
 #include "statemachine/GlobalParameterCollection.h"
 #include "statemachine/GraphFile.h"
+#include "statemachine/Module.h"
 #include "statemachine/StateMachineBehaviour.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,4 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runner->EnableStateMachine();
     for (int i = 0; i < 3 * StateMachine::StateMachineBehaviour::kStepFrames + 1; ++i) world.frame();
     return 0;
+}
+
+void fuzz::registerModules() {
+    engine::registerCore();
+    StateMachine::registerTypes();
 }

@@ -2,8 +2,13 @@
 // until it ends (at most a few hundred frames).
 #include "FuzzSandbox.h"
 
+#include "engine/Module.h"
 #include "engine/World.h"
+#include "engine/draw/Module.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/Module.h"
+#include "engine/render/Module.h"
+#include "engine/ui/Module.h"
 
 #include <filesystem>
 
@@ -61,4 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         world.frame();
     }
     return 0;
+}
+
+void fuzz::registerModules() {
+    engine::registerCore();
+    engine::registerPhysics();
+    engine::registerRendering();
+    engine::registerUi();
+    engine::registerDrawing();
 }

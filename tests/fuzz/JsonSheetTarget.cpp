@@ -2,6 +2,8 @@
 // a skill sheet (rows wrapped in an object), as the table store reads them.
 #include "FuzzSandbox.h"
 
+#include "engine/Module.h"
+#include "shell/Module.h"
 #include "shell/SheetReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,4 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)shell::sheetreader::readJsonRows(text, rows, error);
     (void)shell::sheetreader::readWrappedJson(text, wrapped, error);
     return 0;
+}
+
+void fuzz::registerModules() {
+    engine::registerCore();
+    shell::registerTypes();
 }

@@ -3,6 +3,7 @@
 // frames run so the components' start-up reads their fields.
 #include "FuzzSandbox.h"
 
+#include "Modules.h"
 #include "engine/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,4 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world.instantiate("Fuzz/Template");
     for (int i = 0; i < 3; ++i) world.frame();
     return 0;
+}
+
+void fuzz::registerModules() {
+    app::registerModules();
 }

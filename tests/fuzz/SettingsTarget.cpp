@@ -3,6 +3,7 @@
 #include "FuzzSandbox.h"
 
 #include "engine/JsonText.h"
+#include "engine/Module.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/Json.h"
@@ -36,4 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& k : keys)
         if (s.hasKey(k) != again.hasKey(k)) std::abort();
     return 0;
+}
+
+void fuzz::registerModules() {
+    engine::registerCore();
 }

@@ -1,10 +1,10 @@
-// The test binaries' main: registers the game's types, as the binary does, then runs the tests.
-#include "Modules.h"
+// The test binaries' main: registers the modules the binary's tests use, then runs the tests.
+#include "support/TestModules.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    app::registerModules();
+    tests::registerModules();
     return RUN_ALL_TESTS();
 }

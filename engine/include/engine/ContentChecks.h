@@ -1,8 +1,8 @@
 #pragma once
 // The checks `morvane --check-content` runs: each facility adds one for its kind of content file
-// (scenes, templates, clip lists, atlases, materials, input scripts, graphs, sheets, ...). A
-// check reads every file of its kind under the world's content root and returns how many content
-// errors it found (each one logged with its file).
+// (scenes, templates, clip lists, atlases, materials, input scripts, graphs, sheets, ...) from its
+// library's registration function. A check reads every file of its kind under the world's content
+// root and returns how many content errors it found (each one logged with its file).
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ class ContentChecks {
 public:
     static ContentChecks& instance();
     // A second check under one name is refused (reported when the checks run); the first stays.
+    // The same function under its own name again (a module registering twice) is no second check.
     bool add(const std::string& name, ContentCheckFn fn);
     std::vector<std::string> names() const;
     // Runs every check in name order, logging each one's count; returns the total.
@@ -34,11 +35,8 @@ private:
 // Errors that `fn` adds to the world's content-error count.
 int countContentErrors(World& w, const std::function<void()>& fn);
 
-}  // namespace engine
+// The core's checks: every scene under scenes/ loads, every template under Resources makes a copy.
+int checkScenes(World& w);
+int checkTemplates(World& w);
 
-#define ENGINE_CONTENT_CHECK_CONCAT_INNER(a, b) a##b
-#define ENGINE_CONTENT_CHECK_CONCAT(a, b) ENGINE_CONTENT_CHECK_CONCAT_INNER(a, b)
-// Adds a check from a source file: ENGINE_CONTENT_CHECK("atlases", checkAtlases)
-#define ENGINE_CONTENT_CHECK(NAME, FN)                                                  \
-    static const bool ENGINE_CONTENT_CHECK_CONCAT(engine_content_check_, __LINE__) = \
-        ::engine::ContentChecks::instance().add(NAME, FN);
+}  // namespace engine

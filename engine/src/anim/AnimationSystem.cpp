@@ -64,6 +64,8 @@ void reportRepeatedNames(const AnimatorController& c, LoadContext& ctx) {
                 }
 }
 
+}  // namespace
+
 // JSON text assets that are clip lists ({"clips": [...]}) or animator controllers ({"layers":
 // [...]}) are read as the facility reads them.
 int checkAnimationFiles(World& w) {
@@ -91,10 +93,6 @@ int checkAnimationFiles(World& w) {
     }
     return errors;
 }
-
-ENGINE_CONTENT_CHECK("clip lists and controllers", checkAnimationFiles)
-
-}  // namespace
 
 AnimationSystem::AnimationSystem(World& w) : world_(w) {
     world_.addHook(Phase::Animation, hookOrder::kAnimation, [this] { tick(); });

@@ -1,6 +1,8 @@
 #include "engine/anim/Module.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/Describe.h"
 
@@ -9,6 +11,7 @@ namespace engine {
 void registerAnimation() {
     registerComponent<Animation>("Animation");
     registerComponent<Animator>("Animator");
+    ContentChecks::instance().add("clip lists and controllers", checkAnimationFiles);
 }
 
 }  // namespace engine

@@ -45,15 +45,9 @@ void AudioSystem::readList() {
     world_.addContentErrors(ctx.errors);
 }
 
-namespace {
-
 int checkAudioList(World& w) {
     return countContentErrors(w, [&] { AudioSystem::of(w).readList(); });
 }
-
-ENGINE_CONTENT_CHECK("audio list", checkAudioList)
-
-}  // namespace
 
 const std::vector<std::string>& AudioSystem::soundExtensions() {
     static const std::vector<std::string> e{".wav", ".ogg", ".mp3"};

@@ -1,7 +1,9 @@
 #include "engine/draw/Module.h"
 
+#include "engine/draw/FrameRenderer.h"
 #include "engine/draw/UiPass.h"
 #include "engine/draw/WorldPass.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ void registerDrawing() {
     // A scripted tap asks the UI first: a widget drawn over a world object takes the tap.
     draw::UiPass::install();
     draw::WorldPass::install();
+    input::InputScript::setScreenshotTaker(
+        [](World& w, const std::string& file) { draw::FrameRenderer::of(w).captureScreenshot(file); });
 }
 
 }  // namespace engine

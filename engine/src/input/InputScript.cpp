@@ -4,7 +4,6 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/draw/FrameRenderer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +18,11 @@ namespace {
 std::vector<InputScript::Locator>& locators() {
     static std::vector<InputScript::Locator> l;
     return l;
+}
+
+InputScript::ScreenshotTaker& screenshotTaker() {
+    static InputScript::ScreenshotTaker take;
+    return take;
 }
 
 bool parsePoint(const std::string& s, Vec2& out) {
@@ -45,6 +49,9 @@ std::string trim(const std::string& s) {
     size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
 }
+
+}  // namespace
+
 // Input scripts kept with the content: every "*.input" file under the content root.
 int checkInputScripts(World& w) {
     namespace fs = std::filesystem;
@@ -61,11 +68,9 @@ int checkInputScripts(World& w) {
     return errors;
 }
 
-ENGINE_CONTENT_CHECK("input scripts", checkInputScripts)
-
-}  // namespace
-
 void InputScript::addLocator(Locator l) { locators().push_back(std::move(l)); }
+
+void InputScript::setScreenshotTaker(ScreenshotTaker take) { screenshotTaker() = std::move(take); }
 
 std::optional<Vec2> InputScript::locate(GameObject& g) {
     for (auto& l : locators())
@@ -220,7 +225,10 @@ void InputScript::beforeFrame(World& w) {
             case Step::Kind::Scroll: in.scroll(s.amount); return;
             case Step::Kind::Screenshot: {
                 std::string file = s.text.empty() ? "shots/script-" + std::to_string(++shots_) + ".png" : s.text;
-                draw::FrameRenderer::of(w).captureScreenshot(file);
+                if (auto& take = screenshotTaker())
+                    take(w, file);
+                else
+                    ELOG_ERROR("input script line {}: no drawing to take screenshot '{}' from", s.line, file);
                 break;
             }
             case Step::Kind::Quit: w.requestQuit(); return;

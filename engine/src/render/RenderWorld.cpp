@@ -55,8 +55,6 @@ std::shared_ptr<Material> RenderWorld::material(const std::string& path) {
     return m;
 }
 
-namespace {
-
 // Every material file under Resources.
 int checkMaterials(World& w) {
     int errors = 0;
@@ -64,10 +62,6 @@ int checkMaterials(World& w) {
         errors += countContentErrors(w, [&] { RenderWorld::of(w).material(path); });
     return errors;
 }
-
-ENGINE_CONTENT_CHECK("materials", checkMaterials)
-
-}  // namespace
 
 RenderSettings& RenderSettings::current() { return RenderWorld::of(World::current()).settings; }
 

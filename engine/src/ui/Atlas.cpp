@@ -45,6 +45,8 @@ bool readSprite(ContentReader r, SpriteData& d) {
     return true;
 }
 
+}  // namespace
+
 // Every atlas file under Resources.
 int checkAtlases(World& w) {
     int errors = 0;
@@ -59,10 +61,6 @@ int checkAtlases(World& w) {
     }
     return errors;
 }
-
-ENGINE_CONTENT_CHECK("atlases", checkAtlases)
-
-}  // namespace
 
 const SpriteData* Atlas::sprite(const std::string& n) const {
     auto it = index_.find(n);

@@ -1,6 +1,8 @@
 #include "engine/ui/Module.h"
 
+#include "engine/ContentChecks.h"
 #include "engine/pool/Pool.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonMessage.h"
 #include "engine/ui/CenterOnChild.h"
@@ -61,6 +63,7 @@ void registerUi() {
     registerComponent<ui::TweenWidth>("ui.TweenWidth");
     registerComponent<ui::UICamera>("ui.UICamera");
     registerComponent<ui::Widget>("ui.Widget");
+    ContentChecks::instance().add("atlases", ui::checkAtlases);
 }
 
 }  // namespace engine

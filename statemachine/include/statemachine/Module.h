@@ -1,5 +1,6 @@
 #pragma once
 // Registers the component types of the state machine under the names content files use.
+// It also adds the library's content checks (`engine/ContentChecks.h`).
 // Call it once the log is open, before loading content; calling it again does nothing.
 
 namespace StateMachine {

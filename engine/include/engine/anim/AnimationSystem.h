@@ -39,4 +39,8 @@ private:
     std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
 };
 
+// The content check: every clip list and animator controller among the JSON text assets; the
+// errors found.
+int checkAnimationFiles(World& w);
+
 }  // namespace engine

@@ -72,4 +72,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
 };
 
+// The content check: the audio list read as the game reads it; the errors found.
+int checkAudioList(World& w);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Installs the drawing passes (world, then UI) and their tap locators for input scripts.
+// Installs the drawing passes (world, then UI), their tap locators for input scripts and the
+// screenshots that input scripts ask for.
 // Call it once the log is open, before the first frame; calling it again does nothing.
 
 namespace engine {

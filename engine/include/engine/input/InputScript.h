@@ -57,6 +57,11 @@ public:
     static void addLocator(Locator l);
     static std::optional<Vec2> locate(GameObject& g);
 
+    // Takes a screenshot at the end of this frame (the drawing facility sets it); without one a
+    // screenshot step is a logged error.
+    using ScreenshotTaker = std::function<void(World&, const std::string& file)>;
+    static void setScreenshotTaker(ScreenshotTaker take);
+
 private:
     bool parseLine(const std::string& line, int number, const std::string& name);
     std::vector<Step> steps_;
@@ -69,5 +74,8 @@ private:
     int shots_ = 0;
     std::string keyToRelease_;
 };
+
+// The content check: every "*.input" file under the content root loads; the scripts that do not.
+int checkInputScripts(World& w);
 
 }  // namespace engine::input

@@ -41,4 +41,7 @@ private:
     std::map<std::string, std::shared_ptr<Material>> materials_;
 };
 
+// The content check: every material file under Resources; the errors found.
+int checkMaterials(World& w);
+
 }  // namespace engine

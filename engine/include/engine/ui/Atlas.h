@@ -53,4 +53,7 @@ private:
     std::unordered_map<std::string, size_t> index_;
 };
 
+// The content check: every atlas file under Resources read as the game reads it; the errors found.
+int checkAtlases(World& w);
+
 }  // namespace engine::ui
