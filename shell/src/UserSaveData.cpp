@@ -9,6 +9,8 @@
 #include "shell/UserData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 #include <string_view>
 
 namespace shell {
@@ -20,15 +22,25 @@ int englishDevice() { return 10; }
 constexpr int kLastItemKey = static_cast<int>(invenSortItemType::Mdef);
 constexpr int kLastMonKey = static_cast<int>(invenSortMonType::Exp);
 
-// The integer of one cell of the row whose key column holds `key`; -1 (logged) when the table store,
+// One cell of the row whose key column holds `key`, as a number; -1 (logged) when the table store,
 // the row or a number is missing, so that one bad row cannot stop a sort.
-double sheetNumber(std::string_view sheet, std::string_view keyColumn, const std::string& key, std::string_view column) {
+template <class T>
+T sheetNumber(std::string_view sheet, std::string_view keyColumn, const std::string& key, std::string_view column) {
     if (!AutoXmlParser::Instance) return -1;
     const std::string& cell = AutoXmlParser::Instance->getAttributeFind(sheet, keyColumn, key, column);
-    if (auto v = CellNumber::toDouble(cell)) return *v;
+    std::optional<T> v;
+    if constexpr (std::is_same_v<T, int>) v = CellNumber::toInt(cell);
+    else v = CellNumber::toFloat(cell);
+    if (v && std::isfinite(static_cast<float>(*v))) return *v;
     ELOG_ERROR("content error: sheet \"{}\" has no number in column \"{}\" for \"{}\" = {} (read \"{}\"); sorted as -1",
                sheet, column, keyColumn, key, cell);
     return -1;
+}
+
+// Toward zero, held inside the integers.
+int truncatedInt(float x) {
+    if (std::isnan(x)) return 0;
+    return static_cast<int>(std::clamp(x, -2147483520.0f, 2147483520.0f));
 }
 
 // The fourth digit of an item's data index: 2 weapon, 3 armour, anything else accessory.
@@ -48,16 +60,16 @@ double itemValue(invenSortItemType type, const Item& item) {
     std::string sheet = itemSheet(item.dataindex);
     std::string column = UserSaveData::itemTypeAttributeNameGet(static_cast<int>(type), sheet);
     if (!AutoXmlParser::Instance || !AutoXmlParser::Instance->xmlSheetContainsAttribute(sheet, column)) return -1;
-    int value = static_cast<int>(sheetNumber(sheet, "iitemdataindex", std::to_string(item.dataindex), column));
+    int value = sheetNumber<int>(sheet, "iitemdataindex", std::to_string(item.dataindex), column);
     bool scaled = type >= invenSortItemType::Att && sheet != "accessary";
-    return scaled ? static_cast<int>(static_cast<float>(value) * (item.evolution + 1.0f)) : value;
+    return scaled ? truncatedInt(static_cast<float>(value) * (item.evolution + 1.0f)) : value;
 }
 
 double monValue(invenSortMonType type, const Monster& mon) {
     std::string key = std::to_string(mon.dataindex);
-    auto cell = [&](std::string_view column) { return sheetNumber("follower", "idataindex", key, column); };
+    auto cell = [&](std::string_view column) { return static_cast<double>(sheetNumber<float>("follower", "idataindex", key, column)); };
     auto scaled = [&](std::string_view column) {
-        return static_cast<double>(static_cast<float>(cell(column)) * (mon.evolution + 1.0f));
+        return static_cast<double>(sheetNumber<float>("follower", "idataindex", key, column) * (mon.evolution + 1.0f));
     };
     auto healer = [&] {
         return AutoXmlParser::Instance && AutoXmlParser::Instance->getAttributeFind("follower", "idataindex", key, "itype") == "2";

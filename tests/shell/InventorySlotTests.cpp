@@ -146,6 +146,13 @@ TEST_F(Inventory, FollowerSortsRankHealersApartAndBreakTiesFromTheGrade) {
         EXPECT_EQ(rec.invenMonIndexDic.at(c.expected[0]), 0);
         EXPECT_EQ(rec.invenMonIndexDic.size(), 4u);
     }
+    // A grade that is not a number is logged and counts -1: that follower goes last.
+    shell::AutoXmlParser::Instance->xmlData["follower"]["iclass"][3] = "four";
+    log::clearCaptured();
+    UserData::userInfo->hasMonster = {mon(99050004, "m4"), mon(99050001, "m1")};
+    rec.sortInvenMon(invenSortMonType::Class);
+    EXPECT_EQ(monKeys(), (std::vector<std::string>{"m1", "m4"}));
+    EXPECT_TRUE(log::capturedContains("content error: sheet \"follower\" has no number in column \"iclass\""));
     // Two followers equal under every key are not exchanged.
     auto a = mon(99050001, "a"), b = mon(99050001, "b");
     EXPECT_FALSE(rec.isSortChangeMon(invenSortMonType::Hp, *a, *b, 0));
