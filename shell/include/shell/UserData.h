@@ -1,7 +1,7 @@
 #pragma once
-// The game-wide singleton on "GameScene/SingletonObject/...": it holds the player state, keeps
-// the root "GameScene" alive across scene loads and runs start-up: the logo, the table store,
-// then the login check.
+// The game-wide singleton on "GameScene/SingletonObject/...": it holds the player state and the
+// device record (kept in the engine's settings store), keeps the root "GameScene" alive across
+// scene loads and runs start-up: the logo, the table store, then the login check.
 #include "engine/Engine.h"
 #include "shell/UserInfo.h"
 
