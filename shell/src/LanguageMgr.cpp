@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/platform/Platform.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/UserData.h"
 
 namespace shell {
 
@@ -54,7 +55,8 @@ LanguageMgr& LanguageMgr::_Instance() {
     return instance;
 }
 
-int LanguageMgr::currentLanguage() { return Platform::current().systemLanguage(); }
+// The stored device record's language once there is one, the device's before.
+int LanguageMgr::currentLanguage() { return UserData::systemLanguage(); }
 
 std::string LanguageMgr::getInCodeLanguageString(std::string_view strText) const {
     const AutoXmlParser* store = AutoXmlParser::Instance.get();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "shell/UserData.h"
+#include "shell/UserSaveData.h"
 
 #include <cmath>
 #include <cstdio>
@@ -42,8 +43,11 @@ void SoundManager::update() {
     if (effectTimeScaleSource_) effectTimeScaleSource_->pitch = timeScale();
 }
 
-// The seam for the device record: until it exists, both switches count as on.
-SoundManager::Switches SoundManager::storedSwitches() { return Switches{}; }
+// The device record's switches; both count as on while no record exists.
+SoundManager::Switches SoundManager::storedSwitches() {
+    const auto& rec = UserData::userSaveData;
+    return rec ? Switches{.bgm = rec->Bgm(), .effect = rec->Effect()} : Switches{};
+}
 
 void SoundManager::init() { init(storedSwitches()); }
 
@@ -54,12 +58,12 @@ void SoundManager::init(Switches switches) {
 
 void SoundManager::setBgmVolume(float volume) {
     bgmVolume = volume;
-    music()->volume = volume;
+    music()->setVolume(volume);
 }
 
 void SoundManager::setEffectVolume(float volume) {
     effectVolume = volume;
-    effects()->volume = volume;
+    effects()->setVolume(volume);
 }
 
 engine::AudioSource* SoundManager::source(engine::Ref<engine::AudioSource>& slot) {

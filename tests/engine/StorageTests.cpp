@@ -50,6 +50,8 @@ TEST(Settings, StoresTypedValuesAndSavesWhole) {
     EXPECT_FALSE(t.hasKey("lang"));
     t.deleteAll();
     EXPECT_FALSE(t.hasKey("version"));
+    // The store may hold the device's login: its file is readable by its owner only.
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     // No temporary files are left behind.
     int files = 0;
     for (auto& e : fs::directory_iterator(loop.storageDir())) files += e.path().filename().string()[0] == '.';

@@ -50,7 +50,7 @@ public:
     // Music 0.8 and effects 1.0 where the device's switches are on, 0 where they are off.
     void init();
     void init(Switches switches);
-    // Store the volume and set it on the music or the effect source.
+    // Store the volume and set it on the music or the effect source, reaching what plays there at once.
     void setBgmVolume(float volume);
     void setEffectVolume(float volume);
 
