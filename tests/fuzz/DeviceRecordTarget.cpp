@@ -3,10 +3,12 @@
 // settings store.
 #include "FuzzSandbox.h"
 
+#include "engine/Module.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "shell/Base64.h"
 #include "shell/DeviceRecordForm.h"
+#include "shell/Module.h"
 #include "shell/UserData.h"
 #include "shell/UserSaveData.h"
 
@@ -37,4 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read != (decoded.record != nullptr)) std::abort();
     shell::UserData::userSaveData.reset();
     return 0;
+}
+
+void fuzz::registerModules() {
+    engine::registerCore();
+    shell::registerTypes();
 }
