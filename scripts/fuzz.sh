@@ -18,7 +18,7 @@ root=$(pwd)
 
 seconds=${FUZZ_SECONDS:-20}
 seed=${FUZZ_SEED:-$(( (RANDOM << 15) | RANDOM ))}
-targets=${FUZZ_TARGETS:-"scene settings graph input_script xml_sheet json_sheet save_files dispatcher"}
+targets=${FUZZ_TARGETS:-"scene settings graph input_script xml_sheet json_sheet save_files dispatcher device_record"}
 jobs=()
 if [ -n "${FUZZ_BUILD_JOBS:-}" ]; then jobs=(-j "$FUZZ_BUILD_JOBS"); fi
 

@@ -32,6 +32,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_option("--date", o.date, "local date and time the clock starts at (ISO-8601)");
     cli.add_option("--time-scale", o.timeScale, "game time scale");
     cli.add_option("--log", o.log, "log file (default: morvane.log in the storage folder)");
+    int language = 0;
+    auto* languageOption = cli.add_option("--language", language,
+                                          "device language code (23 Korean, 22 Japanese, 6 Chinese, 10 English; "
+                                          "default: from LANG)");
     cli.add_flag("--check-content", o.checkContent, "run every content check and exit 1 on any content error");
     cli.add_flag("--window", o.window, "run in real time in a window");
     std::string screen;
@@ -82,6 +86,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
+    }
+    if (languageOption->count() > 0) {
+        if (language < 0) return fail("--language must not be negative");
+        o.language = language;
     }
     if (o.screenshotEvery < 0) return fail("--screenshot-every must not be negative");
     if (o.frames < 0 || o.timeScale < 0) {

@@ -16,6 +16,7 @@ struct Options {
     std::string date;
     double timeScale = 1.0;
     std::string log;
+    std::optional<int> language;         // the device language code; empty: from LANG
     bool checkContent = false;
     bool window = false;
     int screenWidth = 1136;

@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/Log.h"
 
@@ -70,11 +71,13 @@ int run(const Options& o) {
         ELOG_ERROR("content root {} does not exist", cfg.contentRoot.string());
         return 1;
     }
+    if (o.language) engine::platform::Platform::current().setSystemLanguage(*o.language);
     engine::World world(cfg);
     world.screen().width = o.screenWidth;
     world.screen().height = o.screenHeight;
     ELOG_INFO("morvane starting: content {}, storage {}{}", cfg.contentRoot.string(), world.storageDir().string(),
               o.window ? ", in a window" : ", headless");
+    ELOG_INFO("device language {}", engine::platform::Platform::current().systemLanguage());
 
     engine::input::InputScript script;
     bool scripted = !o.input.empty();

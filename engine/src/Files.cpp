@@ -40,7 +40,7 @@ void syncDir(const fs::path& dir) {
 }
 }  // namespace
 
-bool writeAtomic(const fs::path& path, std::string_view data) {
+bool writeAtomic(const fs::path& path, std::string_view data, unsigned mode) {
     fs::path dir = path.parent_path();
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
@@ -48,7 +48,7 @@ bool writeAtomic(const fs::path& path, std::string_view data) {
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     int fd = ::mkstemp(buf.data());
-    if (fd >= 0) ::fchmod(fd, 0644);
+    if (fd >= 0) ::fchmod(fd, static_cast<mode_t>(mode));
     if (fd < 0) {
         ELOG_ERROR("cannot write {}: {}", path.string(), std::strerror(errno));
         return false;

@@ -145,6 +145,15 @@ std::vector<std::shared_ptr<const TextAsset>> Resources::loadAllText(const std::
     return out;
 }
 
+namespace {
+template <class Cache>
+size_t dropUnheld(Cache& cache) {
+    return std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+}  // namespace
+
+size_t Resources::unloadUnusedAssets() { return dropUnheld(textCache_) + dropUnheld(templateCache_); }
+
 std::vector<std::string> Resources::listTemplates(const std::string& folder) const { return list(folder, {".prefab"}); }
 
 }  // namespace engine

@@ -92,7 +92,8 @@ void Settings::deleteAll() {
 
 bool Settings::save() {
     if (file_.empty()) return false;
-    if (!files::writeAtomic(file_, (*data_).dump() + "\n")) return false;
+    // The store holds the device's login: only its owner may read the file.
+    if (!files::writeAtomic(file_, data_->dump() + "\n", 0600)) return false;
     dirty_ = false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "shell/LanguageMgr.h"
 #include "shell/LoadingPanel.h"
 #include "shell/SheetReader.h"
 #include "bremto/QDManager.h"
@@ -131,8 +132,9 @@ engine::Routine AutoXmlParser::resourcesLoad() {
     co_await engine::wait::nextFrame();
 }
 
+// `status` is the Korean text as written here; the panel shows it in the current language.
 void AutoXmlParser::showStatus(LoadingPanel& panel, const std::string& status) {
-    panel.setStatus(status);
+    panel.setStatus(LanguageMgr::_Instance().getInCodeLanguageString(status));
     panel.setPercent("");
     panel.setGauge(1);
 }

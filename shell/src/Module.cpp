@@ -1,9 +1,13 @@
 #include "shell/Module.h"
 
 #include "shell/AutoXmlParser.h"
+#include "shell/BlackScreenLoad.h"
 #include "shell/CPrevLoadGameScene.h"
+#include "shell/LevelLoader.h"
 #include "shell/Logo.h"
 #include "shell/SheetCheck.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundPlayEvent.h"
 #include "shell/UserData.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
@@ -12,8 +16,12 @@ namespace shell {
 
 void registerTypes() {
     engine::registerComponent<shell::AutoXmlParser>("AutoXmlParser");
+    engine::registerComponent<shell::BlackScreenLoad>("BlackScreenLoad");
     engine::registerComponent<shell::CPrevLoadGameScene>("CPrevLoadGameScene");
+    engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
+    engine::registerComponent<shell::SoundManager>("SoundManager");
+    engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
     engine::registerComponent<shell::UserData>("UserData");
     engine::ContentChecks::instance().add("sheets", checkSheets);
 }

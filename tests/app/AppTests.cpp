@@ -54,7 +54,8 @@ fs::path tempStorage(const char* name) {
 
 TEST(Options, ParsesEveryFlag) {
     auto r = app::parseOptions({"--content", "c", "--storage", "s", "--frames", "12", "--until-scene", "GameScene",
-                                "--seed", "7", "--date", "2026-05-01T10:00:00", "--time-scale", "2", "--log", "l.log"});
+                                "--seed", "7", "--date", "2026-05-01T10:00:00", "--time-scale", "2", "--log", "l.log",
+                                "--language", "22"});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->content, "c");
     EXPECT_EQ(r.options->storage, "s");
@@ -64,6 +65,8 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_EQ(r.options->date, "2026-05-01T10:00:00");
     EXPECT_DOUBLE_EQ(r.options->timeScale, 2.0);
     EXPECT_EQ(r.options->log, "l.log");
+    EXPECT_EQ(r.options->language, 22);
+    EXPECT_FALSE(app::parseOptions({}).options->language);
 }
 
 TEST(Options, BadArgumentsGiveOneLineAndStatusTwo) {
@@ -74,7 +77,9 @@ TEST(Options, BadArgumentsGiveOneLineAndStatusTwo) {
                                            {{"--frames", "-3"}},
                                            {{"--date", "tomorrow"}},
                                            {{"--nope"}},
-                                           {{"--time-scale", "-1"}}}) {
+                                           {{"--time-scale", "-1"}},
+                                           {{"--language", "ja"}},
+                                           {{"--language", "-1"}}}) {
         auto r = app::parseOptions(c.args);
         EXPECT_FALSE(r.options) << c.args[0];
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
@@ -95,6 +100,39 @@ TEST(Binary, RunsTheDemoContentAndEndsCleanly) {
     auto log = engine::files::read(storage / "morvane.log");
     ASSERT_TRUE(log);
     EXPECT_NE(log->find("morvane stopping after 30 frames"), std::string::npos);
+    fs::remove_all(storage);
+}
+
+// The loading panel's status texts follow the device language: the flag, else LANG.
+TEST(Binary, LoadingPanelTextsFollowTheDeviceLanguage) {
+    struct Case {
+        const char* env;
+        const char* flag;
+        const char* version;
+        const char* login;
+    };
+    const Case cases[] = {
+        {"LANG=ko_KR.UTF-8", "", "버전 체크중입니다", "로그인 중"},
+        {"LANG=ko_KR.UTF-8", "--language 22", "バージョンを確認しています", "ログイン中"},
+        {"LANG=C", "", "Checking the version", "Logging in"},
+    };
+    fs::path storage = tempStorage("language");
+    for (const auto& c : cases) {
+        fs::remove_all(storage);
+        std::string cmd = std::string("env ") + c.env + " " + MORVANE_BIN + " --storage " + storage.string() +
+                          " --frames 330 " + c.flag + " 2>&1";
+        std::string output;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        ASSERT_TRUE(p);
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+        EXPECT_EQ(::pclose(p), 0) << output;
+        auto log = engine::files::read(storage / "morvane.log");
+        ASSERT_TRUE(log) << c.env << " " << c.flag;
+        EXPECT_NE(log->find(std::string("loading panel: ") + c.version + "\n"), std::string::npos) << *log;
+        EXPECT_NE(log->find(std::string("loading panel: ") + c.login + "\n"), std::string::npos) << *log;
+    }
     fs::remove_all(storage);
 }
 

@@ -22,10 +22,11 @@ namespace {
 
 // The FNV-1a 64 hash of the demo run's normalised save files and log. When the output changes
 // on purpose, the failing test prints the new value to put here.
-constexpr uint64_t kPinnedDemoOutputHash = 0x45336B948B2F3AF5ull;
+constexpr uint64_t kPinnedDemoOutputHash = 0xFE3CD224ECC09AE2ull;
 
 constexpr const char* kDate = "2026-05-01T10:00:00";
 constexpr int kFrames = 600;  // ten seconds of game time: start-up runs to its end
+// The device language is fixed too, so that the machine's LANG does not change the texts shown.
 
 uint64_t fnv1a64(const std::string& bytes) {
     uint64_t h = 0xCBF29CE484222325ull;
@@ -74,7 +75,7 @@ DemoRun runDemo(uint64_t seed, const std::string& tag) {
     fs::remove_all(storage);
     fs::path content = fs::path(MORVANE_SOURCE_DIR) / "content";
     std::string cmd = std::string(MORVANE_BIN) + " --content " + content.string() + " --storage " +
-                      storage.string() + " --seed " + std::to_string(seed) + " --date " + kDate + " --frames " +
+                      storage.string() + " --seed " + std::to_string(seed) + " --date " + kDate + " --language 23 --frames " +
                       std::to_string(kFrames) + " 2>&1";
     DemoRun r;
     if (FILE* p = ::popen(cmd.c_str(), "r")) {

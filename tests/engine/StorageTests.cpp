@@ -50,6 +50,8 @@ TEST(Settings, StoresTypedValuesAndSavesWhole) {
     EXPECT_FALSE(t.hasKey("lang"));
     t.deleteAll();
     EXPECT_FALSE(t.hasKey("version"));
+    // The store may hold the device's login: its file is readable by its owner only.
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     // No temporary files are left behind.
     int files = 0;
     for (auto& e : fs::directory_iterator(loop.storageDir())) files += e.path().filename().string()[0] == '.';
@@ -168,4 +170,31 @@ TEST(Files, StartUpRemovesOnlyTheStorageFoldersStaleTemporaries) {
     log::clearCaptured();
     loop.restart();
     EXPECT_FALSE(log::capturedContains("temporary file"));
+}
+
+// Only cached assets that nobody else holds are dropped: a held one stays shared (the same
+// object, even after its file changed), a dropped one is read from disk again.
+TEST(Resources, UnloadUnusedAssetsDropsOnlyWhatNothingHolds) {
+    TestLoop loop;
+    loop.writeContent("Resources/Json/held.json", "old held");
+    loop.writeContent("Resources/Json/loose.json", "old loose");
+    loop.writeContent("Resources/Prefab/thing.prefab", R"({"name": "Old"})");
+    auto& res = loop.world().resources();
+    auto held = res.loadText("Json/held");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(res.loadText("Json/loose"), nullptr);
+    ASSERT_NE(res.loadTemplate("Prefab/thing"), nullptr);
+    auto root = loop.contentRoot() / "Resources";
+    ASSERT_TRUE(files::writeAtomic(root / "Json/held.json", "new held"));
+    ASSERT_TRUE(files::writeAtomic(root / "Json/loose.json", "new loose"));
+    ASSERT_TRUE(files::writeAtomic(root / "Prefab/thing.prefab", R"({"name": "New"})"));
+
+    EXPECT_EQ(res.unloadUnusedAssets(), 2u);
+    EXPECT_EQ(res.loadText("Json/held"), held);
+    EXPECT_EQ(res.loadText("Json/held")->text, "old held");
+    EXPECT_EQ(res.loadText("Json/loose")->text, "new loose");
+    EXPECT_EQ(res.loadTemplate("Prefab/thing")->root->at("name"), "New");
+    held.reset();
+    EXPECT_EQ(res.unloadUnusedAssets(), 3u);
+    EXPECT_EQ(res.loadText("Json/held")->text, "new held");
 }

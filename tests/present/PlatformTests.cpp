@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace engine;
 using engine::platform::Platform;
 
@@ -67,12 +69,37 @@ TEST(Platform, BusyClipboardAndQuit) {
     TestLoop loop;
     Platform::install(std::make_unique<Platform>());
     auto& p = Platform::current();
+    EXPECT_EQ(p.busyStyle(), engine::platform::BusyStyle::Large);
+    p.setBusyStyle(engine::platform::BusyStyle::Small);
+    log::clearCaptured();
     p.setBusy(true);
     EXPECT_TRUE(p.busy());
+    EXPECT_EQ(p.busyStyle(), engine::platform::BusyStyle::Small);
+    EXPECT_TRUE(log::capturedContains("busy indicator on (small)"));
     p.setClipboard("COUPON-1");
     EXPECT_EQ(p.clipboard(), "COUPON-1");
     p.quit(loop.world());
     EXPECT_TRUE(loop.world().quitRequested());
+}
+
+// The device language: the flag's code when one is set, else the environment's LANG.
+TEST(Platform, SystemLanguageFromTheFlagElseFromTheLocale) {
+    const std::pair<const char*, int> locales[] = {
+        {"ko_KR.UTF-8", 23}, {"ko", 23},      {"ja_JP.eucJP", 22}, {"JA_JP", 22}, {"zh_CN.UTF-8", 6},
+        {"zh_TW", 6},        {"en_GB", 10},   {"fr_FR.UTF-8", 10}, {"C", 10},     {"POSIX", 10},
+        {"", 10},            {"kor_KR", 10},  {"k", 10},
+    };
+    for (const auto& [locale, code] : locales) EXPECT_EQ(Platform::languageFromLocale(locale), code) << locale;
+
+    Platform p;
+    const char* lang = std::getenv("LANG");
+    EXPECT_EQ(p.systemLanguage(), Platform::languageFromLocale(lang ? lang : ""));
+    p.setSystemLanguage(22);
+    EXPECT_EQ(p.systemLanguage(), 22);
+    p.setSystemLanguage(2);  // a code the game does not tell apart is kept as it is
+    EXPECT_EQ(p.systemLanguage(), 2);
+    p.setSystemLanguage(std::nullopt);
+    EXPECT_EQ(p.systemLanguage(), Platform::languageFromLocale(lang ? lang : ""));
 }
 
 namespace {

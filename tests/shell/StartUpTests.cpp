@@ -2,9 +2,12 @@
 #include "bremto/OvrinDllTool.h"
 #include "bremto/QDManager.h"
 #include "engine/TestLoop.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/BlackScreenLoad.h"
+#include "shell/LevelLoader.h"
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/Logo.h"
 #include "shell/UserData.h"
@@ -18,7 +21,16 @@ using namespace engine;
 
 namespace {
 
+// A Korean device: the loading panel's texts are the Korean texts themselves.
+std::unique_ptr<platform::Platform> koreanDevice() {
+    auto p = std::make_unique<platform::Platform>();
+    p->setSystemLanguage(platform::Platform::kKorean);
+    return p;
+}
+
 struct StartUp : ::testing::Test {
+    StartUp() { platform::Platform::install(koreanDevice()); }
+    ~StartUp() override { platform::Platform::install(std::make_unique<platform::Platform>()); }
     TestLoop loop{TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
 
     GameObject* under(const char* path) {
@@ -137,6 +149,8 @@ TEST(ShellNames, ComponentsRegisterUnderTheirClassNamesWithoutTheNamespace) {
         {"UserData", &typeOf<shell::UserData>()},
         {"Logo", &typeOf<shell::Logo>()},
         {"AutoXmlParser", &typeOf<shell::AutoXmlParser>()},
+        {"LevelLoader", &typeOf<shell::LevelLoader>()},
+        {"BlackScreenLoad", &typeOf<shell::BlackScreenLoad>()},
     };
     for (const auto& [name, type] : cases) {
         EXPECT_EQ(TypeRegistry::instance().find(name), type) << name;

@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "engine/World.h"
 #include "engine/TestLoop.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -134,6 +136,37 @@ TEST_F(AudioTest, SceneSourcesPlayOnAwakeAndMuteSilences) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(AudioTest, ClipsUnderAFolderJoinTheListAndTheSoundFilesInPathOrder) {
+    loop.writeContent("audio.json", R"({"clips": {"Fx/b/zap": 0.2, "Fx/hit": 0.3, "Fx/swing": 0.4,
+      "FxOther/hit": 1, "Music/town": 60}})");
+    loop.writeContent("Resources/Fx/hit.wav", "");     // in the list and a file: one clip, the list's length
+    loop.writeContent("Resources/Fx/a/pop.ogg", "");   // a file only, in a subfolder
+    loop.writeContent("Resources/Fx/readme.txt", "");  // not a sound
+    loop.writeContent("Resources/Music/town.mp3", "");
+    loop.restart();
+    log::clearCaptured();
+    auto paths = [&](const std::string& folder) {
+        std::vector<std::string> out;
+        for (auto& c : sys().clipsUnder(folder)) out.push_back(c->path);
+        return out;
+    };
+    const std::vector<std::string> fx{"Fx/a/pop", "Fx/b/zap", "Fx/hit", "Fx/swing"};
+    EXPECT_EQ(paths("Fx"), fx);
+    EXPECT_EQ(paths("Fx/"), fx);
+    EXPECT_EQ(paths("Fx/a"), std::vector<std::string>{"Fx/a/pop"});
+    EXPECT_EQ(paths("Nothing"), std::vector<std::string>{});
+    EXPECT_EQ(paths("").size(), 6u);
+    auto clips = sys().clipsUnder("Fx");
+    EXPECT_EQ(clips[0]->name, "pop");
+    EXPECT_FLOAT_EQ(clips[0]->length, 0.0f);
+    EXPECT_TRUE(clips[2]->file.has_value());
+    EXPECT_FLOAT_EQ(clips[2]->length, 0.3f);
+    EXPECT_EQ(clips[2], AudioClip::load("Fx/hit"));  // the same clip objects as by path
+    // Looking a clip up without the error: none, and nothing logged.
+    EXPECT_EQ(sys().findClip("Fx/none"), nullptr);
+    EXPECT_FALSE(log::capturedContains("does not exist"));
+}
+
 // A short silent PCM file.
 std::string silentWav() {
     std::string w = "RIFF____WAVEfmt ";
@@ -171,3 +204,47 @@ TEST_F(AudioTest, MixerPlaysClipFilesWhenADeviceOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps what reaches the device: the channels it handed out and every volume change.
+class VolumeEar : public AudioBackend {
+public:
+    explicit VolumeEar(std::vector<std::string>* out) : out_(out) {}
+    int play(const std::filesystem::path& file, float, bool) override { return next_++ * 10 + (file.stem() == "bgm"); }
+    void stop(int) override {}
+    void pause(int, bool) override {}
+    void setVolume(int channel, float volume) override {
+        char line[48];
+        std::snprintf(line, sizeof line, "channel %d at %.2f", channel, volume);
+        out_->push_back(line);
+    }
+    bool playing(int) const override { return true; }
+
+private:
+    std::vector<std::string>* out_;
+    int next_ = 1;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, AVolumeChangeReachesThePlayingSoundAndItsLiveOneShotsAtOnce) {
+    loop.writeContent("Resources/Sound/bgm.wav", "RIFF");
+    loop.writeContent("Resources/Sound/click.wav", "RIFF");
+    loop.writeContent("Resources/Sound/boom.wav", "RIFF");
+    loop.restart();
+    std::vector<std::string> heard;
+    sys().setBackend(std::make_unique<VolumeEar>(&heard));
+    auto* s = loop.create("Music")->addComponent<AudioSource>();
+    s->loop = true;
+    s->setClip(AudioClip::load("Sound/bgm"));
+    s->play();                                          // channel 11
+    s->playOneShot(AudioClip::load("Sound/click"), 0.5f);  // channel 20, over in 0.5 s
+    loop.stepSeconds(0.6);
+    s->playOneShot(AudioClip::load("Sound/boom"), 0.5f);   // channel 30
+    s->setVolume(0.4f);
+    EXPECT_FLOAT_EQ(s->volume, 0.4f);
+    // The ended one-shot's channel is left alone: the device may have given it to another sound.
+    EXPECT_EQ(heard, (std::vector<std::string>{"channel 11 at 0.40", "channel 30 at 0.20"}));
+    EXPECT_EQ(actions().back(), "setVolume:Sound/bgm");
+}

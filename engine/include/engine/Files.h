@@ -10,7 +10,8 @@ namespace engine::files {
 namespace fs = std::filesystem;
 
 // False (logged) when the file could not be written; the previous file is then untouched.
-bool writeAtomic(const fs::path& path, std::string_view data);
+// `mode` is the new file's permission bits (0644: others may read; 0600: the owner only).
+bool writeAtomic(const fs::path& path, std::string_view data, unsigned mode = 0644);
 std::optional<std::string> read(const fs::path& path);
 // Moves a bad file aside ("NAME.corrupt-N") so it is kept, and returns the new path.
 std::optional<fs::path> keepAside(const fs::path& path);

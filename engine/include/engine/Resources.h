@@ -51,6 +51,10 @@ public:
 
     static const std::vector<std::string>& textExtensions();
 
+    // Drops the cached text assets and templates that nothing outside the cache holds; the next
+    // load reads them from disk again. Returns how many were dropped.
+    size_t unloadUnusedAssets();
+
     // Static access through the running world.
     static Resources& current();
 

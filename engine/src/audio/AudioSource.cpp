@@ -58,6 +58,18 @@ void AudioSource::setClip(std::shared_ptr<const AudioClip> c) {
     clip_ = std::move(c);
 }
 
+void AudioSource::setVolume(float v) {
+    volume = v;
+    record("setVolume", clip_.get(), heardVolume());
+    auto* b = AudioSystem::of(world()).backend();
+    if (!b) return;
+    double t = now();
+    std::erase_if(shots_, [t](const Shot& s) { return s.end <= t; });  // their channels may serve others now
+    if (channel_ >= 0) b->setVolume(channel_, heardVolume());
+    for (auto& s : shots_)
+        if (s.channel >= 0) b->setVolume(s.channel, heardVolume(s.scale));
+}
+
 void AudioSource::play() { playDelayed(0); }
 
 void AudioSource::playDelayed(double seconds) {
@@ -124,7 +136,7 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> c, float volumeSc
     std::erase_if(shots_, [t](const Shot& s) { return s.end <= t; });
     auto& sys = AudioSystem::of(world());
     int ch = sys.backend() && c->file ? sys.backend()->play(*c->file, heardVolume(volumeScale), false) : -1;
-    shots_.push_back(Shot{c, t + duration(*c), ch});
+    shots_.push_back(Shot{c, t + duration(*c), ch, volumeScale});
     record("playOneShot", c.get(), heardVolume(volumeScale));
 }
 

@@ -11,6 +11,8 @@
 #include "engine/Describe.h"
 #include "engine/World.h"
 
+#include <set>
+
 namespace engine {
 
 AudioSystem::AudioSystem(World& w) : world_(w) {
@@ -47,15 +49,23 @@ int checkAudioList(World& w) {
     return countContentErrors(w, [&] { AudioSystem::of(w).readList(); });
 }
 
+const std::vector<std::string>& AudioSystem::soundExtensions() {
+    static const std::vector<std::string> e{".wav", ".ogg", ".mp3"};
+    return e;
+}
+
 std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& path) {
+    auto c = findClip(path);
+    if (!c) ELOG_ERROR("audio clip '{}' does not exist", path);
+    return c;
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::findClip(const std::string& path) {
     if (!listRead_) readList();
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     auto len = lengths_.find(path);
-    auto file = world_.resources().findFile(path, {".wav", ".ogg", ".mp3"});
-    if (len == lengths_.end() && !file) {
-        ELOG_ERROR("audio clip '{}' does not exist", path);
-        return nullptr;
-    }
+    auto file = world_.resources().findFile(path, soundExtensions());
+    if (len == lengths_.end() && !file) return nullptr;
     auto c = std::make_shared<AudioClip>();
     c->path = path;
     c->name = path.substr(path.find_last_of('/') + 1);
@@ -64,6 +74,21 @@ std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& path) {
     else ELOG_WARN("audio clip '{}' has no length in audio.json; it counts as 0 s", path);
     clips_[path] = c;
     return c;
+}
+
+std::vector<std::shared_ptr<const AudioClip>> AudioSystem::clipsUnder(const std::string& folder) {
+    if (!listRead_) readList();
+    std::string prefix = folder;
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (!prefix.empty()) prefix += '/';
+    std::set<std::string> paths;
+    for (auto& [path, len] : lengths_)
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0) paths.insert(path);
+    for (auto& path : world_.resources().list(folder, soundExtensions())) paths.insert(path);
+    std::vector<std::shared_ptr<const AudioClip>> out;
+    for (auto& path : paths)
+        if (auto c = findClip(path)) out.push_back(std::move(c));
+    return out;
 }
 
 bool AudioSystem::useMixer() {

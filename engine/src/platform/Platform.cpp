@@ -61,8 +61,27 @@ void Platform::openURL(const std::string& url) {
 }
 
 void Platform::setBusy(bool on) {
-    if (busy_ != on) ELOG_INFO("busy indicator {}", on ? "on" : "off");
+    if (busy_ != on)
+        ELOG_INFO("busy indicator {}{}", on ? "on" : "off",
+                  on ? (busyStyle_ == BusyStyle::Small ? " (small)" : " (large)") : "");
     busy_ = on;
+}
+
+int Platform::systemLanguage() const {
+    if (language_) return *language_;
+    const char* lang = std::getenv("LANG");
+    return languageFromLocale(lang ? lang : "");
+}
+
+int Platform::languageFromLocale(std::string_view locale) {
+    // The language part ends where the territory, the encoding or the modifier begins.
+    std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
+    std::string lower;
+    for (char ch : code) lower += char(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    if (lower == "ko") return kKorean;
+    if (lower == "ja") return kJapanese;
+    if (lower == "zh") return kChinese;
+    return kEnglish;
 }
 
 std::shared_ptr<VideoPlayback> Platform::playVideo(World& w, const std::string& name, bool skippable) {

@@ -1,13 +1,16 @@
 #pragma once
-// The game-wide singleton on "GameScene/SingletonObject/...": it holds the player state, keeps
-// the root "GameScene" alive across scene loads and runs start-up: the logo, the table store,
-// then the login check.
+// The game-wide singleton on "GameScene/SingletonObject/...": it holds the player state and the
+// device record (kept in the engine's settings store), keeps the root "GameScene" alive across
+// scene loads and runs start-up: the logo, the table store, then the login check.
 #include "engine/Component.h"
 #include "shell/UserInfo.h"
 
 #include <memory>
+#include <string>
 
 namespace shell {
+
+class UserSaveData;
 
 class UserData : public engine::Behaviour {
 public:
@@ -15,6 +18,31 @@ public:
 
     static engine::Ref<UserData> my;
     static std::shared_ptr<UserInfo> userInfo;
+    // The device record of the run; empty until one is read, made or created by the game load.
+    static std::shared_ptr<UserSaveData> userSaveData;
+
+    // The settings-store key of the device record ("LoginSaveData" through the stored form, Base64
+    // and the scramble), the same text on every run.
+    static std::string loginSaveDataKey();
+    // The record, read from the settings store first while it is empty; still empty when nothing is stored.
+    static std::shared_ptr<UserSaveData> getUserSaveData();
+    // Reads the stored record into `userSaveData`; true when one was read, and the sound manager
+    // then takes its switches. A value that does not decode is logged and gives false.
+    static bool Login();
+    // Writes `userSaveData` into its settings-store entry (the store's save puts it on disk).
+    static void LoginDataSave();
+    // A new record with these login values in `userSaveData` (not yet written).
+    static void LoginDateInit(const std::string& uuid, const std::string& id, const std::string& pw,
+                              const std::string& accessToken);
+    // The keyless scramble: in every even-numbered pair of characters the two are swapped, odd
+    // pairs stay, a last unpaired character is dropped. Its own inverse on texts of even length.
+    static std::string to_StringPassword(const std::string& s);
+    // Screens call it after changes; the player's game lives in the server's files, so it does nothing.
+    static void save();
+    // Whether a device record exists (read or made).
+    static bool hasUserSaveData();
+    // The display language: the record's when one exists, else the device's.
+    static int systemLanguage();
 
     void awake() override;
     void start() override;

@@ -30,6 +30,10 @@ public:
     std::shared_ptr<const AudioClip> clip() const { return clip_; }
     void setClip(std::shared_ptr<const AudioClip> c);
 
+    // Sets `volume` and hands it at once to the sound playing now and its one-shots (each at its own
+    // scale); writing the field alone takes effect at the next play.
+    void setVolume(float v);
+
     void play();
     void playDelayed(double seconds);
     void pause();
@@ -57,6 +61,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         double end;
         int channel;
+        float scale;
     };
     double now() const;
     double duration(const AudioClip& c) const;

@@ -30,6 +30,13 @@ public:
     static AudioSystem& of(World& w);
 
     std::shared_ptr<const AudioClip> clip(const std::string& path);
+    // The same without the logged error: none when neither the audio list nor a sound file knows it.
+    std::shared_ptr<const AudioClip> findClip(const std::string& path);
+    // Every clip below a resource folder (subfolders included): the audio list's entries there and
+    // the sound files there, each path once, sorted by path.
+    std::vector<std::shared_ptr<const AudioClip>> clipsUnder(const std::string& folder);
+    // The file kinds that are sounds, in the order a path's file is looked for.
+    static const std::vector<std::string>& soundExtensions();
 
     // Headless by default. With SDL2_mixer opened (false, logged, when there is no device),
     // clips whose file exists are heard.

@@ -1,11 +1,13 @@
 #pragma once
 // Small stand-ins for the device: opening a link, the busy indicator, full-screen video, the
-// clipboard and quitting. Each logs what it does; tests replace the whole object with
+// clipboard, the device language and quitting. Each logs what it does; tests replace the whole object with
 // Platform::install.
 #include "engine/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,8 +34,18 @@ private:
     bool done_ = false;
 };
 
+// How the busy indicator looks while it runs.
+enum class BusyStyle { Large, Small };
+
 class Platform {
 public:
+    // Language codes of the device's list that the game tells apart; every other code counts as
+    // English.
+    static constexpr int kChinese = 6;
+    static constexpr int kEnglish = 10;
+    static constexpr int kJapanese = 22;
+    static constexpr int kKorean = 23;
+
     virtual ~Platform() = default;
     // The platform of the running program (made on first use); tests install their own.
     static Platform& current();
@@ -46,6 +58,15 @@ public:
 
     virtual void setBusy(bool on);
     bool busy() const { return busy_; }
+    void setBusyStyle(BusyStyle style) { busyStyle_ = style; }
+    BusyStyle busyStyle() const { return busyStyle_; }
+
+    // The device's language code: the one set with setSystemLanguage (the --language flag),
+    // else the one the environment's LANG names (see languageFromLocale), read at each call.
+    virtual int systemLanguage() const;
+    void setSystemLanguage(std::optional<int> code) { language_ = code; }
+    // "ko..." 23, "ja..." 22, "zh..." 6, anything else (also empty, "C", "POSIX") 10.
+    static int languageFromLocale(std::string_view locale);
 
     // Video lengths come from the text asset "Video/<name>" ({"length": seconds}); a video
     // without one is logged and ends at once.
@@ -62,6 +83,8 @@ public:
 private:
     std::vector<std::string> urls_;
     bool busy_ = false;
+    BusyStyle busyStyle_ = BusyStyle::Large;
+    std::optional<int> language_;
     bool clipboardRead_ = false;
     std::string clipboard_;
     std::vector<std::shared_ptr<VideoPlayback>> videos_;
