@@ -2,12 +2,16 @@
 
 #include "shell/AutoXmlParser.h"
 #include "shell/BlackScreenLoad.h"
+#include "shell/Charge_Popup.h"
 #include "shell/CPrevLoadGameScene.h"
 #include "shell/LevelLoader.h"
 #include "shell/Logo.h"
+#include "shell/MainScene.h"
+#include "shell/PublicPopup.h"
 #include "shell/SheetCheck.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayEvent.h"
+#include "shell/UIBase.h"
 #include "shell/UserData.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
@@ -17,11 +21,15 @@ namespace shell {
 void registerTypes() {
     engine::registerComponent<shell::AutoXmlParser>("AutoXmlParser");
     engine::registerComponent<shell::BlackScreenLoad>("BlackScreenLoad");
+    engine::registerComponent<shell::Charge_Popup>("Charge_Popup");
     engine::registerComponent<shell::CPrevLoadGameScene>("CPrevLoadGameScene");
     engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
+    engine::registerComponent<shell::MainScene>("MainScene");
+    engine::registerComponent<shell::PublicPopup>("PublicPopup");
     engine::registerComponent<shell::SoundManager>("SoundManager");
     engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
+    engine::registerComponent<shell::UIBase>("UIBase");
     engine::registerComponent<shell::UserData>("UserData");
     engine::ContentChecks::instance().add("sheets", checkSheets);
 }
