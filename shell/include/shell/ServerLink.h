@@ -16,6 +16,7 @@ public:
     using Sender = std::string (*)(const std::string& path, Method method, const Form& form);
 
     static void install(Sender sender);
+    static Sender installed();
     static std::string request(const std::string& path, Method method, const Form& form = {});
 };
 
