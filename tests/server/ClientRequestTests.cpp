@@ -4,8 +4,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/ui/Label.h"
 #include "shell/MainScene.h"
 #include "shell/PublicPopup.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+#include "shell/UserSaveData.h"
+#include "shell/Item.h"
 
 using shell::MainScene;
 using shell::PublicPopup;
@@ -20,7 +25,11 @@ struct ClientRequests : ServerFixture {
         auto* popups = loop.create("PopUpUI", ui->transform());
         popups->addComponent<PublicPopup>();
         if (withReviewPanel) loop.create("Review_Popup", popups->transform())->setActive(false);
+        auto* text = loop.create("TextPopup21000", popups->transform());
+        label = loop.create("Label", text->transform())->addComponent<engine::ui::Label>();
+        text->setActive(false);
     }
+    engine::ui::Label* label = nullptr;
 };
 
 }  // namespace
@@ -41,4 +50,75 @@ TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndReservesNothingOnAn
         EXPECT_EQ(engine::log::capturedContains("is not a JSON object"), withPanel);
         EXPECT_FALSE(MainScene::m_bIsReservdReviewPopup);
     }
+}
+
+// The purchase routes are not built yet: their placeholder answers "", which buys nothing.
+TEST_F(ClientRequests, SlotPurchaseChecksTheLimitAndTheDiamondsBeforeAsking) {
+    loop.writeContent("Resources/Xml/default.xml",
+                      xmlSheet("default", {xmlRow({{"igold", "1000"}, {"ihonor", "200"}, {"ifame", "5"},
+                                                   {"idiamond", "50"}, {"istat", "3"}, {"iskill", "4"},
+                                                   {"iplunder", "6"}, {"iraid", "7"}, {"iequipmentinvencost", "40"},
+                                                   {"ifollowerinvencost", "60"}})}));
+    start();
+    dialogRoot(false);
+    struct Case {
+        bool items;
+        size_t slots;
+        int diamonds;
+        const char* shown;  // "" for none
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {true, 500, 1000, "더 이상 확장할수 없습니다", false},
+        {false, 1000, 1000, "더 이상 확장할수 없습니다", false},
+        {true, 495, 39, "다이아가 부족합니다", false},
+        {false, 995, 59, "다이아가 부족합니다", false},
+        {true, 495, 40, "", true},
+        {false, 999, 60, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.items << " " << c.slots << " " << c.diamonds);
+        auto info = shell::UserInfo::Create();
+        shell::UserData::userInfo = info;
+        if (c.items) info->hasItem.resize(c.slots);
+        else info->hasMonster.resize(c.slots);
+        info->resourcesSet(shell::ResourcesName::diamond, c.diamonds);
+        label->setText("");
+        label->gameObject()->transform()->parent()->gameObject()->setActive(false);
+        engine::log::clearCaptured();
+        int called = 0;
+        shell::CustomDelegate del([&] { ++called; });
+        if (c.items) info->buyItemInv(del);
+        else info->buymonInv(del);
+        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_EQ(label->gameObject()->transform()->parent()->gameObject()->activeSelf(), std::string(c.shown) != "");
+        EXPECT_EQ(engine::log::capturedContains("user/buyInv/"), c.sent);
+        EXPECT_EQ(c.items ? info->hasItem.size() : info->hasMonster.size(), c.slots);
+        EXPECT_EQ(info->resourcesGet(shell::ResourcesName::diamond), c.diamonds);
+        EXPECT_EQ(called, 0);
+        EXPECT_FALSE(engine::log::capturedContains("buy inv"));
+    }
+    shell::UserData::userInfo.reset();
+}
+
+// The equip routes are not built yet either; the client changes its copy whatever they answer.
+TEST_F(ClientRequests, EquipRequestsReachTheServerAndTheReplyIsIgnored) {
+    start();
+    shell::UserData::LoginDateInit(kKey, "player", "g", "dummy");
+    auto info = shell::UserInfo::Create();
+    shell::UserData::userInfo = info;
+    shell::Char hero;
+    hero.charIndex = 1;
+    info->charList = {hero};
+    info->hasItem = {std::make_shared<shell::Item>(99041001, "item:ring", 0.0f, 0)};
+    shell::UserData::userSaveData->setItemInven("item:ring");
+    engine::log::clearCaptured();
+    info->itemEquip(0, 2, 0);
+    EXPECT_TRUE(engine::log::capturedContains("PUT user/item/equip/item:ring: route"));
+    EXPECT_EQ(info->hasItem[0]->useCharIndex, 1);
+    info->itemEquipOff(0, 2, 0);
+    EXPECT_TRUE(engine::log::capturedContains("PUT user/item/equipOff/item:ring: route"));
+    EXPECT_EQ(info->charList[0].itemEquip[2], "");
+    shell::UserData::userInfo.reset();
+    shell::UserData::userSaveData.reset();
 }
