@@ -189,6 +189,8 @@ TEST_F(PlayerState, EquippingIntoAnOccupiedPositionFreesTheOldItemAndTakingOffWr
     info().itemEquipOff(0, 2, 2);
     EXPECT_EQ(info().hasItem[2]->useCharIndex, 0);
     EXPECT_EQ(info().charList[0].itemEquip[2], "");
+    loop.step();
+    EXPECT_EQ(log::capturedCount("item_equip'"), 3u);
     using M = ServerLink::Method;
     EXPECT_EQ(g_sent, (std::vector<Request>{
                           {"user/item/equip/item:new", M::PUT, {{"h_idx", "0"}, {"eq_idx", "0"}}},
