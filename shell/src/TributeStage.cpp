@@ -25,6 +25,8 @@ engine::Json objectOf(const TributeStage& t) {
 
 }  // namespace
 
+void to_json(engine::Json& j, const TributeStage& t) { j = objectOf(t); }
+
 std::string TributeStage::listJson(const std::vector<std::shared_ptr<TributeStage>>& tributes) {
     engine::Json list = engine::Json::array();
     for (const auto& t : tributes)

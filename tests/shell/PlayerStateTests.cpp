@@ -16,6 +16,7 @@
 #include "shell/PublicPopup.h"
 #include "shell/ServerLink.h"
 #include "shell/Stage.h"
+#include "shell/TributeStage.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "shell/UserJson.h"
@@ -316,6 +317,15 @@ TEST(PlayerStateJson, WriteIsOneLineAndReadGivesTheObject) {
     shell::UserJson::Object o{{"b", 2}, {"a", "x"}};
     EXPECT_EQ(shell::UserJson::Write(o), R"({"a":"x","b":2})");
     EXPECT_EQ(shell::UserJson::Write(std::vector<int>{1, 2}), "[1,2]");
+    // A record: its properties, then its fields, as the tribute file holds it.
+    shell::TributeStage t;
+    t.tributeIndex = 511001;
+    t.tributeClearCount = 2;
+    EXPECT_EQ(shell::UserJson::Write(t),
+              R"({"TributeIndex":511001,"TributeClearCount":2,"TributeClearTime":0,"TributeClearStar":0,"LastTakeTime":null,)"
+              R"("tributeIndex":511001,"tributeClearCount":2,"tributeClearTime":0,"tributeClearStar":0,"lastTakeTime":null})");
+    EXPECT_EQ(shell::UserJson::Write(std::vector<shell::TributeStage>{t}),
+              shell::TributeStage::listJson({std::make_shared<shell::TributeStage>(t)}));
     auto back = shell::UserJson::Read(R"({"k": [1, 2], "n": null})");
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back.at("k").dump(), "[1,2]");

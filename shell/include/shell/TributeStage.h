@@ -1,6 +1,8 @@
 #pragma once
 // One tribute stage as the player has played it. The client's tribute list is written whole as
 // the server's tribute file (see `listJson`).
+#include "engine/JsonFwd.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,5 +25,8 @@ public:
     // case; a missing date is null.
     static std::string listJson(const std::vector<std::shared_ptr<TributeStage>>& tributes);
 };
+
+// The ten-key object of `listJson`, for the JSON writer.
+void to_json(engine::Json& j, const TributeStage& t);
 
 }  // namespace shell
