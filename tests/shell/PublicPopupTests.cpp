@@ -45,8 +45,9 @@ const char* kScene = R"({"objects": [{"name": "GameScene", "children": [{"name":
   ]}]}]}]})";
 
 struct Dialogs : ::testing::Test {
-    TestLoop loop;
+    // Declared first so that it outlives the world, whose teardown closes the dialogs.
     std::vector<std::string> calls;
+    TestLoop loop;
 
     void SetUp() override {
         loop.writeContent("scenes/Popups.json", kScene);
