@@ -6,6 +6,7 @@
 #include "server/RecordKeys.h"
 #include "server/RecordReload.h"
 #include "server/RouteTable.h"
+#include "server/RuleRandom.h"
 #include "server/ServerErrors.h"
 #include "server/ServerSheets.h"
 #include "engine/Log.h"
@@ -109,6 +110,11 @@ bool CLogicClients::rewriteItemList() { return writeList(savefile::Item, itemInf
 bool CLogicClients::rewriteHeroList() { return writeList(savefile::Hero, heroinfo); }
 bool CLogicClients::rewriteTributeList() { return writeList(savefile::Tribute, tributeInfo); }
 bool CLogicClients::rewriteMorvneList() { return writeList(savefile::Morvane, morvaneinfo); }
+
+RuleRandom& CLogicClients::random() const {
+    static RuleRandom streamRolls;
+    return random_ ? *random_ : streamRolls;
+}
 
 std::string CLogicClients::RandomString(int n) { return RecordKeys::randomString(n); }
 

@@ -16,11 +16,21 @@ const shell::AutoXmlParser& store() {
     return *parser;
 }
 
-int number(const std::string& cell, const std::string& where) {
-    int v = 0;
-    if (!parseInt(cell, v))
+template <class T, class Parse>
+T parsed(const std::string& cell, const std::string& where, Parse parse) {
+    T v{};
+    if (!parse(cell, v))
         throw SheetError(cell.empty() ? "no " + where : fmt::format("{} is not a number: \"{}\"", where, cell));
     return v;
+}
+
+int number(const std::string& cell, const std::string& where) {
+    return parsed<int>(cell, where, [](std::string_view t, int& v) { return parseInt(t, v); });
+}
+
+std::string whereText(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                      const std::string& column) {
+    return fmt::format("sheet \"{}\" column \"{}\" where \"{}\" is \"{}\"", sheet, column, keyColumn, key);
 }
 }  // namespace
 
@@ -31,9 +41,24 @@ int ServerSheets::intAt(const std::string& sheet, const std::string& column, int
 
 int ServerSheets::intWhere(const std::string& sheet, const std::string& keyColumn, const std::string& key,
                            const std::string& column) {
-    return number(store().getAttributeFind(sheet, keyColumn, key, column),
-                  fmt::format("sheet \"{}\" column \"{}\" where \"{}\" is \"{}\"", sheet, column, keyColumn, key));
+    return number(store().getAttributeFind(sheet, keyColumn, key, column), whereText(sheet, keyColumn, key, column));
 }
+
+int64_t ServerSheets::int64Where(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                                 const std::string& column) {
+    return parsed<int64_t>(store().getAttributeFind(sheet, keyColumn, key, column),
+                           whereText(sheet, keyColumn, key, column),
+                           [](std::string_view t, int64_t& v) { return parseInt64(t, v); });
+}
+
+float ServerSheets::floatWhere(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                               const std::string& column) {
+    return parsed<float>(store().getAttributeFind(sheet, keyColumn, key, column),
+                         whereText(sheet, keyColumn, key, column),
+                         [](std::string_view t, float& v) { return parseFloat(t, v); });
+}
+
+int ServerSheets::intCell(const std::string& cell, const std::string& where) { return number(cell, where); }
 
 std::vector<std::string> ServerSheets::column(const std::string& sheet, const std::string& column) {
     auto& data = store().xmlData;

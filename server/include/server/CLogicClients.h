@@ -11,6 +11,7 @@
 #include "server/DefinedUserItem.h"
 #include "server/DefinedUserMorvane.h"
 #include "server/DefinedUserfollow.h"
+#include "server/DrawCandidate.h"
 #include "server/Form.h"
 #include "server/SaveFolder.h"
 #include "server/tributeStage.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace server {
+
+class RuleRandom;
 
 // The save files, by kind.
 namespace savefile {
@@ -92,6 +95,10 @@ public:
     // False when sheet "default" could not be read at creation; the new account is then not written.
     bool defaultsRead() const { return defaultsRead_; }
 
+    // The rolls of the rules; `setRandom(nullptr)` goes back to the stream "server-rules".
+    RuleRandom& random() const;
+    void setRandom(RuleRandom* random) { random_ = random; }
+
     DefinedUserInfo userinfo;
     std::vector<DefinedUserfollow> followinfo;
     std::vector<DefinedUserMorvane> morvaneinfo;
@@ -99,6 +106,8 @@ public:
     std::vector<DefinedUserHero> heroinfo;
     std::vector<DefinedUserItem> itemInfo;
     std::vector<int> roundrate;
+    // Scratch: the candidates of the class a draw hit. Emptied by every request that draws.
+    std::vector<DrawCandidate> objects;
 
 private:
     template <class List>
@@ -106,6 +115,7 @@ private:
 
     SaveFolder saves_;
     bool defaultsRead_ = false;
+    RuleRandom* random_ = nullptr;
 };
 
 const char* methodName(CLogicClients::HTTPMethod m);
