@@ -1,6 +1,7 @@
 #include "server/RouteTable.h"
 
 #include "server/BasicRoutes.h"
+#include "server/CombineRoutes.h"
 #include "server/DrawRoutes.h"
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
@@ -46,11 +47,11 @@ std::vector<Route> literalTable() {
         {22, M::GET, "user/hero/" + K, {}, routes::heroReload, {}},
         {23, M::GET, "user/item/list/" + K, {}, routes::itemReload, {}},
         {24, M::POST, "user/follower/altar/gacha/" + K, {"a_type", "m_type"}, routes::followerGacha, {}},
-        {25, M::POST, "user/follower/combine", {"f_keyA", "f_keyB"}, nullptr, {}},
-        {26, M::POST, "user/follower/strengthen", {"f_keyA", "f_keyB"}, nullptr, {}},
+        {25, M::POST, "user/follower/combine", {"f_keyA", "f_keyB"}, routes::followerStren, {}},
+        {26, M::POST, "user/follower/strengthen", {"f_keyA", "f_keyB"}, routes::followerStren, {}},
         {27, M::POST, "user/item/smithy/gacha/", {"s_type", "m_type"}, routes::itemGacha, {}},
-        {28, M::POST, "user/item/combine", {"i_keyA", "i_keyB"}, nullptr, {}},
-        {29, M::POST, "user/item/strengthen", {"i_keyA", "i_keyB"}, nullptr, {}},
+        {28, M::POST, "user/item/combine", {"i_keyA", "i_keyB"}, routes::itemStren, {}},
+        {29, M::POST, "user/item/strengthen", {"i_keyA", "i_keyB"}, routes::itemStren, {}},
         {30, M::PUT, "user/morvane/stage/start/", {"k_idx", "d_idx", "s_idx"}, nullptr, {}},
         {31, M::PUT, "user/morvane/tribute/start/", {"s_idx"}, nullptr, {}},
         {32, M::PUT, "user/morvane/stage/result/", {"k_idx", "d_idx", "s_idx", "c_time"}, nullptr, {}},

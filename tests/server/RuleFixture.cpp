@@ -37,10 +37,10 @@ std::string n(double v) {
     return s;
 }
 
-std::string strengthenSheet(const std::string& name, const char* priceColumn, const char* valuePrefix) {
+std::string strengthenSheet(const std::string& name, const char* priceColumn, const char* valuePrefix, int pricePerGrade) {
     std::string rows;
     for (int k = 1; k <= 10; ++k)
-        rows += xmlRow({{"imixclass", std::to_string(k)}, {priceColumn, std::to_string(10 * k)},
+        rows += xmlRow({{"imixclass", std::to_string(k)}, {priceColumn, std::to_string(pricePerGrade * k)},
                         {"pmixfail", n(k / 10.0)}, {"pmixsuccess", n(1 - k / 10.0)},
                         {"pprobability1", n(k / 10.0)}, {"pprobability2", n(1 - k / 10.0)},
                         {(std::string(valuePrefix) + "1").c_str(), n(k / 8.0)},
@@ -117,10 +117,10 @@ void RuleFixture::SetUp() {
                       xmlSheet("accessary", {accessory("99041001", "1", "-1"), accessory("99041002", "1", "2"),
                                              accessory("99041003", "2", "-1")}));
     loop.writeContent("Resources/Xml/followerstrengthen.xml",
-                      strengthenSheet("followerstrengthen", "imixcost", "fincreasevalue"));
-    loop.writeContent("Resources/Xml/armsstrengthen.xml", strengthenSheet("armsstrengthen", "iarmscost", "pfincreasevalue"));
+                      strengthenSheet("followerstrengthen", "imixcost", "fincreasevalue", 10));
+    loop.writeContent("Resources/Xml/armsstrengthen.xml", strengthenSheet("armsstrengthen", "iarmscost", "pfincreasevalue", 10));
     loop.writeContent("Resources/Xml/armorstrengthen.xml",
-                      strengthenSheet("armorstrengthen", "iarmororcost", "pfincreasevalue"));
+                      strengthenSheet("armorstrengthen", "iarmororcost", "pfincreasevalue", 20));
     loop.writeContent("Resources/Xml/morvanestagesetup.xml",
                       "<morvanestagesetup>" +
                           setupRow("istageindex", "111001", 10, 20, 100, 200, {5001, 5002, 5003, -1, -1}) +
