@@ -3,6 +3,7 @@
 #include "server/BasicRoutes.h"
 #include "server/CombineRoutes.h"
 #include "server/DrawRoutes.h"
+#include "server/SetupRoutes.h"
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
 #include "engine/Log.h"
@@ -52,11 +53,11 @@ std::vector<Route> literalTable() {
         {27, M::POST, "user/item/smithy/gacha/", {"s_type", "m_type"}, routes::itemGacha, {}},
         {28, M::POST, "user/item/combine", {"i_keyA", "i_keyB"}, routes::itemStren, {}},
         {29, M::POST, "user/item/strengthen", {"i_keyA", "i_keyB"}, routes::itemStren, {}},
-        {30, M::PUT, "user/morvane/stage/start/", {"k_idx", "d_idx", "s_idx"}, nullptr, {}},
-        {31, M::PUT, "user/morvane/tribute/start/", {"s_idx"}, nullptr, {}},
+        {30, M::PUT, "user/morvane/stage/start/", {"k_idx", "d_idx", "s_idx"}, routes::stageSetup, {}},
+        {31, M::PUT, "user/morvane/tribute/start/", {"s_idx"}, routes::tributeSetup, {}},
         {32, M::PUT, "user/morvane/stage/result/", {"k_idx", "d_idx", "s_idx", "c_time"}, nullptr, {}},
         {33, M::PUT, "user/morvane/tribute/result/", {"s_idx", "c_time"}, nullptr, {}},
-        {34, M::PUT, "user/morvane/mission/start/", {"k_idx", "m_idx", "s_idx"}, nullptr, {}},
+        {34, M::PUT, "user/morvane/mission/start/", {"k_idx", "m_idx", "s_idx"}, routes::missionSetup, {}},
         {35, M::PUT, "user/morvane/mission/result/", {"k_idx", "m_idx", "s_idx", "c_time"}, nullptr, {}},
         {36, M::PUT, "user/buyInv/item/", {}, nullptr, {}},
         {37, M::PUT, "user/buyInv/follower/", {}, nullptr, {}},

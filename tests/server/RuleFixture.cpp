@@ -153,7 +153,8 @@ void RuleFixture::TearDown() {
 server::CLogicClients& RuleFixture::begin(const std::string& territory) {
     auto& s = start();
     s.init();
-    EXPECT_EQ(get("user/morvane/load").empty(), false);
+    EXPECT_FALSE(get("user/morvane/load").empty());
+    EXPECT_FALSE(get("user/tribute/load").empty());
     s.setRandom(&dice);
     shell::UserData::userInfo = shell::UserInfo::Create();
     shell::UserData::userInfo->myTerritoryIndex = territory;
