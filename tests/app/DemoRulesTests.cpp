@@ -1,0 +1,99 @@
+// The server's rules on the demo content: a new account draws at the altar and the forge and
+// sets up the first story stage.
+#include "server/CLogicClients.h"
+#include "server/RecordKeys.h"
+#include "shell/AutoXmlParser.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/TestLoop.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using engine::Json;
+using M = server::CLogicClients::HTTPMethod;
+
+namespace {
+Json stored(const engine::TestLoop& loop, const char* name) {
+    auto text = engine::files::read(loop.storageDir() / name);
+    return text ? Json::parse(*text) : Json();
+}
+
+// The last `n` records of a stored list.
+Json tail(const Json& list, size_t n) {
+    Json out = Json::array();
+    for (size_t i = list.size() - n; i < list.size(); ++i) out.push_back(list[i]);
+    return out;
+}
+
+int family(const Json& record) { return record["index"].get<int>() / 10000; }
+}  // namespace
+
+TEST(DemoRules, ANewAccountDrawsAndSetsUpTheFirstStage) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    engine::log::clearCaptured();
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_TRUE(loop.stepUntil([] { return engine::log::capturedContains("login check"); }, 1000));
+    engine::Random::seed(11);
+
+    auto& s = *server::CLogicClients::Instance();
+    s.init();
+    ASSERT_TRUE(engine::files::read(loop.storageDir() / "UserInfo.dat"));
+    ASSERT_FALSE(s.simulate("user/morvane/load", M::GET).empty());
+    // As the game load does: the territory row of the user record's territory level.
+    auto user = Json::parse(s.simulate(std::string("user/info/") + server::kFixedUserKey, M::GET));
+    auto& sheets = *shell::AutoXmlParser::Instance;
+    int row = sheets.sheetAttributeFind("territory", "ilevel", std::to_string(user["territoryLevel"].get<int>()));
+    ASSERT_GE(row, 0);
+    shell::UserData::userInfo->myTerritoryIndex = sheets.getXmlAttributeIndexItem("territory", "idataindex", row);
+    ASSERT_EQ(s.userinfo.honor, 500);
+    ASSERT_EQ(s.userinfo.gold, 10000);
+
+    const std::string altar = std::string("user/follower/altar/gacha/") + server::kFixedUserKey;
+    auto one = Json::parse(s.simulate(altar, M::POST, {{"a_type", "1"}, {"m_type", "1"}}));
+    auto five = Json::parse(s.simulate(altar, M::POST, {{"a_type", "1"}, {"m_type", "2"}}));
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_EQ(s.userinfo.honor, 500 - 50 - 200);
+    EXPECT_EQ(stored(loop, "UserInfo.dat")["honor"], 250);
+    auto followers = stored(loop, "FollowerInfo.dat");
+    ASSERT_GE(followers.size(), 6u);
+    EXPECT_EQ(followers[followers.size() - 6], one[0]);
+    EXPECT_EQ(tail(followers, 5), five);
+    for (auto& f : tail(followers, 6)) {
+        EXPECT_EQ(family(f), 9905);
+        EXPECT_TRUE(f["grade"] == 1 || f["grade"] == 2) << f.dump();
+    }
+
+    const std::string forge = "user/item/smithy/gacha/";
+    auto weapon = Json::parse(s.simulate(forge, M::POST, {{"s_type", "1"}, {"m_type", "1"}}));
+    auto armour = Json::parse(s.simulate(forge, M::POST, {{"s_type", "1"}, {"m_type", "12"}}));
+    ASSERT_EQ(weapon.size(), 1u);
+    ASSERT_EQ(armour.size(), 5u);
+    EXPECT_EQ(s.userinfo.gold, 10000 - 500 - 2000);
+    EXPECT_EQ(stored(loop, "UserInfo.dat")["gold"], 7500);
+    auto items = stored(loop, "ItemInfo.dat");
+    EXPECT_EQ(tail(items, 5), armour);
+    EXPECT_EQ(items[items.size() - 6], weapon[0]);
+    EXPECT_TRUE(family(weapon[0]) == 9902 || family(weapon[0]) == 9904);
+    for (auto& a : armour) EXPECT_TRUE(family(a) == 9903 || family(a) == 9904) << a.dump();
+
+    auto files = engine::files::read(loop.storageDir() / "MorvaneInfo.dat");
+    auto setup = Json::parse(s.simulate("user/morvane/stage/start/", M::PUT,
+                                        {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}}));
+    auto rounds = setup["stageRoundRate"];
+    ASSERT_EQ(rounds.size(), 5u);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(rounds[i] >= 11 && rounds[i] <= 20) << rounds.dump();
+    EXPECT_EQ(rounds[3], -1);
+    EXPECT_EQ(rounds[4], -1);
+    EXPECT_EQ(s.roundrate, rounds.get<std::vector<int>>());
+    EXPECT_EQ(engine::files::read(loop.storageDir() / "MorvaneInfo.dat"), files);
+    shell::UserData::userInfo->myTerritoryIndex.reset();
+}
