@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 
+#include <cmath>
 #include <regex>
 
 using engine::Json;
@@ -131,6 +132,20 @@ TEST_F(DrawTest, ADrawWithoutARowChangesNothing) {
     EXPECT_EQ(s.followinfo.size(), owned);
     EXPECT_TRUE(s.objects.empty());
     EXPECT_EQ(snapshot(loop.storageDir()), files);
+}
+
+// The sum is kept in 32-bit floats: 0.01 + 0.04 rounds down to 0.049999997 there (in double it
+// stays above), so that roll already lies in class 3.
+TEST_F(DrawTest, TheClassWalkSumsInSinglePrecision) {
+    auto& s = begin("99010003");
+    s.userinfo.honor = 1000;
+    volatile float p1 = 0.01f, p2 = 0.04f;
+    float boundary = p1 + p2;
+    ASSERT_LT(static_cast<double>(boundary), static_cast<double>(p1) + static_cast<double>(p2));
+    dice.rolls = {boundary, std::nextafter(boundary, 0.0f)};
+    dice.picks = {0, 0};
+    EXPECT_EQ(Json::parse(post(kAltar, {{"a_type", "1"}, {"m_type", "1"}}))[0]["grade"], 3);
+    EXPECT_EQ(Json::parse(post(kAltar, {{"a_type", "1"}, {"m_type", "1"}}))[0]["grade"], 2);
 }
 
 // The altar row follows the client's territory: territory 99010002 names altar row 3, which

@@ -74,7 +74,9 @@ void RuleFixture::SetUp() {
                       xmlSheet("territory", {xmlRow({{"idataindex", "99010001"}, {"ilevel", "2"}, {"ifollower1", "1"},
                                                      {"ifollower2", "2"}, {"ismith1", "1"}, {"ismith2", "2"}}),
                                              xmlRow({{"idataindex", "99010002"}, {"ilevel", "3"}, {"ifollower1", "3"},
-                                                     {"ifollower2", "3"}, {"ismith1", "3"}, {"ismith2", "3"}})}));
+                                                     {"ifollower2", "3"}, {"ismith1", "3"}, {"ismith2", "3"}}),
+                                             xmlRow({{"idataindex", "99010003"}, {"ilevel", "4"}, {"ifollower1", "4"},
+                                                     {"ifollower2", "4"}, {"ismith1", "3"}, {"ismith2", "3"}})}));
     auto altar = [](const char* row, const char* c1, const char* c5, const char* p1, const char* p2, const char* p3,
                     const char* p5) {
         return xmlRow({{"idataindex", row}, {"iarmscost1", c1}, {"iarmscost2", c5}, {"iarmscash1", "10"},
@@ -84,7 +86,8 @@ void RuleFixture::SetUp() {
     loop.writeContent("Resources/Xml/followergacha.xml",
                       xmlSheet("followergacha", {altar("1", "100", "400", "0.5", "0.25", "0.25", "0"),
                                                  altar("2", "100", "400", "0.5", "0.25", "0.25", "0"),
-                                                 altar("3", "100", "400", "0", "0", "0", "1")}));
+                                                 altar("3", "100", "400", "0", "0", "0", "1"),
+                                                 altar("4", "100", "400", "0.01", "0.04", "0.95", "0")}));
     auto follower = [](const char* index, const char* grade, const char* max) {
         return xmlRow({{"idataindex", index}, {"iclass", grade}, {"imax", max}});
     };
