@@ -78,6 +78,7 @@ void UserData::LoginCheck() {
     ServerLink::prepare();
     bool stored = Login();
     const std::string pw = stored && userSaveData ? userSaveData->Pw() : std::string();
+    ELOG_INFO("login check: stored login type \"{}\"", pw);
     CustomDelegate success([] { UserData::LoginSuccess(); });
     CustomDelegate failed([] {
         if (UserData::my) UserData::my->LoginFailed();
