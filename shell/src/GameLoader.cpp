@@ -304,12 +304,12 @@ void itemBody(const std::string& reply) {
     save->sortInvenItem(invenSortItemType::Class);
 }
 
-// Stars from the clear time: 0 for none, then 3 below "itime1", 2 below "itime2", else 1.
+// Stars from the clear time: 0 for none, then 3 at most "itime1", 2 at most "itime2", else 1.
 int stars(const std::string& stageIndex, int clearTime) {
     if (clearTime == 0) return 0;
     int row = findRow("morvanestagesetup", "istageindex", stageIndex);
-    if (clearTime < sheetInt("morvanestagesetup", "itime1", row)) return 3;
-    if (clearTime < sheetInt("morvanestagesetup", "itime2", row)) return 2;
+    if (clearTime <= sheetInt("morvanestagesetup", "itime1", row)) return 3;
+    if (clearTime <= sheetInt("morvanestagesetup", "itime2", row)) return 2;
     return 1;
 }
 

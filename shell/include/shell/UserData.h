@@ -65,9 +65,9 @@ public:
     // The player state from the server: every loader in turn, stopping at the first failure.
     void restclientApiAllInfoLoad(CustomDelegate successDel, CustomDelegate failDel);
     // Sends the formation (each cell's hero list index, -1 for none).
-    void save_BattlePosition(CustomDelegate del);
+    static void save_BattlePosition(CustomDelegate del);
     // Sends the strengthening of one formation cell; `del` runs on a non-empty reply.
-    void save_BattleUpgrade(const std::string& upgradePos, CustomDelegate del);
+    static void save_BattleUpgrade(const std::string& upgradePos, CustomDelegate del);
     // After the game load: the next tutorial scene, or the home territory scene.
     void handOver();
 
