@@ -193,8 +193,8 @@ void userBody(const std::string& reply) {
     if (UserData::userSaveData)
         UserData::userSaveData->invenRest();
     else
-        // The server's login answers its user record's key, which the record keeps as its uuid.
-        UserData::LoginDateInit(ServerLink::login("", ""), "id", Login_Mgr::_Instance()->LoginType(), "dummy");
+        // The key the login got is the server's user record's key.
+        UserData::LoginDateInit(Login_Mgr::_Instance()->Key(), "id", Login_Mgr::_Instance()->LoginType(), "dummy");
 }
 
 template <size_t N>

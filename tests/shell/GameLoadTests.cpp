@@ -10,6 +10,7 @@
 #include "shell/Dominion.h"
 #include "shell/GameLoader.h"
 #include "shell/Item.h"
+#include "shell/Login_Mgr.h"
 #include "shell/Monster.h"
 #include "shell/MorVane.h"
 #include "shell/ServerLink.h"
@@ -92,10 +93,14 @@ struct Loaders : ::testing::Test {
         g_asked.clear();
         ServerLink::install(scripted);
         ServerLink::installAccount(nullptr, scriptedLogin);
+        // A start-up login: the manager keeps the key and the type "g" (no game load without UserData).
+        shell::Login_Mgr::reset();
+        shell::Login_Mgr::_Instance()->GooglePlayGamesLogin({}, {}, false);
     }
     void TearDown() override {
         ServerLink::install(nullptr);
         ServerLink::installAccount(nullptr, nullptr);
+        shell::Login_Mgr::reset();
         UserData::userInfo.reset();
         UserData::userSaveData.reset();
         shell::AutoXmlParser::Instance = nullptr;
@@ -127,6 +132,7 @@ TEST_F(Loaders, UserRecordFillsThePlayerStateAndANewDeviceRecord) {
     ASSERT_TRUE(UserData::userSaveData);
     EXPECT_EQ(UserData::userSaveData->Uuid(), K);
     EXPECT_EQ(UserData::userSaveData->Id(), "id");
+    EXPECT_EQ(UserData::userSaveData->Pw(), "g");
     EXPECT_EQ(UserData::userSaveData->AccessToken(), "dummy");
     // A second load appends the histories again and keeps the record.
     auto record = UserData::userSaveData;
