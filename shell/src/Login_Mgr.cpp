@@ -35,8 +35,8 @@ bool Login_Mgr::begin(CustomDelegate delSuccess, CustomDelegate delFailed, bool 
 }
 
 // The device's sign-in plugin is not part of this build: its stand-in takes the default client
-// configuration with its debug log off and reports nothing.
-void Login_Mgr::activateSignInPlugin() { ELOG_DEBUG("login manager: sign-in plugin activated"); }
+// configuration with its debug log off, writes nothing and reports nothing.
+void Login_Mgr::activateSignInPlugin() {}
 
 void Login_Mgr::GooglePlayGamesLogin(CustomDelegate delSuccess, CustomDelegate delFailed, bool bLoginScene) {
     if (!begin(std::move(delSuccess), std::move(delFailed), bLoginScene, "g")) return;

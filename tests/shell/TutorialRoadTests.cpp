@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/DirectionLoading.h"
 #include "shell/LevelLoader.h"
@@ -334,4 +335,36 @@ TEST_F(Road, LoginManager) {
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(g_logins, 3);
     EXPECT_FALSE(mgr->isLogining());
+}
+
+TEST_F(Road, GuideArrowBesideItsTarget) {
+    auto* parent = loop.create("Menu");
+    auto* button = loop.create("Button");
+    button->transform()->setParent(parent->transform());
+    struct Case {
+        bool isTouch;
+        Vec3 rotation;
+        const char* sprite;
+        bool ring;
+    };
+    const Case cases[] = {
+        {true, {0, 0, 0}, "GuideArrow", true},
+        {true, {0, 0, 180}, "GuideArrow", true},
+        {true, {0, 0, 90}, "GuideArrow", false},
+        {false, {0, 0, 0}, "GuideArrowC", false},
+    };
+    for (const auto& c : cases) {
+        manager()->tutorialGuideSetActive(true, button->transform(), {1, 2, 0}, c.rotation, {1, 1, 1}, c.isTouch, "UI");
+        auto* arrow = parent->transform()->find("TutorialGuide");
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(arrow->gameObject()->activeSelf());
+        EXPECT_EQ(arrow->find("Sprite")->gameObject()->getComponent<ui::Sprite>()->spriteName(), c.sprite);
+        EXPECT_EQ(arrow->find("round")->gameObject()->activeSelf(), c.ring) << c.rotation.z;
+        manager()->tutorialGuideSetActive(false, button->transform(), {}, {}, {1, 1, 1}, c.isTouch, "UI");
+        EXPECT_FALSE(parent->transform()->find("TutorialGuide"));
+    }
+    // No parent, or a badge name nobody registered: nothing happens.
+    manager()->tutorialGuideSetActive(true, parent->transform(), {}, {}, {1, 1, 1}, true, "UI");
+    manager()->tutorialGuideSetActive(true, "NoBadge", true);
+    EXPECT_EQ(parent->transform()->childCount(), 1);
 }

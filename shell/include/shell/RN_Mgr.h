@@ -4,6 +4,7 @@
 // cut-scene, holds the nickname and the intro step, starts the loading screens under
 // "UI Root/RN_UI" of the root "GameScene" and the two overlay tutorials there, and offers the
 // layer helper and a log sink.
+#include <cstdint>
 #include <functional>
 #include <string>
 
