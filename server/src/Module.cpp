@@ -13,11 +13,17 @@ std::string answerShell(const std::string& path, shell::ServerLink::Method metho
     for (auto& [key, value] : form) f.add(key, value);
     return CLogicClients::Instance()->simulate(path, static_cast<CLogicClients::HTTPMethod>(method), f);
 }
+void prepareServer() { CLogicClients::Instance()->init(); }
+
+std::string loginServer(const std::string& token, const std::string& id) {
+    return CLogicClients::Instance()->login(token, id);
+}
 }  // namespace
 
 void registerTypes() {
     engine::registerComponent<server::CLogicClients>("CLogicClients");
     shell::ServerLink::install(answerShell);
+    shell::ServerLink::installAccount(prepareServer, loginServer);
 }
 
 }  // namespace server

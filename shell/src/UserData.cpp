@@ -8,11 +8,19 @@
 #include "shell/Base64.h"
 #include "shell/DeviceRecordForm.h"
 #include "shell/Logo.h"
-#include "engine/Log.h"
 #include "engine/Describe.h"
-#include "engine/World.h"
 #include "engine/Transform.h"
+#include "shell/BlackScreenLoad.h"
+#include "shell/GameLoader.h"
+#include "shell/LanguageMgr.h"
+#include "shell/LevelLoader.h"
+#include "shell/LoadingPanel.h"
+#include "shell/Login_Mgr.h"
+#include "shell/PublicPopup.h"
+#include "shell/RN_Mgr.h"
+#include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/UserSaveData.h"
 
 namespace shell {
@@ -24,7 +32,9 @@ std::shared_ptr<UserInfo> UserData::userInfo;
 void UserData::describe(engine::TypeInfo<UserData>& t) {
     t.base<engine::Behaviour>();
     t.method("LoginCheck", &UserData::LoginCheck);
+    t.method("LoginFailed", &UserData::LoginFailed);
     t.routine("startUp", &UserData::startUp);
+    t.routine("GameLoad", &UserData::GameLoad);
 }
 
 void UserData::awake() {
@@ -65,7 +75,138 @@ engine::Routine UserData::startUp() {
 }
 
 void UserData::LoginCheck() {
-    ELOG_INFO("login check: the table store is ready; the login steps are not built yet, so start-up ends here");
+    ServerLink::prepare();
+    bool stored = Login();
+    const std::string pw = stored && userSaveData ? userSaveData->Pw() : std::string();
+    ELOG_INFO("login check: stored login type \"{}\"", pw);
+    CustomDelegate success([] { UserData::LoginSuccess(); });
+    CustomDelegate failed([] {
+        if (UserData::my) UserData::my->LoginFailed();
+    });
+    if (pw == "g") {
+        Login_Mgr::_Instance()->GooglePlayGamesLogin(success, failed, false);
+    } else if (pw == "f") {
+        Login_Mgr::_Instance()->FacebookInit(success, failed, false);
+    } else {
+        LevelLoader::My()->LoadLevelAsync("LoginScene");
+        LoadingPanel::find().hide();
+    }
+}
+
+void UserData::LoginSuccess() {
+    if (userInfo) userInfo->expires_inTime = engine::World::current().clock().nowTicks();
+    ELOG_INFO("LoginSuccess");
+    loadLevelTerritory();
+}
+
+void UserData::LoginFailed() {
+    LevelLoader::My()->LoadLevel("LoginScene");
+    LoadingPanel::find().hide();
+}
+
+namespace {
+// The one hand-over callback, made on first use and reused.
+const CustomDelegate& handOverCallback() {
+    static const CustomDelegate del([] {
+        if (UserData::my) UserData::my->handOver();
+    });
+    return del;
+}
+}  // namespace
+
+void UserData::loadLevelTerritory() {
+    if (!my) {
+        ELOG_ERROR("loadLevelTerritory: there is no UserData");
+        return;
+    }
+    if (!my->isDataInit) {
+        my->GameStart(handOverCallback());
+        return;
+    }
+    // Later calls (a cut-scene that ends with nowhere to go) bring the player state up to date
+    // and hand over again.
+    my->restclientApiAllInfoLoad(handOverCallback(), CustomDelegate([] {
+                                     if (UserData::my) UserData::my->gameLoadFailed();
+                                 }));
+}
+
+void UserData::GameStart(CustomDelegate del) {
+    if (isDataInit) return;
+    gameLoadDel_ = std::move(del);
+    startRoutine("GameLoad");
+}
+
+void UserData::gameLoadFailed() {
+    auto& lang = LanguageMgr::Instance();
+    PublicPopup::errorPopupOpen(lang.getInCodeLanguageString(kLoadFailedText), "the player state could not be loaded");
+}
+
+engine::Routine UserData::GameLoad() {
+    CustomDelegate del = gameLoadDel_;
+    auto& lang = LanguageMgr::Instance();
+    LoadingPanel panel = LoadingPanel::find();
+    panel.show();
+    panel.setStatus(lang.getInCodeLanguageString("로그인 중"));
+    isDataInit = true;
+    co_await engine::wait::nextFrame();
+    co_await engine::wait::nextFrame();
+    int count = 0;
+    bool failed = false;
+    CustomDelegate ok([&count] { ++count; });
+    CustomDelegate fail([&failed] { failed = true; });
+    GameLoader::userInfo(ok, fail);
+    co_await engine::wait::nextFrame();
+    while (count != 1 && !failed) co_await engine::wait::nextFrame();
+    if (!failed) {
+        GameLoader::heroes(ok, fail);
+        GameLoader::followers(ok, fail);
+        GameLoader::items(ok, fail);
+        GameLoader::morvane(ok, fail);
+        GameLoader::tributes(ok, fail);
+        GameLoader::mines(ok, fail);
+        co_await engine::wait::nextFrame();
+        while (count != 7 && !failed) co_await engine::wait::nextFrame();
+    }
+    if (failed) {
+        ELOG_ERROR("the game load failed; the loading panel stays");
+        gameLoadFailed();
+        co_return;
+    }
+    LoginDataSave();
+    panel.setStatus(lang.getInCodeLanguageString("씬 로딩중"));
+    del();
+    if (type().findRoutine("actingTimer"))
+        startRoutine("actingTimer");
+    else
+        ELOG_INFO("the action-point timer is not built yet");
+}
+
+void UserData::restclientApiAllInfoLoad(CustomDelegate successDel, CustomDelegate failDel) {
+    GameLoader::all(std::move(successDel), std::move(failDel));
+}
+
+void UserData::save_BattlePosition(CustomDelegate) {
+    ServerLink::Form form;
+    for (size_t i = 0; i < userInfo->battlePosition.size(); ++i)
+        form.emplace_back("pos" + std::to_string(i + 1), std::to_string(userInfo->battlePosition[i] - 1));
+    ServerLink::request("user/battle/pos/", ServerLink::Method::PUT, form);
+}
+
+void UserData::save_BattleUpgrade(const std::string& upgradePos, CustomDelegate del) {
+    std::string result = ServerLink::request("user/battle/pos/strengthen/", ServerLink::Method::PUT, {{"position", upgradePos}});
+    ELOG_INFO("UserData 1632 result={}", result);
+    if (!result.empty()) del();
+}
+
+void UserData::handOver() {
+    std::string next = TutorialManager::My() ? TutorialManager::My()->goToTutorial() : std::string("end");
+    ELOG_INFO("hand-over: {}", next);
+    if (next == "end")
+        BlackScreenLoad::levelLoad(TutorialManager::homeScene());
+    else if (next == "Tutorial_001")
+        RN_Mgr::DirectionLoading_NextScene(next);
+    else
+        BlackScreenLoad::levelLoad(next);
 }
 
 // --- The device record ---

@@ -275,6 +275,8 @@ TEST(BlackScreenOnTheDemo, LevelLoadIntoTheDemoSceneOverTwoFrames) {
     loop.world().screen() = {1136, 640};
     ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
     ASSERT_TRUE(loop.stepUntil([] { return shell::AutoXmlParser::Instance && shell::AutoXmlParser::Instance->isInit; }, 600));
+    // Fresh storage: start-up opens the login scene asynchronously; the change below follows it.
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 10));
     loop.step();
     BlackScreenLoad* screen = BlackScreenLoad::My();
     ASSERT_NE(screen, nullptr);

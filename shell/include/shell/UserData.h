@@ -3,6 +3,7 @@
 // device record (kept in the engine's settings store), keeps the root "GameScene" alive across
 // scene loads and runs start-up: the logo, the table store, then the login check.
 #include "engine/Component.h"
+#include "shell/CustomDelegate.h"
 #include "shell/UserInfo.h"
 
 #include <memory>
@@ -44,9 +45,31 @@ public:
     // The display language: the record's when one exists, else the device's.
     static int systemLanguage();
 
+    // The communication-failure text a failed game load shows.
+    static constexpr const char* kLoadFailedText = "통신에 실패하였습니다.\n확인 후 다시 시도하여 주세요.";
+
     void awake() override;
     void start() override;
+    // Prepares the server's save files, reads the device record and logs in with it, or opens
+    // the login scene.
     void LoginCheck();
+    // Where every login continues: stamps the login time and starts the game load.
+    static void LoginSuccess();
+    // The failure callback handed to the login manager: the login scene, the loading panel hidden.
+    void LoginFailed();
+    // The first time, the game load and then the hand-over; later, a reload of the player state
+    // and the hand-over again.
+    static void loadLevelTerritory();
+    // Starts the game load with `del` as its completion, once per process.
+    void GameStart(CustomDelegate del);
+    // The player state from the server: every loader in turn, stopping at the first failure.
+    void restclientApiAllInfoLoad(CustomDelegate successDel, CustomDelegate failDel);
+    // Sends the formation (each cell's hero list index, -1 for none).
+    static void save_BattlePosition(CustomDelegate del);
+    // Sends the strengthening of one formation cell; `del` runs on a non-empty reply.
+    static void save_BattleUpgrade(const std::string& upgradePos, CustomDelegate del);
+    // After the game load: the next tutorial scene, or the home territory scene.
+    void handOver();
 
     bool isDataInit = false;
     bool bIsCheatMode = false;
@@ -54,6 +77,9 @@ public:
 
 private:
     engine::Routine startUp();
+    engine::Routine GameLoad();
+    void gameLoadFailed();
+    CustomDelegate gameLoadDel_;
     engine::GameObject* rootTwoLevelsUp() const;
 };
 

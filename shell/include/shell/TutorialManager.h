@@ -1,0 +1,63 @@
+#pragma once
+// The tutorial manager on "GameScene/SingletonObject/TutorialManager": it holds the tutorial table
+// (id to scene, filled by the root scene's content), picks the next tutorial not yet recorded,
+// records finished ones through the local server and routes the game to the next scene, or home
+// when none is left. It also places the guide arrow and shows and hides the lock badges.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace shell {
+
+class TutorialManager : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<TutorialManager>& t);
+    static constexpr const char* kPath = "SingletonObject/TutorialManager";
+    static constexpr const char* kEnd = "end";
+
+    // The manager under the root "GameScene", found on first use and kept; null (logged) without one.
+    static TutorialManager* My();
+    static engine::Ref<TutorialManager> my;
+    // The home territory scene: "iterritoryindex" of sheet "territory" in the row whose
+    // "idataindex" is the player's territory index.
+    static std::string homeScene();
+
+    void awake() override;
+
+    bool IsTutorial() const { return curTutorialName != kEnd; }
+    // The next tutorial scene, or "end" when every entry is recorded.
+    std::string goToTutorial();
+    // Records the current tutorial and opens the next scene; nothing after "end".
+    void endTutorial();
+
+    void tutorialLockIconSetActive(bool isEnable, const std::string& name);
+    void tutorialLockIconAllSetActive(bool isEnable);
+    // Places (or removes) the guide arrow beside the badge registered under `name`.
+    void tutorialGuideSetActive(bool isEnable, const std::string& name, bool isTouch);
+    // Places (or removes) the guide arrow "TutorialGuide" as a sibling of `target`.
+    void tutorialGuideSetActive(bool isEnable, engine::Transform* target, engine::Vec3 localPosition,
+                                engine::Vec3 localEulerAngles, engine::Vec3 localScale, bool isTouch,
+                                const std::string& layerName);
+
+    std::vector<std::string> tutorialIndex;
+    std::vector<std::string> tutoriaSceneName;
+    std::map<std::string, std::string> tutorialDic;
+    std::map<std::string, engine::Ref<engine::GameObject>> tutorialLockIconDic;
+    bool isStart = false;
+    std::vector<std::string> tutorialKeyList;
+    int curTutorialIndex = -1;
+    std::string curTutorialName;
+
+private:
+    bool recorded(const std::string& id) const;
+    void openNext(const std::string& next);
+};
+
+}  // namespace shell

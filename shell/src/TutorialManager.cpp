@@ -1,0 +1,159 @@
+#include "shell/TutorialManager.h"
+
+#include "engine/Describe.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/pool/Pool.h"
+#include "engine/ui/Sprite.h"
+#include "shell/AutoXmlParser.h"
+#include "shell/BlackScreenLoad.h"
+#include "shell/LevelLoader.h"
+#include "shell/LoadingPanel.h"
+#include "shell/RN_Mgr.h"
+#include "shell/ServerLink.h"
+#include "shell/UserData.h"
+
+#include <algorithm>
+
+namespace shell {
+
+engine::Ref<TutorialManager> TutorialManager::my;
+
+void TutorialManager::describe(engine::TypeInfo<TutorialManager>& t) {
+    t.base<engine::Behaviour>();
+    t.field("tutorialIndex", &TutorialManager::tutorialIndex);
+    t.field("tutoriaSceneName", &TutorialManager::tutoriaSceneName);
+    t.method("endTutorial", &TutorialManager::endTutorial);
+}
+
+TutorialManager* TutorialManager::My() {
+    if (my) return my.get();
+    auto* root = engine::GameObject::find("GameScene");
+    auto* t = root ? root->transform()->find(kPath) : nullptr;
+    my = t ? t->gameObject()->getComponent<TutorialManager>() : nullptr;
+    if (!my) ELOG_ERROR("content error: \"{}\" with a TutorialManager is missing under \"GameScene\"", kPath);
+    return my.get();
+}
+
+std::string TutorialManager::homeScene() {
+    if (!AutoXmlParser::Instance || !UserData::userInfo) return "";
+    auto& store = *AutoXmlParser::Instance;
+    int row = store.sheetAttributeFind("territory", "idataindex", UserData::userInfo->myTerritoryIndex.value_or(""));
+    return store.getXmlAttributeIndexItem("territory", "iterritoryindex", row);
+}
+
+// Builds the table: the ids in content order, empty ids left out.
+void TutorialManager::awake() {
+    tutorialDic.clear();
+    tutorialKeyList.clear();
+    for (size_t i = 0; i < tutorialIndex.size(); ++i) {
+        if (tutorialIndex[i].empty()) continue;
+        tutorialKeyList.push_back(tutorialIndex[i]);
+        tutorialDic[tutorialIndex[i]] = i < tutoriaSceneName.size() ? tutoriaSceneName[i] : std::string();
+    }
+    tutorialIndex.clear();
+    tutoriaSceneName.clear();
+    isStart = true;
+}
+
+bool TutorialManager::recorded(const std::string& id) const {
+    const auto& list = UserData::userInfo->tutorialListInfo;
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+std::string TutorialManager::goToTutorial() {
+    for (const std::string& id : tutorialKeyList) {
+        std::string scene = tutorialDic[id];
+        bool resume = !scene.empty() && scene[0] == '_';
+        int number = std::stoi(id);
+        if (resume ? !(recorded(id) && !recorded(std::to_string(number - 1))) : recorded(id)) continue;
+        if (resume) std::erase(scene, '_');
+        curTutorialIndex = number;
+        curTutorialName = scene;
+        LoadingPanel::find().hide();
+        return curTutorialName;
+    }
+    curTutorialName = kEnd;
+    return curTutorialName;
+}
+
+void TutorialManager::endTutorial() {
+    if (curTutorialName == kEnd) return;
+    if (curTutorialIndex >= 0) {
+        std::string id = std::to_string(curTutorialIndex);
+        ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", id}});
+        UserData::userInfo->tutorialListInfo.push_back(id);
+    } else {
+        ELOG_WARN("endTutorial: no tutorial is chosen; nothing is recorded");
+    }
+    std::string next = goToTutorial();
+    ELOG_INFO("endTutorial: next {}", next);
+    openNext(next);
+}
+
+void TutorialManager::openNext(const std::string& next) {
+    if (next == kEnd)
+        BlackScreenLoad::levelLoad(homeScene());
+    else if (next == "Tutorial_001")
+        RN_Mgr::DirectionLoading_NextScene(next);
+    else if (next == "TutorialBattleScene")
+        LevelLoader::My()->LoadLevelAsync(next);
+    else
+        LevelLoader::My()->LoadLevel(next);
+}
+
+void TutorialManager::tutorialLockIconSetActive(bool isEnable, const std::string& name) {
+    auto it = tutorialLockIconDic.find(name);
+    if (it != tutorialLockIconDic.end() && it->second) it->second->setActive(isEnable);
+}
+
+void TutorialManager::tutorialLockIconAllSetActive(bool isEnable) {
+    for (auto& [name, badge] : tutorialLockIconDic)
+        if (badge) badge->setActive(isEnable);
+}
+
+void TutorialManager::tutorialGuideSetActive(bool isEnable, const std::string& name, bool isTouch) {
+    auto it = tutorialLockIconDic.find(name);
+    if (it == tutorialLockIconDic.end() || !it->second) return;
+    tutorialGuideSetActive(isEnable, it->second->transform(), {}, {}, {1, 1, 1}, isTouch, "UI");
+}
+
+namespace {
+bool ringShows(engine::Vec3 e) {
+    return (e.x == 0 && e.y == 0 && e.z == 0) || (e.x == 0 && e.y == 0 && e.z == 180);
+}
+}  // namespace
+
+void TutorialManager::tutorialGuideSetActive(bool isEnable, engine::Transform* target, engine::Vec3 localPosition,
+                                             engine::Vec3 localEulerAngles, engine::Vec3 localScale, bool isTouch,
+                                             const std::string& layerName) {
+    if (!target || !target->parent()) return;
+    engine::Transform* parent = target->parent();
+    engine::Transform* existing = parent->find("TutorialGuide");
+    auto* pool = engine::pool::Pool::shared(world());
+    if (!isEnable) {
+        if (existing && pool) pool->despawn(existing);
+        return;
+    }
+    if (existing) existing->gameObject()->setActive(true);
+    if (!pool) return;
+    engine::Transform* arrow = pool->spawn("TutorialGuide", parent);
+    if (!arrow) return;
+    arrow->setLocalPosition(localPosition);
+    arrow->setLocalEulerAngles(localEulerAngles);
+    if (auto* round = arrow->find("round")) round->gameObject()->setActive(isTouch && ringShows(localEulerAngles));
+    arrow->setLocalScale(localScale);
+    arrow->gameObject()->setName("TutorialGuide");
+    int layer = world().tags().nameToLayer(layerName);
+    arrow->gameObject()->setLayer(layer);
+    if (auto* sprite = arrow->find("Sprite")) {
+        sprite->gameObject()->setLayer(layer);
+        if (auto* s = sprite->gameObject()->getComponent<engine::ui::Sprite>())
+            s->setSpriteName(isTouch ? "GuideArrow" : "GuideArrowC");
+    }
+}
+
+}  // namespace shell
+
+ENGINE_DESCRIBED(shell::TutorialManager)

@@ -1,0 +1,102 @@
+// The road from start-up to the first playable scene, run through the binary.
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+#include "engine/Settings.h"
+#include "shell/Base64.h"
+#include "shell/DeviceRecordForm.h"
+#include "shell/UserData.h"
+#include "shell/UserSaveData.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTableIds[] = {"30000", "60000", "90000", "110000", "120000", "130000", "150000", "210000", "220000", "230000"};
+
+std::string run(const fs::path& storage, const std::string& args) {
+    std::string cmd = std::string(MORVANE_BIN) + " --storage " + storage.string() + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int st = ::pclose(p);
+    out += "\nstatus " + std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : -1);
+    return out;
+}
+
+struct StartUpRoad : ::testing::Test {
+    fs::path storage = fs::temp_directory_path() / ("morvane-road-" + std::to_string(::getpid()));
+    StartUpRoad() { fs::remove_all(storage); }
+    ~StartUpRoad() override { fs::remove_all(storage); }
+
+    // A stored game-services device record, as the game load saves it.
+    void seedGameServicesRecord() {
+        engine::Settings settings;
+        settings.open(storage / "settings.json");
+        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
+        settings.setString(shell::UserData::loginSaveDataKey(),
+                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
+        ASSERT_TRUE(settings.save());
+    }
+    // The stored user record with every tutorial of the table recorded.
+    void recordEveryTutorial() {
+        auto text = engine::files::read(storage / "UserInfo.dat");
+        ASSERT_TRUE(text);
+        auto user = engine::parseJson(*text);
+        ASSERT_TRUE(user && user->is_object());
+        (*user)["tutorialInfos"] = engine::Json::array();
+        for (const char* id : kTableIds) (*user)["tutorialInfos"].push_back(std::stoi(id));
+        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
+    }
+    std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
+};
+
+}  // namespace
+
+TEST_F(StartUpRoad, FreshStorageOpensTheLoginScene) {
+    std::string out = run(storage, "--until-scene LoginScene --frames 1000");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    EXPECT_EQ(log().find("LoginSuccess"), std::string::npos);
+}
+
+TEST_F(StartUpRoad, StoredGameServicesLoginWithEveryTutorialRecordedReachesHome) {
+    ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+    recordEveryTutorial();
+    seedGameServicesRecord();
+    std::string out = run(storage, "--until-scene 11010002 --frames 1000");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    std::string text = log();
+    EXPECT_NE(text.find("LoginSuccess"), std::string::npos) << text;
+    EXPECT_NE(text.find("BlackScreenLoad 168 11010002"), std::string::npos) << text;
+    EXPECT_EQ(text.find("game load failed"), std::string::npos) << text;
+    // The game load saved the device record again: it still reads as a game-services login.
+    engine::Settings settings;
+    settings.open(storage / "settings.json");
+    std::string stored = shell::UserData::to_StringPassword(settings.getString(shell::UserData::loginSaveDataKey()));
+    auto bytes = shell::Base64::decode(stored);
+    ASSERT_TRUE(bytes);
+    auto decoded = shell::DeviceRecordForm::read(*bytes);
+    ASSERT_TRUE(decoded.record) << decoded.error;
+    EXPECT_EQ(decoded.record->Pw(), "g");
+    EXPECT_EQ(decoded.record->Uuid(), "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836");
+}
+
+TEST_F(StartUpRoad, FreshAccountHandsOverToTheLoginSceneThroughTheBlackScreen) {
+    seedGameServicesRecord();
+    std::string out = run(storage, "--until-scene LoginScene --frames 1000");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    std::string text = log();
+    EXPECT_NE(text.find("LoginSuccess"), std::string::npos) << text;
+    EXPECT_NE(text.find("BlackScreenLoad 168 LoginScene"), std::string::npos) << text;
+}
