@@ -15,13 +15,10 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
-#include "engine/Module.h"
 #include "engine/TestLoop.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/draw/Module.h"
-#include "engine/render/Module.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Module.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
@@ -66,9 +63,6 @@ BENCHMARK(BM_DrawFrame2000Widgets)->Unit(benchmark::kMillisecond);
 
 namespace {
 void registerModules() {
-    engine::registerCore();
-    engine::registerRendering();
-    engine::registerUi();
     engine::registerDrawing();
 }
 }  // namespace

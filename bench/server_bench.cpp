@@ -1,13 +1,8 @@
 // Local server: changing requests (nickname, formation, tutorial record) with their file rewrites.
-#include "bremto/Module.h"
-#include "engine/Module.h"
-#include "engine/render/Module.h"
-#include "engine/ui/Module.h"
 #include "server/CLogicClients.h"
 #include "server/JsonFields.h"
 #include "server/Module.h"
 #include "shell/AutoXmlParser.h"
-#include "shell/Module.h"
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -106,11 +101,6 @@ BENCHMARK(BM_RenderUserRecord)->Unit(benchmark::kMicrosecond);
 
 namespace {
 void registerModules() {
-    engine::registerCore();
-    engine::registerRendering();
-    engine::registerUi();
-    models::bremto::registerTypes();
-    shell::registerTypes();
     server::registerTypes();
 }
 }  // namespace

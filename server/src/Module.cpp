@@ -3,6 +3,7 @@
 #include "server/CLogicClients.h"
 #include "shell/ServerLink.h"
 #include "engine/Describe.h"
+#include "shell/Module.h"
 
 namespace server {
 
@@ -21,6 +22,8 @@ std::string loginServer(const std::string& token, const std::string& id) {
 }  // namespace
 
 void registerTypes() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    shell::registerTypes();
     engine::registerComponent<server::CLogicClients>("CLogicClients");
     shell::ServerLink::install(answerShell);
     shell::ServerLink::installAccount(prepareServer, loginServer);

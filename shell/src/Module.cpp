@@ -18,10 +18,25 @@
 #include "shell/UserData.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
+#include "engine/Module.h"
+#include "engine/render/Module.h"
+#include "engine/anim/Module.h"
+#include "engine/audio/Module.h"
+#include "engine/ui/Module.h"
+#include "engine/draw/Module.h"
+#include "bremto/Module.h"
 
 namespace shell {
 
 void registerTypes() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    engine::registerCore();
+    engine::registerRendering();
+    engine::registerAnimation();
+    engine::registerAudio();
+    engine::registerUi();
+    engine::registerDrawing();
+    models::bremto::registerTypes();
     engine::registerComponent<shell::AutoXmlParser>("AutoXmlParser");
     engine::registerComponent<shell::BlackScreenLoad>("BlackScreenLoad");
     engine::registerComponent<shell::Charge_Popup>("Charge_Popup");

@@ -5,10 +5,13 @@
 #include "statemachine/StateMachineBehaviour.h"
 #include "statemachine/NodeType.h"
 #include "engine/ContentChecks.h"
+#include "engine/Module.h"
 
 namespace StateMachine {
 
 void registerTypes() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    engine::registerCore();
     engine::registerComponent<::StateMachine::AddToParameterCollection>("AddToParameterCollection");
     engine::registerComponent<::StateMachine::StateMachineBehaviour>("StateMachineBehaviour");
     engine::ContentChecks::instance().add("graphs", checkGraphs);

@@ -2,18 +2,13 @@
 
 #include "FuzzSandbox.h"
 
-#include "bremto/Module.h"
 #include "engine/Files.h"
 #include "engine/JsonText.h"
-#include "engine/Module.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "engine/render/Module.h"
-#include "engine/ui/Module.h"
 #include "server/Module.h"
 #include "shell/AutoXmlParser.h"
 #include "engine/Json.h"
-#include "shell/Module.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,10 +111,5 @@ void checkRewrittenFiles(const std::vector<std::pair<std::string, std::string>>&
 }  // namespace fuzz
 
 void fuzz::registerModules() {
-    engine::registerCore();
-    engine::registerRendering();
-    engine::registerUi();
-    models::bremto::registerTypes();
-    shell::registerTypes();
     server::registerTypes();
 }

@@ -1,16 +1,8 @@
 // The modules the drawing and platform tests use.
 #include "support/TestModules.h"
 
-#include "engine/Module.h"
 #include "engine/draw/Module.h"
-#include "engine/physics/Module.h"
-#include "engine/render/Module.h"
-#include "engine/ui/Module.h"
 
 void tests::registerModules() {
-    engine::registerCore();
-    engine::registerPhysics();
-    engine::registerRendering();
-    engine::registerUi();
     engine::registerDrawing();
 }

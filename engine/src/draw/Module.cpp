@@ -4,10 +4,19 @@
 #include "engine/draw/UiPass.h"
 #include "engine/draw/WorldPass.h"
 #include "engine/input/InputScript.h"
+#include "engine/Module.h"
+#include "engine/render/Module.h"
+#include "engine/physics/Module.h"
+#include "engine/ui/Module.h"
 
 namespace engine {
 
 void registerDrawing() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    registerCore();
+    registerRendering();
+    registerPhysics();
+    registerUi();
     static bool installed = false;
     if (installed) return;
     installed = true;

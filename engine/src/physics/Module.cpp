@@ -4,10 +4,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/Describe.h"
+#include "engine/Module.h"
+#include "engine/render/Module.h"
 
 namespace engine {
 
 void registerPhysics() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    registerCore();
+    registerRendering();
     registerComponent<BoxCollider>("BoxCollider");
     registerComponent<CapsuleCollider>("CapsuleCollider");
     registerComponent<CharacterController>("CharacterController");

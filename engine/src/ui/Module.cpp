@@ -30,10 +30,15 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 #include "engine/Describe.h"
+#include "engine/Module.h"
+#include "engine/render/Module.h"
 
 namespace engine {
 
 void registerUi() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    registerCore();
+    registerRendering();
     registerComponent<pool::Pool>("pool.Pool");
     registerComponent<pool::Pooled>("pool.Pooled");
     registerComponent<ui::Button>("ui.Button");

@@ -11,10 +11,15 @@
 #include "bremto/QDManager.h"
 #include "bremto/SkillObjectManager.h"
 #include "engine/Describe.h"
+#include "engine/Module.h"
+#include "engine/render/Module.h"
 
 namespace models::bremto {
 
 void registerTypes() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    engine::registerCore();
+    engine::registerRendering();
     engine::registerComponent<models::bremto::AnimationNameManager>("AnimationNameManager");
     engine::registerComponent<models::bremto::AppearManager>("AppearManager");
     engine::registerComponent<models::bremto::BHManager>("BHManager");
