@@ -3,6 +3,8 @@
 #include "server/BasicRoutes.h"
 #include "server/CombineRoutes.h"
 #include "server/DrawRoutes.h"
+#include "server/EquipRoutes.h"
+#include "server/HeroRoutes.h"
 #include "server/SetupRoutes.h"
 #include "server/RecordKeys.h"
 #include "server/ServerErrors.h"
@@ -59,17 +61,17 @@ std::vector<Route> literalTable() {
         {33, M::PUT, "user/morvane/tribute/result/", {"s_idx", "c_time"}, nullptr, {}},
         {34, M::PUT, "user/morvane/mission/start/", {"k_idx", "m_idx", "s_idx"}, routes::missionSetup, {}},
         {35, M::PUT, "user/morvane/mission/result/", {"k_idx", "m_idx", "s_idx", "c_time"}, nullptr, {}},
-        {36, M::PUT, "user/buyInv/item/", {}, nullptr, {}},
-        {37, M::PUT, "user/buyInv/follower/", {}, nullptr, {}},
+        {36, M::PUT, "user/buyInv/item/", {}, routes::buyItemInv, {}},
+        {37, M::PUT, "user/buyInv/follower/", {}, routes::buyFollowerInv, {}},
         {38, M::PUT, "user/battle/pos/", {"pos1", "pos2", "pos3", "pos4", "pos5", "pos6", "pos7", "pos8", "pos9"},
          routes::battlePosition, {}},
         {39, M::PUT, "user/battle/pos/strengthen/", {"position"}, nullptr, {}},
         {40, M::POST, "user/hero/skill/", {"h_idx", "s_idx"}, nullptr, {}},
-        {41, M::PUT, "user/hero/editHero/status/", {"h_seq", "st_str", "st_con", "st_cha", "st_int"}, nullptr, {}},
-        {42, M::PUT, "user/hero/stat/initialize/", {"h_idx"}, nullptr, {}},
-        {43, M::PUT, "user/hero/skill/equip/", {"h_idx", "eq_idx", "s_idx"}, nullptr, {Hero}},
-        {44, M::PUT, "user/hero/skill/equipOff/", {"h_idx", "eq_idx"}, nullptr, {Hero}},
-        {45, M::POST, "user/intro/selection/reward/", {"select"}, nullptr, {Follower}},
+        {41, M::PUT, "user/hero/editHero/status/", {"h_seq", "st_str", "st_con", "st_cha", "st_int"}, routes::editHero, {}},
+        {42, M::PUT, "user/hero/stat/initialize/", {"h_idx"}, routes::initHero, {}},
+        {43, M::PUT, "user/hero/skill/equip/", {"h_idx", "eq_idx", "s_idx"}, routes::equipSkill, {Hero}},
+        {44, M::PUT, "user/hero/skill/equipOff/", {"h_idx", "eq_idx"}, routes::equipSkillOff, {Hero}},
+        {45, M::POST, "user/intro/selection/reward/", {"select"}, routes::selectionReward, {Follower}},
         {46, M::POST, "user/folower/save/", {}, routes::followerSave, {}},
     };
 }
@@ -77,11 +79,11 @@ std::vector<Route> literalTable() {
 // Four segments, "user/KIND/ACTION/KEY", after every literal route.
 std::vector<Route> keyedTable() {
     return {
-        {47, M::PUT, "item/equip", {"h_idx", "eq_idx"}, nullptr, {Item, Hero}},
-        {48, M::PUT, "item/equipOff", {"h_idx", "eq_idx"}, nullptr, {Item, Hero}},
-        {49, M::PUT, "follower/equip", {"h_idx", "eq_idx"}, nullptr, {Follower, Hero}},
-        {50, M::PUT, "follower/equipOff", {"h_idx", "eq_idx"}, nullptr, {Follower, Hero}},
-        {51, M::DELETE, "item/sellItem", {}, nullptr, {}},
+        {47, M::PUT, "item/equip", {"h_idx", "eq_idx"}, routes::itemEquip, {Item, Hero}},
+        {48, M::PUT, "item/equipOff", {"h_idx", "eq_idx"}, routes::itemEquipOff, {Item, Hero}},
+        {49, M::PUT, "follower/equip", {"h_idx", "eq_idx"}, routes::followerEquip, {Follower, Hero}},
+        {50, M::PUT, "follower/equipOff", {"h_idx", "eq_idx"}, routes::followerEquipOff, {Follower, Hero}},
+        {51, M::DELETE, "item/sellItem", {}, routes::sellItem, {}},
     };
 }
 

@@ -58,6 +58,11 @@ float ServerSheets::floatWhere(const std::string& sheet, const std::string& keyC
                          [](std::string_view t, float& v) { return parseFloat(t, v); });
 }
 
+std::string ServerSheets::textWhere(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                                   const std::string& column) {
+    return store().getAttributeFind(sheet, keyColumn, key, column);
+}
+
 int ServerSheets::intCell(const std::string& cell, const std::string& where) { return number(cell, where); }
 
 std::vector<std::string> ServerSheets::column(const std::string& sheet, const std::string& column) {

@@ -1,5 +1,5 @@
-// The server's rules on the demo content: a new account draws at the altar and the forge and
-// sets up the first story stage.
+// The server's rules on the demo content: a new account draws at the altar and the forge, wears
+// and sells what it drew and sets up the first story stage.
 #include "server/CLogicClients.h"
 #include "server/RecordKeys.h"
 #include "shell/AutoXmlParser.h"
@@ -84,6 +84,32 @@ TEST(DemoRules, ANewAccountDrawsAndSetsUpTheFirstStage) {
     EXPECT_EQ(items[items.size() - 6], weapon[0]);
     EXPECT_TRUE(family(weapon[0]) == 9902 || family(weapon[0]) == 9904);
     for (auto& a : armour) EXPECT_TRUE(family(a) == 9903 || family(a) == 9904) << a.dump();
+
+    // The drawn weapon goes onto hero 0 (an accessory into slot 2), freeing the default weapon;
+    // the first armour draw is sold at the grade-1 price.
+    const std::string drawnKey = weapon[0]["i_key"];
+    const size_t slot = family(weapon[0]) == 9902 ? 0 : 2;
+    const std::string oldKey = s.heroinfo.at(0).equipItemInfo.at(slot);
+    EXPECT_EQ(s.simulate("user/item/equip/" + drawnKey, M::PUT, {{"h_idx", "0"}, {"eq_idx", std::to_string(slot)}}),
+              "1");
+    auto hero0 = stored(loop, "HeroInfo.dat")[0];
+    EXPECT_EQ(hero0["equipItemInfo"][slot], drawnKey);
+    EXPECT_EQ(hero0["equipItemindexs"][slot], weapon[0]["index"]);
+    for (auto& i : stored(loop, "ItemInfo.dat")) {
+        if (i["i_key"] == drawnKey) {
+            EXPECT_EQ(i["useHeroIndex"], 0);
+        }
+        if (!oldKey.empty() && i["i_key"] == oldKey) {
+            EXPECT_EQ(i["useHeroIndex"], -1);
+        }
+    }
+    const std::string soldKey = armour[0]["i_key"];
+    const int price = family(armour[0]) == 9903 ? 100 : 150;
+    EXPECT_EQ(s.simulate("user/item/sellItem/" + soldKey, M::DELETE), "1");
+    EXPECT_EQ(s.userinfo.gold, 7500 + price);
+    EXPECT_EQ(stored(loop, "UserInfo.dat")["gold"], 7500 + price);
+    EXPECT_EQ(stored(loop, "ItemInfo.dat").size(), items.size() - 1);
+    for (auto& i : stored(loop, "ItemInfo.dat")) EXPECT_NE(i["i_key"], soldKey);
 
     auto files = engine::files::read(loop.storageDir() / "MorvaneInfo.dat");
     auto setup = Json::parse(s.simulate("user/morvane/stage/start/", M::PUT,

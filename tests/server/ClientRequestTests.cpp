@@ -52,7 +52,8 @@ TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndReservesNothingOnAn
     }
 }
 
-// The purchase routes are not built yet: their placeholder answers "", which buys nothing.
+// The client checks the limit and its diamonds before it asks; the server, holding the same
+// diamonds, refuses a balance equal to the price ("0"), so only a balance above it buys.
 TEST_F(ClientRequests, SlotPurchaseChecksTheLimitAndTheDiamondsBeforeAsking) {
     loop.writeContent("Resources/Xml/default.xml",
                       xmlSheet("default", {xmlRow({{"igold", "1000"}, {"ihonor", "200"}, {"ifame", "5"},
@@ -67,14 +68,17 @@ TEST_F(ClientRequests, SlotPurchaseChecksTheLimitAndTheDiamondsBeforeAsking) {
         int diamonds;
         const char* shown;  // "" for none
         bool sent;
+        bool bought;
     };
     const std::vector<Case> cases = {
-        {true, 500, 1000, "더 이상 확장할수 없습니다", false},
-        {false, 1000, 1000, "더 이상 확장할수 없습니다", false},
-        {true, 495, 39, "다이아가 부족합니다", false},
-        {false, 995, 59, "다이아가 부족합니다", false},
-        {true, 495, 40, "", true},
-        {false, 999, 60, "", true},
+        {true, 500, 1000, "더 이상 확장할수 없습니다", false, false},
+        {false, 1000, 1000, "더 이상 확장할수 없습니다", false, false},
+        {true, 495, 39, "다이아가 부족합니다", false, false},
+        {false, 995, 59, "다이아가 부족합니다", false, false},
+        {true, 495, 40, "", true, false},
+        {false, 999, 60, "", true, false},
+        {true, 495, 41, "", true, true},
+        {false, 995, 61, "", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.items << " " << c.slots << " " << c.diamonds);
@@ -83,6 +87,8 @@ TEST_F(ClientRequests, SlotPurchaseChecksTheLimitAndTheDiamondsBeforeAsking) {
         if (c.items) info->hasItem.resize(c.slots);
         else info->hasMonster.resize(c.slots);
         info->resourcesSet(shell::ResourcesName::diamond, c.diamonds);
+        server().userinfo.diamond = c.diamonds;
+        std::filesystem::remove(file("UserInfo.dat"));  // the server rewrites it on every purchase request
         label->setText("");
         label->gameObject()->transform()->parent()->gameObject()->setActive(false);
         engine::log::clearCaptured();
@@ -92,16 +98,36 @@ TEST_F(ClientRequests, SlotPurchaseChecksTheLimitAndTheDiamondsBeforeAsking) {
         else info->buymonInv(del);
         EXPECT_EQ(label->text(), c.shown);
         EXPECT_EQ(label->gameObject()->transform()->parent()->gameObject()->activeSelf(), std::string(c.shown) != "");
-        EXPECT_EQ(engine::log::capturedContains("user/buyInv/"), c.sent);
-        EXPECT_EQ(c.items ? info->hasItem.size() : info->hasMonster.size(), c.slots);
-        EXPECT_EQ(info->resourcesGet(shell::ResourcesName::diamond), c.diamonds);
-        EXPECT_EQ(called, 0);
-        EXPECT_FALSE(engine::log::capturedContains("buy inv"));
+        EXPECT_EQ(read("UserInfo.dat").has_value(), c.sent);
+        const int price = c.items ? 40 : 60;
+        EXPECT_EQ(c.items ? info->hasItem.size() : info->hasMonster.size(), c.slots + (c.bought ? 5 : 0));
+        EXPECT_EQ(info->resourcesGet(shell::ResourcesName::diamond), c.diamonds - (c.bought ? price : 0));
+        EXPECT_EQ(server().userinfo.diamond, c.diamonds - (c.bought ? price : 0));
+        EXPECT_EQ(called, c.bought ? 1 : 0);
+        EXPECT_EQ(engine::log::capturedContains("buy inv"), c.bought);
     }
+
+    // 495 item slots become 500, and there the next purchase stops before it asks.
+    auto info = shell::UserInfo::Create();
+    shell::UserData::userInfo = info;
+    info->hasItem.resize(495);
+    info->resourcesSet(shell::ResourcesName::diamond, 100);
+    server().userinfo.diamond = 100;
+    info->buyItemInv(nullptr);
+    EXPECT_EQ(info->hasItem.size(), 500u);
+    label->setText("");
+    std::filesystem::remove(file("UserInfo.dat"));
+    info->buyItemInv(nullptr);
+    EXPECT_EQ(label->text(), "더 이상 확장할수 없습니다");
+    EXPECT_FALSE(read("UserInfo.dat"));
+    EXPECT_EQ(info->hasItem.size(), 500u);
+    EXPECT_EQ(info->resourcesGet(shell::ResourcesName::diamond), 60);
+    EXPECT_EQ(server().userinfo.diamond, 60);
     shell::UserData::userInfo.reset();
 }
 
-// The equip routes are not built yet either; the client changes its copy whatever they answer.
+// The client changes its copy whatever the server answers: here the server has no hero 0 and
+// refuses with "".
 TEST_F(ClientRequests, EquipRequestsReachTheServerAndTheReplyIsIgnored) {
     start();
     shell::UserData::LoginDateInit(kKey, "player", "g", "dummy");
@@ -114,10 +140,10 @@ TEST_F(ClientRequests, EquipRequestsReachTheServerAndTheReplyIsIgnored) {
     shell::UserData::userSaveData->setItemInven("item:ring");
     engine::log::clearCaptured();
     info->itemEquip(0, 2, 0);
-    EXPECT_TRUE(engine::log::capturedContains("PUT user/item/equip/item:ring: route"));
+    EXPECT_TRUE(engine::log::capturedContains("PUT user/item/equip/item:ring: \"h_idx\" 0 names no hero"));
     EXPECT_EQ(info->hasItem[0]->useCharIndex, 1);
     info->itemEquipOff(0, 2, 0);
-    EXPECT_TRUE(engine::log::capturedContains("PUT user/item/equipOff/item:ring: route"));
+    EXPECT_TRUE(engine::log::capturedContains("PUT user/item/equipOff/item:ring: \"h_idx\" 0 names no hero"));
     EXPECT_EQ(info->charList[0].itemEquip[2], "");
     shell::UserData::userInfo.reset();
     shell::UserData::userSaveData.reset();

@@ -187,8 +187,9 @@ TEST_F(ServerFixture, RoutesNotBuiltReplyEmptyAndWriteNothing) {
     auto before = snapshot(loop.storageDir());
     EXPECT_EQ(s.simulate("user/cheat/level", M::POST, {{"level", "50"}}), "");
     EXPECT_TRUE(engine::log::capturedContains("user/cheat/level: route 6 is not built"));
-    EXPECT_EQ(s.simulate("user/item/equip/item:k", M::PUT, {{"h_idx", "0"}, {"eq_idx", "0"}}), "");
-    EXPECT_TRUE(engine::log::capturedContains("route 47 is not built"));
+    const server::RouteTable unbuilt({{99, M::PUT, "user/x", {}, nullptr, {server::SaveKind::User}}}, {});
+    EXPECT_EQ(unbuilt.dispatch(s, "user/x", M::PUT, {}), "");
+    EXPECT_TRUE(engine::log::capturedContains("PUT user/x: route 99 is not built"));
     EXPECT_EQ(snapshot(loop.storageDir()), before);
 }
 

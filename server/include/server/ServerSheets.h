@@ -23,6 +23,9 @@ public:
     static float floatWhere(const std::string& sheet, const std::string& keyColumn, int key, const std::string& column) {
         return floatWhere(sheet, keyColumn, std::to_string(key), column);
     }
+    // The cell as stored; "" when the sheet, the row or the column is missing.
+    static std::string textWhere(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                                 const std::string& column);
     // A cell of a column read whole; `where` names it in the error.
     static int intCell(const std::string& cell, const std::string& where);
     static std::vector<std::string> column(const std::string& sheet, const std::string& column);
