@@ -4,6 +4,7 @@
 #include "engine/nav/Module.h"
 #include "server/Module.h"
 #include "statemachine/Module.h"
+#include "tutorials/Module.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void registerModules() {
     engine::registerDrawing();
     StateMachine::registerTypes();
     server::registerTypes();
+    tutorials::registerTypes();
 }
 
 }  // namespace app

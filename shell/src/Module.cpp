@@ -4,7 +4,6 @@
 #include "shell/BlackScreenLoad.h"
 #include "shell/Charge_Popup.h"
 #include "shell/CPrevLoadGameScene.h"
-#include "shell/DirectionLoading.h"
 #include "shell/LevelLoader.h"
 #include "shell/Logo.h"
 #include "shell/MainScene.h"
@@ -13,7 +12,6 @@
 #include "shell/SheetCheck.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayEvent.h"
-#include "shell/TutorialManager.h"
 #include "shell/UIBase.h"
 #include "shell/UserData.h"
 #include "engine/Describe.h"
@@ -41,7 +39,6 @@ void registerTypes() {
     engine::registerComponent<shell::BlackScreenLoad>("BlackScreenLoad");
     engine::registerComponent<shell::Charge_Popup>("Charge_Popup");
     engine::registerComponent<shell::CPrevLoadGameScene>("CPrevLoadGameScene");
-    engine::registerComponent<shell::DirectionLoading>("DirectionLoading");
     engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
     engine::registerComponent<shell::MainScene>("MainScene");
@@ -49,7 +46,6 @@ void registerTypes() {
     engine::registerComponent<shell::PublicPopup>("PublicPopup");
     engine::registerComponent<shell::SoundManager>("SoundManager");
     engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
-    engine::registerComponent<shell::TutorialManager>("TutorialManager");
     engine::registerComponent<shell::UIBase>("UIBase");
     engine::registerComponent<shell::UserData>("UserData");
     engine::ContentChecks::instance().add("sheets", checkSheets);

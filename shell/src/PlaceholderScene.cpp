@@ -2,7 +2,7 @@
 
 #include "engine/Describe.h"
 #include "engine/Log.h"
-#include "shell/TutorialManager.h"
+#include "shell/HandOver.h"
 
 namespace shell {
 
@@ -20,7 +20,7 @@ void PlaceholderScene::start() {
 engine::Routine PlaceholderScene::endLater() {
     co_await engine::wait::nextFrame();
     ELOG_INFO("placeholder scene {} ends its tutorial", name());
-    if (auto* manager = TutorialManager::My()) manager->endTutorial();
+    HandOver::endTutorial();
 }
 
 }  // namespace shell

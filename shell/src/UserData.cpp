@@ -12,15 +12,15 @@
 #include "engine/Transform.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/GameLoader.h"
+#include "shell/HandOver.h"
+#include "shell/HomeScene.h"
 #include "shell/LanguageMgr.h"
 #include "shell/LevelLoader.h"
 #include "shell/LoadingPanel.h"
 #include "shell/Login_Mgr.h"
 #include "shell/PublicPopup.h"
-#include "shell/RN_Mgr.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
 #include "shell/UserSaveData.h"
 
 namespace shell {
@@ -199,12 +199,12 @@ void UserData::save_BattleUpgrade(const std::string& upgradePos, CustomDelegate 
 }
 
 void UserData::handOver() {
-    std::string next = TutorialManager::My() ? TutorialManager::My()->goToTutorial() : std::string("end");
+    std::string next = HandOver::nextTutorial();
     ELOG_INFO("hand-over: {}", next);
     if (next == "end")
-        BlackScreenLoad::levelLoad(TutorialManager::homeScene());
+        BlackScreenLoad::levelLoad(homeScene());
     else if (next == "Tutorial_001")
-        RN_Mgr::DirectionLoading_NextScene(next);
+        HandOver::openStory(next);
     else
         BlackScreenLoad::levelLoad(next);
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Transform;
 }
 
-namespace shell {
+namespace tutorials {
 
 class TutorialManager : public engine::Behaviour {
 public:
@@ -25,9 +25,6 @@ public:
     // The manager under the root "GameScene", found on first use and kept; null (logged) without one.
     static TutorialManager* My();
     static engine::Ref<TutorialManager> my;
-    // The home territory scene: "iterritoryindex" of sheet "territory" in the row whose
-    // "idataindex" is the player's territory index.
-    static std::string homeScene();
 
     void awake() override;
 
@@ -60,4 +57,4 @@ private:
     void openNext(const std::string& next);
 };
 
-}  // namespace shell
+}  // namespace tutorials

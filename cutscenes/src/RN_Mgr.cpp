@@ -1,16 +1,19 @@
-#include "shell/RN_Mgr.h"
+#include "cutscenes/RN_Mgr.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "shell/BlackScreenLoad.h"
-#include "shell/TutorialManager.h"
+#include "shell/HomeScene.h"
 #include "shell/UserData.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace cutscenes {
+
+using shell::BlackScreenLoad;
+using shell::UserData;
 
 RN_Mgr& RN_Mgr::_Instance() {
     static RN_Mgr instance;
@@ -28,7 +31,7 @@ void RN_Mgr::DirNextScene() {
     if (_delDirEnd)
         _delDirEnd();
     else if (_strNextSceneName == "territory")
-        BlackScreenLoad::levelLoad(TutorialManager::homeScene());
+        BlackScreenLoad::levelLoad(shell::homeScene());
     else if (_strNextSceneName.empty())
         UserData::loadLevelTerritory();
     else
@@ -102,4 +105,4 @@ bool RN_Mgr::Start_TutoStore() { return startOverlay("33000", "UI Root/RN_UI/Tut
 
 void RN_Mgr::SystemLog(const std::string&) {}
 
-}  // namespace shell
+}  // namespace cutscenes

@@ -1,4 +1,4 @@
-#include "shell/TutorialManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include "engine/Describe.h"
 #include "engine/Log.h"
@@ -6,17 +6,23 @@
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
 #include "engine/ui/Sprite.h"
-#include "shell/AutoXmlParser.h"
+#include "cutscenes/RN_Mgr.h"
 #include "shell/BlackScreenLoad.h"
+#include "shell/HomeScene.h"
 #include "shell/LevelLoader.h"
 #include "shell/LoadingPanel.h"
-#include "shell/RN_Mgr.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace tutorials {
+
+using shell::BlackScreenLoad;
+using shell::LevelLoader;
+using shell::LoadingPanel;
+using shell::ServerLink;
+using shell::UserData;
 
 engine::Ref<TutorialManager> TutorialManager::my;
 
@@ -34,13 +40,6 @@ TutorialManager* TutorialManager::My() {
     my = t ? t->gameObject()->getComponent<TutorialManager>() : nullptr;
     if (!my) ELOG_ERROR("content error: \"{}\" with a TutorialManager is missing under \"GameScene\"", kPath);
     return my.get();
-}
-
-std::string TutorialManager::homeScene() {
-    if (!AutoXmlParser::Instance || !UserData::userInfo) return "";
-    auto& store = *AutoXmlParser::Instance;
-    int row = store.sheetAttributeFind("territory", "idataindex", UserData::userInfo->myTerritoryIndex.value_or(""));
-    return store.getXmlAttributeIndexItem("territory", "iterritoryindex", row);
 }
 
 // Builds the table: the ids in content order, empty ids left out.
@@ -94,9 +93,9 @@ void TutorialManager::endTutorial() {
 
 void TutorialManager::openNext(const std::string& next) {
     if (next == kEnd)
-        BlackScreenLoad::levelLoad(homeScene());
+        BlackScreenLoad::levelLoad(shell::homeScene());
     else if (next == "Tutorial_001")
-        RN_Mgr::DirectionLoading_NextScene(next);
+        cutscenes::RN_Mgr::DirectionLoading_NextScene(next);
     else if (next == "TutorialBattleScene")
         LevelLoader::My()->LoadLevelAsync(next);
     else
@@ -154,6 +153,6 @@ void TutorialManager::tutorialGuideSetActive(bool isEnable, engine::Transform* t
     }
 }
 
-}  // namespace shell
+}  // namespace tutorials
 
-ENGINE_DESCRIBED(shell::TutorialManager)
+ENGINE_DESCRIBED(tutorials::TutorialManager)

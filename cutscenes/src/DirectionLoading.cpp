@@ -1,4 +1,4 @@
-#include "shell/DirectionLoading.h"
+#include "cutscenes/DirectionLoading.h"
 
 #include "engine/Describe.h"
 #include "engine/Log.h"
@@ -10,7 +10,9 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace cutscenes {
+
+using shell::LevelLoader;
 
 void DirectionLoading::describe(engine::TypeInfo<DirectionLoading>& t) {
     t.base<engine::Behaviour>();
@@ -53,18 +55,24 @@ engine::Routine DirectionLoading::StartLoad() {
     }
     ao->allowSceneActivation = false;
     while (!ao->isDone()) {
-        float progress = ao->progress();
-        ELOG_INFO("DirectionLoading progress {}", progress);
-        setGauge(progress);
-        if (progress >= 0.9f) {
-            StopIndicator();
+        if (showProgress(ao->progress())) {
             ao->allowSceneActivation = true;
-            if (_strSceneName != "Tutorial_001") gameObject()->setActive(false);
             co_return;
         }
-        _fPercent = std::min(progress + 0.1f, 1.0f);
         co_await engine::wait::nextFrame();
     }
+}
+
+bool DirectionLoading::showProgress(float progress) {
+    ELOG_INFO("DirectionLoading progress {}", progress);
+    setGauge(progress);
+    if (progress < 0.9f) {
+        _fPercent = std::min(progress + 0.1f, 1.0f);
+        return false;
+    }
+    StopIndicator();
+    if (_strSceneName != "Tutorial_001") gameObject()->setActive(false);
+    return true;
 }
 
 engine::Routine DirectionLoading::StartIndicator() {
@@ -83,6 +91,6 @@ void DirectionLoading::update() { setGauge(_fPercent); }
 
 void DirectionLoading::fixedUpdate() { setGauge(_fPercent); }
 
-}  // namespace shell
+}  // namespace cutscenes
 
-ENGINE_DESCRIBED(shell::DirectionLoading)
+ENGINE_DESCRIBED(cutscenes::DirectionLoading)

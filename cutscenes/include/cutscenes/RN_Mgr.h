@@ -13,7 +13,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace shell {
+namespace cutscenes {
 
 // The intro steps and overlay tutorials, by their recorded ids.
 enum class E_TUTORIAL_STATE : int32_t {
@@ -69,4 +69,4 @@ private:
     std::string _strNextSceneName;
 };
 
-}  // namespace shell
+}  // namespace cutscenes

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace shell {
+namespace cutscenes {
 
 class DirectionLoading : public engine::Behaviour {
 public:
@@ -16,6 +16,10 @@ public:
 
     void StartLoading(std::string strSceneName);
     void StopIndicator();
+    // One frame of the load at this progress: the gauge takes it; below 0.9 `_fPercent` becomes
+    // progress + 0.1 (at most 1) for the refreshes; from 0.9 on the indicator stops, the panel
+    // hides unless the scene is "Tutorial_001", and the answer is true: the scene may switch in.
+    bool showProgress(float progress);
 
     void update() override;
     void fixedUpdate() override;
@@ -34,4 +38,4 @@ private:
     std::string _strSceneName;
 };
 
-}  // namespace shell
+}  // namespace cutscenes

@@ -1,0 +1,18 @@
+#include "cutscenes/Module.h"
+
+#include "cutscenes/DirectionLoading.h"
+#include "cutscenes/RN_Mgr.h"
+#include "engine/Describe.h"
+#include "shell/HandOver.h"
+#include "shell/Module.h"
+
+namespace cutscenes {
+
+void registerTypes() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    shell::registerTypes();
+    engine::registerComponent<cutscenes::DirectionLoading>("DirectionLoading");
+    shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
+}
+
+}  // namespace cutscenes

@@ -1,0 +1,29 @@
+#include "tutorials/Module.h"
+
+#include "cutscenes/Module.h"
+#include "engine/Describe.h"
+#include "shell/HandOver.h"
+#include "tutorials/TutorialManager.h"
+
+namespace tutorials {
+
+namespace {
+// The shell reaches the manager on the root scene through these.
+std::string nextTutorial() {
+    TutorialManager* manager = TutorialManager::My();
+    return manager ? manager->goToTutorial() : std::string(TutorialManager::kEnd);
+}
+
+void endTutorial() {
+    if (TutorialManager* manager = TutorialManager::My()) manager->endTutorial();
+}
+}  // namespace
+
+void registerTypes() {
+    // The libraries this one is built on first, so one call registers all it needs.
+    cutscenes::registerTypes();
+    engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
+    shell::HandOver::installTutorials(nextTutorial, endTutorial);
+}
+
+}  // namespace tutorials
