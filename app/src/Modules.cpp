@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "battle/Module.h"
 #include "engine/draw/Module.h"
 #include "engine/nav/Module.h"
 #include "server/Module.h"
@@ -12,6 +13,7 @@ void registerModules() {
     engine::registerDrawing();
     StateMachine::registerTypes();
     server::registerTypes();
+    battle::registerTypes();
 }
 
 }  // namespace app
