@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "battle/Module.h"
 #include "engine/draw/Module.h"
 #include "engine/nav/Module.h"
 #include "server/Module.h"
@@ -14,6 +15,7 @@ void registerModules() {
     StateMachine::registerTypes();
     server::registerTypes();
     tutorials::registerTypes();
+    battle::registerTypes();
 }
 
 }  // namespace app

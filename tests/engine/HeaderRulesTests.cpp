@@ -23,7 +23,7 @@ struct Header {
 std::vector<Header> projectHeaders() {
     const fs::path root = MORVANE_SOURCE_DIR;
     std::vector<Header> out;
-    for (const char* dir : {"engine", "shell", "server", "models", "statemachine", "cutscenes", "tutorials", "app"}) {
+    for (const char* dir : {"engine", "shell", "server", "models", "statemachine", "battle", "cutscenes", "tutorials", "app"}) {
         for (auto& e : fs::recursive_directory_iterator(root / dir)) {
             if (!e.is_regular_file() || e.path().extension() != ".h") continue;
             std::ifstream in(e.path());

@@ -1,8 +1,11 @@
 // The modules the models tests use.
 #include "support/TestModules.h"
 
-#include "bremto/Module.h"
+#include "engine/Describe.h"
+#include "models/Module.h"
+#include "support/RecordingUnit.h"
 
 void tests::registerModules() {
-    models::bremto::registerTypes();
+    models::registerTypes();
+    engine::registerComponent<tests::RecordingUnit>("RecordingUnit");
 }

@@ -150,6 +150,31 @@ TEST_F(ValueTweenTest, PathPassesThroughItsPointsAndCanFaceAlongIt) {
     EXPECT_TRUE(approx(g->transform()->forward(), {0, 0, -1}, 1e-3f));
 }
 
+// With a look time the mover turns toward its look object over that time instead of snapping;
+// it still ends facing it while the move goes on.
+TEST_F(ValueTweenTest, LookTimeTurnsTowardTheLookObjectGradually) {
+    auto* target = make("Target");
+    target->transform()->setPosition({50, 0, 0});  // to the right of a mover that faces +z
+    struct Case { double lookTime; bool snapsInOneStep; };
+    for (Case c : {Case{0, true}, Case{0.03, false}, Case{0.5, false}}) {
+        auto* g = make("Mover");
+        Args a;
+        a.amount = {0, 0, 1};
+        a.time = 5;
+        a.lookObject = Ref<GameObject>(target);
+        a.lookTime = c.lookTime;
+        moveTo(g, a);
+        auto toTarget = [&] { return (target->transform()->position() - g->transform()->position()).normalized(); };
+        loop.step(2);  // the first step of the tween
+        bool facing = approx(g->transform()->forward(), toTarget(), 1e-3f);
+        EXPECT_EQ(facing, c.snapsInOneStep) << c.lookTime;
+        EXPECT_GT(g->transform()->forward().x, 0.1f) << c.lookTime;  // turning the right way
+        loop.step(c.lookTime < 0.1 ? 10 : 180);  // several look times later, still moving
+        EXPECT_TRUE(approx(g->transform()->forward(), toTarget(), 1e-2f)) << c.lookTime;
+        loop.world().destroyImmediate(g);
+    }
+}
+
 TEST_F(ValueTweenTest, LoopsCompleteEveryCycleAndPingPongComesBack) {
     auto* g = make();
     auto* w = g->addComponent<Watcher>();

@@ -151,10 +151,22 @@ void ValueTween::applyMove(float e) {
         Vec3 ahead = controls_.empty() ? end_ : pathPoint(std::min(1.0f, e + 0.05f));
         applyLook(before, e >= 1 ? p + (p - before) : ahead);
     } else if (args_.lookObject) {
-        object_->transform()->lookAt(args_.lookObject->transform()->position());
+        faceMoving(args_.lookObject->transform()->position());
     } else if (args_.lookTarget) {
-        object_->transform()->lookAt(*args_.lookTarget);
+        faceMoving(*args_.lookTarget);
     }
+}
+
+void ValueTween::faceMoving(Vec3 point) {
+    Transform* t = object_->transform();
+    if (args_.lookTime <= 0) {
+        t->lookAt(point);
+        return;
+    }
+    Vec3 d = point - t->position();
+    if (d.sqrMagnitude() <= 1e-8f) return;
+    float share = static_cast<float>(std::min(1.0, stepDelta_ / args_.lookTime));
+    t->setRotation(Quat::slerp(t->rotation(), Quat::lookRotation(d), share));
 }
 
 void ValueTween::setFade(float alpha, Color color, bool colour) {
@@ -241,6 +253,7 @@ void ValueTween::tick(double dt, double unscaledDt) {
         call(args_.onStart, args_.onStart.param);
         if (!object_) return;
     }
+    stepDelta_ = delta;
     percentage_ += time_ > 0 ? static_cast<float>(delta / time_) : 1.0f;
     bool cycleDone = percentage_ >= 1.0f - 1e-6f;
     float raw = cycleDone ? 1.0f : percentage_;

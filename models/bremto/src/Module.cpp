@@ -8,10 +8,14 @@
 #include "bremto/EffectManager.h"
 #include "bremto/ItemGOManager.h"
 #include "bremto/MaterialsManager.h"
+#include "bremto/OvrinChar.h"
 #include "bremto/QDManager.h"
 #include "bremto/SkillObjectManager.h"
+#include "bremto/SkillObjectSupport.h"
+#include "bremto/WeaponSupport.h"
 #include "engine/Describe.h"
 #include "engine/Module.h"
+#include "engine/anim/Module.h"
 #include "engine/render/Module.h"
 
 namespace models::bremto {
@@ -20,6 +24,7 @@ void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     engine::registerCore();
     engine::registerRendering();
+    engine::registerAnimation();
     engine::registerComponent<models::bremto::AnimationNameManager>("AnimationNameManager");
     engine::registerComponent<models::bremto::AppearManager>("AppearManager");
     engine::registerComponent<models::bremto::BHManager>("BHManager");
@@ -28,8 +33,11 @@ void registerTypes() {
     engine::registerComponent<models::bremto::EffectManager>("EffectManager");
     engine::registerComponent<models::bremto::ItemGOManager>("ItemGOManager");
     engine::registerComponent<models::bremto::MaterialsManager>("MaterialsManager");
+    engine::registerComponent<models::bremto::OvrinChar>("OvrinChar");
     engine::registerComponent<models::bremto::QDManager>("QDManager");
     engine::registerComponent<models::bremto::SkillObjectManager>("SkillObjectManager");
+    engine::registerComponent<models::bremto::SkillObjectSupport>("SkillObjectSupport");
+    engine::registerComponent<models::bremto::WeaponSupport>("WeaponSupport");
 }
 
 }  // namespace models::bremto

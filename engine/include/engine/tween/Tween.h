@@ -75,6 +75,9 @@ struct Args {
     bool orientToPath = false;
     std::optional<Vec3> lookTarget;
     Ref<GameObject> lookObject;
+    // > 0: a moving tween turns toward its look point or object over about this many seconds
+    // (each step covers the step's share of it); 0 faces it at once.
+    double lookTime = 0;
 
     std::string name;        // for stopByName
     Callback onStart, onUpdate, onComplete;

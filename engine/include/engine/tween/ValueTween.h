@@ -21,6 +21,7 @@ private:
     void begin();
     void apply(float eased, float raw, bool done);
     void applyMove(float eased);
+    void faceMoving(Vec3 point);
     void applyLook(Vec3 from, Vec3 to);
     void setPosition(Vec3 p);
     Vec3 position() const;
@@ -40,6 +41,7 @@ private:
     int64_t startFrame_;
     double delayLeft_;
     double time_ = 1;
+    double stepDelta_ = 0;
     float percentage_ = 0;
     bool reverse_ = false;
     bool started_ = false;
