@@ -4,8 +4,11 @@
 #include "battle/Module.h"
 #include "engine/Describe.h"
 #include "support/RecordingUnit.h"
+#include "tutorials/Module.h"
 
 void tests::registerModules() {
     battle::registerTypes();
+    // The demo game scene also holds the start-up hand-over's tutorial and loading components.
+    tutorials::registerTypes();
     engine::registerComponent<tests::RecordingUnit>("RecordingUnit");
 }
