@@ -58,6 +58,10 @@ float ServerSheets::floatWhere(const std::string& sheet, const std::string& keyC
                          [](std::string_view t, float& v) { return parseFloat(t, v); });
 }
 
+bool ServerSheets::hasRow(const std::string& sheet, const std::string& keyColumn, const std::string& key) {
+    return store().sheetAttributeFind(sheet, keyColumn, key) >= 0;
+}
+
 int ServerSheets::intCell(const std::string& cell, const std::string& where) { return number(cell, where); }
 
 std::vector<std::string> ServerSheets::column(const std::string& sheet, const std::string& column) {

@@ -34,21 +34,32 @@ struct ClientRequests : ServerFixture {
 
 }  // namespace
 
-// The review routes are not built yet: their placeholder answers "", which is not a JSON object.
-TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndReservesNothingOnAnEmptyReply) {
+// The review popup is reserved only with a panel, and only while no review time is stored: a
+// first start's "{}" reserves it, a stored "lastReviewTime" does not.
+TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndOnlyWithoutAStoredReview) {
     start();
-    for (bool withPanel : {false, true}) {
-        SCOPED_TRACE(withPanel);
+    struct Case {
+        bool withPanel;
+        const char* stored;  // nullptr: no file
+        bool reserved;
+    };
+    const Case cases[] = {{false, nullptr, false},
+                          {true, nullptr, true},
+                          {true, R"({"lastReviewTime":"2026-12-01 10:00:00"})", false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no file");
         engine::log::clearCaptured();
+        std::filesystem::remove(file("ReviewPopup.dat"));
+        if (c.stored) write("ReviewPopup.dat", std::string(c.stored) + "\n");
         MainScene::m_bIsReservdReviewPopup = false;
         PublicPopup::my.reset();
         if (auto* old = engine::GameObject::find("GameScene")) loop.world().destroy(old);
         loop.step();
-        dialogRoot(withPanel);
+        dialogRoot(c.withPanel);
         PublicPopup::ReservReviewPopupOpen();
-        EXPECT_EQ(engine::log::capturedContains("user/review/load"), withPanel);
-        EXPECT_EQ(engine::log::capturedContains("is not a JSON object"), withPanel);
-        EXPECT_FALSE(MainScene::m_bIsReservdReviewPopup);
+        EXPECT_EQ(MainScene::m_bIsReservdReviewPopup, c.reserved);
+        // Without a panel nothing is asked, so no file is made.
+        EXPECT_EQ(read("ReviewPopup.dat").has_value(), c.withPanel);
     }
 }
 

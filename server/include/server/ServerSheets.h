@@ -23,6 +23,8 @@ public:
     static float floatWhere(const std::string& sheet, const std::string& keyColumn, int key, const std::string& column) {
         return floatWhere(sheet, keyColumn, std::to_string(key), column);
     }
+    // Whether a row's key column holds `key`.
+    static bool hasRow(const std::string& sheet, const std::string& keyColumn, const std::string& key);
     // A cell of a column read whole; `where` names it in the error.
     static int intCell(const std::string& cell, const std::string& where);
     static std::vector<std::string> column(const std::string& sheet, const std::string& column);
