@@ -35,17 +35,22 @@ struct ClientRequests : ServerFixture {
 }  // namespace
 
 // The review popup is reserved only with a panel, and only while no review time is stored: a
-// first start's "{}" reserves it, a stored "lastReviewTime" does not.
+// first start's "{}" reserves it, a stored "lastReviewTime" does not, and neither does a stored
+// text that is not a JSON object (logged).
 TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndOnlyWithoutAStoredReview) {
     start();
     struct Case {
         bool withPanel;
         const char* stored;  // nullptr: no file
         bool reserved;
+        const char* logged;  // "" for no error
     };
-    const Case cases[] = {{false, nullptr, false},
-                          {true, nullptr, true},
-                          {true, R"({"lastReviewTime":"2026-12-01 10:00:00"})", false}};
+    const Case cases[] = {{false, nullptr, false, ""},
+                          {true, nullptr, true, ""},
+                          {true, R"({"lastReviewTime":"2026-12-01 10:00:00"})", false, ""},
+                          {true, "null", false, "is not a JSON object"},
+                          {true, "[1]", false, "cannot be read"},
+                          {true, "{", false, "cannot be read"}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "no file");
         engine::log::clearCaptured();
@@ -58,6 +63,10 @@ TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndOnlyWithoutAStoredR
         dialogRoot(c.withPanel);
         PublicPopup::ReservReviewPopupOpen();
         EXPECT_EQ(MainScene::m_bIsReservdReviewPopup, c.reserved);
+        if (*c.logged) {
+            EXPECT_TRUE(engine::log::capturedContains(c.logged));
+        }
+        EXPECT_EQ(engine::log::capturedCount("[error]"), *c.logged ? 1u : 0u);
         // Without a panel nothing is asked, so no file is made.
         EXPECT_EQ(read("ReviewPopup.dat").has_value(), c.withPanel);
     }
