@@ -29,7 +29,10 @@ struct Grant {
     std::optional<DefinedUserItem> item;
     std::optional<DefinedUserfollow> follower;
     int imax = 0;
-    const std::string& key() const { return item ? item->i_key : follower->f_key; }
+    const std::string& key() const {
+        static const std::string none;
+        return item ? item->i_key : follower ? follower->f_key : none;
+    }
     bool any() const { return item || follower; }
 };
 

@@ -116,8 +116,7 @@ StagePlace placeOf(const CLogicClients& s, size_t realm, int territory, int stag
 }
 
 // The clear time is kept when it is the best; the stars only rise.
-template <class Record>
-void bookTime(int& bestTime, Record& stars, int clearTime, int k) {
+void bookTime(int& bestTime, int& stars, int clearTime, int k) {
     if (bestTime == 0 || clearTime < bestTime) bestTime = clearTime;
     if (stars < k) stars = k;
 }
