@@ -32,8 +32,8 @@ int MorvaneProgress::stars(int stageIndex, int clearTime) {
     if (clearTime == 0) return 0;
     int time1 = ServerSheets::intWhere("morvanestagesetup", "istageindex", stageIndex, "itime1");
     int time2 = ServerSheets::intWhere("morvanestagesetup", "istageindex", stageIndex, "itime2");
-    if (clearTime < time1) return 3;
-    if (clearTime < time2) return 2;
+    if (clearTime <= time1) return 3;
+    if (clearTime <= time2) return 2;
     return 1;
 }
 

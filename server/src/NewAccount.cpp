@@ -1,6 +1,7 @@
 #include "server/NewAccount.h"
 
 #include "server/CLogicClients.h"
+#include "server/HeroGrowth.h"
 #include "server/JsonFields.h"
 #include "server/RecordKeys.h"
 #include "server/RecordReload.h"
@@ -13,9 +14,6 @@
 namespace server {
 
 namespace {
-constexpr std::array<const char*, 8> kAbilitySheets = {"userheroability", "violetability", "elability",
-                                                       "aiyanability",    "emmaability",   "chloeability",
-                                                       "sansaability",    "hollyability"};
 constexpr int kStartingHeroes = 2;
 
 struct DefaultItem {
@@ -48,7 +46,7 @@ HeroDefaults readHero(int h) {
     d.skill2 = ServerSheets::intWhere("herodefault", "icharacterindex", h, "iskill2");
     d.weapon = readItem("arms", ServerSheets::intWhere("herodefault", "icharacterindex", h, "iarms"));
     d.armour = readItem("armor", ServerSheets::intWhere("herodefault", "icharacterindex", h, "iarmor"));
-    d.exp = ServerSheets::intWhere(kAbilitySheets[static_cast<size_t>(h)], "ilevel", d.level, "itotalexp");
+    d.exp = ServerSheets::intWhere(HeroGrowth::abilitySheet(h), "ilevel", d.level, "itotalexp");
     return d;
 }
 

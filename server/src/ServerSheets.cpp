@@ -63,6 +63,10 @@ std::string ServerSheets::textWhere(const std::string& sheet, const std::string&
     return store().getAttributeFind(sheet, keyColumn, key, column);
 }
 
+bool ServerSheets::hasRow(const std::string& sheet, const std::string& keyColumn, const std::string& key) {
+    return store().sheetAttributeFind(sheet, keyColumn, key) >= 0;
+}
+
 int ServerSheets::intCell(const std::string& cell, const std::string& where) { return number(cell, where); }
 
 std::vector<std::string> ServerSheets::column(const std::string& sheet, const std::string& column) {

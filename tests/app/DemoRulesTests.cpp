@@ -123,3 +123,65 @@ TEST(DemoRules, ANewAccountDrawsAndSetsUpTheFirstStage) {
     EXPECT_EQ(engine::files::read(loop.storageDir() / "MorvaneInfo.dat"), files);
     shell::UserData::userInfo->myTerritoryIndex.reset();
 }
+
+// A new account sets up stage 111001 and books its first clear in 50 seconds: three stars, the
+// stage's medal, the first-clear rewards, and both heroes past their first threshold.
+TEST(DemoRules, ANewAccountBooksTheFirstStagesResult) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    engine::log::clearCaptured();
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_TRUE(loop.stepUntil([] { return engine::log::capturedContains("login check"); }, 1000));
+    engine::Random::seed(5);
+
+    auto& s = *server::CLogicClients::Instance();
+    s.init();
+    ASSERT_FALSE(s.simulate("user/morvane/load", M::GET).empty());
+    ASSERT_FALSE(s.simulate(std::string("user/hero/") + server::kFixedUserKey, M::GET).empty());
+    ASSERT_FALSE(s.simulate(std::string("user/item/list/") + server::kFixedUserKey, M::GET).empty());
+    ASSERT_FALSE(s.simulate("user/follower/list/load", M::GET).empty());
+    Json user = stored(loop, "UserInfo.dat");
+    auto setup = Json::parse(s.simulate("user/morvane/stage/start/", M::PUT,
+                                        {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}}));
+    int gold = 0;
+    for (auto& g : setup["stageRoundRate"])
+        if (g.get<int>() >= 1) gold += g.get<int>();
+
+    std::string text = s.simulate("user/morvane/stage/result/", M::PUT,
+                                  {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}, {"c_time", "50"}});
+    ASSERT_FALSE(text.empty());
+    Json reply = Json::parse(text);
+    EXPECT_EQ(reply["gold"], gold);
+    EXPECT_EQ(reply["skillPoint"], 1);
+    EXPECT_EQ(reply["statPoint"], 3);
+    EXPECT_EQ(reply["honor"], 10);
+    EXPECT_EQ(reply["medal"], 911001);
+    EXPECT_EQ(reply["herosExp"], Json::parse(R"([{"heroIndex":0,"nowExp":100,"obtainExp":30},)"
+                                              R"({"heroIndex":1,"nowExp":100,"obtainExp":30}])"));
+    // Whatever dropped is the last record of its file.
+    if (reply["rewardIndex"] != -1) {
+        bool follower = reply["rewardIndex"].get<int>() / 10000 == 9905;
+        Json list = stored(loop, follower ? "FollowerInfo.dat" : "ItemInfo.dat");
+        EXPECT_EQ(list.back()[follower ? "f_key" : "i_key"], reply["rewardKey"]);
+        EXPECT_EQ(list.back()["index"], reply["rewardIndex"]);
+    } else {
+        EXPECT_EQ(reply["rewardKey"], "");
+    }
+
+    Json after = stored(loop, "UserInfo.dat");
+    EXPECT_EQ(after["gold"], user["gold"].get<int>() + gold);
+    EXPECT_EQ(after["honor"], user["honor"].get<int>() + 10);
+    EXPECT_EQ(after["skillPoint"], user["skillPoint"].get<int>() + 1);
+    EXPECT_EQ(after["statePoint"], user["statePoint"].get<int>() + 3);
+    EXPECT_EQ(after["obtainMedal"], Json::parse("[911001]"));
+    Json territory = stored(loop, "MorvaneInfo.dat")[0]["dominionList"][0];
+    EXPECT_EQ(territory["morvaneProgressStage"], 2);
+    EXPECT_EQ(territory["morvaneStageList"][0]["stageClearCount"], 1);
+    EXPECT_EQ(territory["morvaneStageList"][0]["stageClearTime"], 50);
+    EXPECT_EQ(territory["morvaneStageList"][0]["stageStar"], 3);
+    for (auto& h : stored(loop, "HeroInfo.dat")) {
+        EXPECT_EQ(h["level"], 2) << h.dump();
+        EXPECT_EQ(h["exp"], 130) << h.dump();
+    }
+    EXPECT_TRUE(s.roundrate.empty());
+    EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
+}

@@ -34,21 +34,41 @@ struct ClientRequests : ServerFixture {
 
 }  // namespace
 
-// The review routes are not built yet: their placeholder answers "", which is not a JSON object.
-TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndReservesNothingOnAnEmptyReply) {
+// The review popup is reserved only with a panel, and only while no review time is stored: a
+// first start's "{}" reserves it, a stored "lastReviewTime" does not, and neither does a stored
+// text that is not a JSON object (logged).
+TEST_F(ClientRequests, ReviewReservationAsksOnlyWithAPanelAndOnlyWithoutAStoredReview) {
     start();
-    for (bool withPanel : {false, true}) {
-        SCOPED_TRACE(withPanel);
+    struct Case {
+        bool withPanel;
+        const char* stored;  // nullptr: no file
+        bool reserved;
+        const char* logged;  // "" for no error
+    };
+    const Case cases[] = {{false, nullptr, false, ""},
+                          {true, nullptr, true, ""},
+                          {true, R"({"lastReviewTime":"2026-12-01 10:00:00"})", false, ""},
+                          {true, "null", false, "is not a JSON object"},
+                          {true, "[1]", false, "cannot be read"},
+                          {true, "{", false, "cannot be read"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no file");
         engine::log::clearCaptured();
+        std::filesystem::remove(file("ReviewPopup.dat"));
+        if (c.stored) write("ReviewPopup.dat", std::string(c.stored) + "\n");
         MainScene::m_bIsReservdReviewPopup = false;
         PublicPopup::my.reset();
         if (auto* old = engine::GameObject::find("GameScene")) loop.world().destroy(old);
         loop.step();
-        dialogRoot(withPanel);
+        dialogRoot(c.withPanel);
         PublicPopup::ReservReviewPopupOpen();
-        EXPECT_EQ(engine::log::capturedContains("user/review/load"), withPanel);
-        EXPECT_EQ(engine::log::capturedContains("is not a JSON object"), withPanel);
-        EXPECT_FALSE(MainScene::m_bIsReservdReviewPopup);
+        EXPECT_EQ(MainScene::m_bIsReservdReviewPopup, c.reserved);
+        if (*c.logged) {
+            EXPECT_TRUE(engine::log::capturedContains(c.logged));
+        }
+        EXPECT_EQ(engine::log::capturedCount("[error]"), *c.logged ? 1u : 0u);
+        // Without a panel nothing is asked, so no file is made.
+        EXPECT_EQ(read("ReviewPopup.dat").has_value(), c.withPanel);
     }
 }
 

@@ -185,11 +185,13 @@ TEST_F(ServerFixture, RoutesNotBuiltReplyEmptyAndWriteNothing) {
     auto& s = start();
     s.init();
     auto before = snapshot(loop.storageDir());
-    EXPECT_EQ(s.simulate("user/cheat/level", M::POST, {{"level", "50"}}), "");
-    EXPECT_TRUE(engine::log::capturedContains("user/cheat/level: route 6 is not built"));
-    const server::RouteTable unbuilt({{99, M::PUT, "user/x", {}, nullptr, {server::SaveKind::User}}}, {});
-    EXPECT_EQ(unbuilt.dispatch(s, "user/x", M::PUT, {}), "");
-    EXPECT_TRUE(engine::log::capturedContains("PUT user/x: route 99 is not built"));
+    // Every route of the game's table has its rule, so a table of its own holds the placeholders.
+    server::RouteTable table({{90, M::POST, "user/cheat/level", {"level"}, nullptr, {server::SaveKind::Hero}}},
+                             {{91, M::PUT, "item/equip", {"h_idx", "eq_idx"}, nullptr, {server::SaveKind::Item}}});
+    EXPECT_EQ(table.dispatch(s, "user/cheat/level", M::POST, {{"level", "50"}}), "");
+    EXPECT_TRUE(engine::log::capturedContains("user/cheat/level: route 90 is not built"));
+    EXPECT_EQ(table.dispatch(s, "user/item/equip/item:k", M::PUT, {{"h_idx", "0"}, {"eq_idx", "0"}}), "");
+    EXPECT_TRUE(engine::log::capturedContains("route 91 is not built"));
     EXPECT_EQ(snapshot(loop.storageDir()), before);
 }
 

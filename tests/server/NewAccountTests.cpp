@@ -154,8 +154,8 @@ TEST_F(ServerFixture, StageStarsComeFromTheClearTime) {
         int storedStar;
         int stars;
     };
-    // itime1 30, itime2 60.
-    const Case cases[] = {{0, 3, 0}, {29, 0, 3}, {30, 3, 2}, {59, 1, 2}, {60, 3, 1}, {500, 3, 1}};
+    // itime1 30, itime2 60: at most the time gives the stars, as the result rated them.
+    const Case cases[] = {{0, 3, 0}, {29, 0, 3}, {30, 2, 3}, {31, 3, 2}, {59, 1, 2}, {60, 3, 2}, {61, 3, 1}, {500, 3, 1}};
     start();
     for (auto& c : cases) {
         Json stage = {{"stageIndex", 111001}, {"stageStar", c.storedStar}, {"stageClearCount", 1},

@@ -16,7 +16,8 @@ public:
     static std::string load(CLogicClients& s);
     // GET "user/morvane/load": opens realm 0 when the file is missing, then loads.
     static std::string reload(CLogicClients& s);
-    // Stars of a story stage cleared in `clearTime` ("morvanestagesetup" "itime1", "itime2").
+    // Stars of a story stage cleared in `clearTime`: 0 for none, 3 at most "itime1", 2 at most
+    // "itime2" ("morvanestagesetup"), else 1; the same rating the result gives.
     static int stars(int stageIndex, int clearTime);
 };
 

@@ -26,6 +26,8 @@ public:
     // The cell as stored; "" when the sheet, the row or the column is missing.
     static std::string textWhere(const std::string& sheet, const std::string& keyColumn, const std::string& key,
                                  const std::string& column);
+    // Whether a row's key column holds `key`.
+    static bool hasRow(const std::string& sheet, const std::string& keyColumn, const std::string& key);
     // A cell of a column read whole; `where` names it in the error.
     static int intCell(const std::string& cell, const std::string& where);
     static std::vector<std::string> column(const std::string& sheet, const std::string& column);

@@ -1,0 +1,7 @@
+#include "shell/ResLabel.h"
+
+namespace shell {
+
+ResLabel::LabelUpdate ResLabel::labelUpdate;
+
+}  // namespace shell
