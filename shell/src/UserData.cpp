@@ -4,11 +4,15 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "shell/ActionPoints.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/BackKey.h"
 #include "shell/Base64.h"
 #include "shell/DeviceRecordForm.h"
 #include "shell/Logo.h"
+#include "engine/Clock.h"
 #include "engine/Describe.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/GameLoader.h"
@@ -35,6 +39,7 @@ void UserData::describe(engine::TypeInfo<UserData>& t) {
     t.method("LoginFailed", &UserData::LoginFailed);
     t.routine("startUp", &UserData::startUp);
     t.routine("GameLoad", &UserData::GameLoad);
+    t.routine("actingTimer", &UserData::actingTimer);
 }
 
 void UserData::awake() {
@@ -54,6 +59,28 @@ engine::GameObject* UserData::rootTwoLevelsUp() const {
 }
 
 void UserData::start() { startRoutine("startUp"); }
+
+void UserData::update() {
+    // The key is looked at before the debounce, so a short press is seen whenever it comes
+    // `kBackKeyRepeatMillis` after the last press that acted, not only on the one frame in ten
+    // a debounce running on every frame would let through.
+    if (!world().input().key("escape")) return;
+    if (!isTouchEnable()) return;
+    BackKey::answer();
+}
+
+bool UserData::isTouchEnable() {
+    const int64_t now = world().clock().nowTicks() / 10000;
+    if (touchTime != 0 && touchTime + kBackKeyRepeatMillis >= now) return false;
+    touchTime = now;
+    return true;
+}
+
+engine::Routine UserData::actingTimer() {
+    co_await engine::wait::seconds(0.1);
+    if (userInfo) ActionPoints::regenerate(userInfo->charList, ActionPoints::now(world().clock()));
+    startRoutine("actingTimer");
+}
 
 engine::Routine UserData::startUp() {
     auto* uiRoot = transform()->root()->find("UI Root");
@@ -175,10 +202,7 @@ engine::Routine UserData::GameLoad() {
     LoginDataSave();
     panel.setStatus(lang.getInCodeLanguageString("씬 로딩중"));
     del();
-    if (type().findRoutine("actingTimer"))
-        startRoutine("actingTimer");
-    else
-        ELOG_INFO("the action-point timer is not built yet");
+    startRoutine("actingTimer");
 }
 
 void UserData::restclientApiAllInfoLoad(CustomDelegate successDel, CustomDelegate failDel) {

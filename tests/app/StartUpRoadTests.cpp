@@ -100,3 +100,29 @@ TEST_F(StartUpRoad, FreshAccountHandsOverToTheLoginSceneThroughTheBlackScreen) {
     EXPECT_NE(text.find("LoginSuccess"), std::string::npos) << text;
     EXPECT_NE(text.find("BlackScreenLoad 168 LoginScene"), std::string::npos) << text;
 }
+
+// At home the back key asks whether to quit; Yes ends the run as a normal end.
+TEST_F(StartUpRoad, AtHomeTheBackKeyAsksToQuitAndYesEndsTheRun) {
+    ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+    recordEveryTutorial();
+    seedGameServicesRecord();
+    ASSERT_NE(run(storage, "--until-scene 11010002 --frames 1000").find("status 0"), std::string::npos);
+    // The frame at which home loads, from the run that stopped there.
+    const std::string reached = "scene '11010002' reached after ";
+    std::string text = log();
+    size_t at = text.rfind(reached);
+    ASSERT_NE(at, std::string::npos) << text;
+    const int homeFrame = std::stoi(text.substr(at + reached.size()));
+
+    const fs::path script = storage / "quit.input";
+    ASSERT_TRUE(engine::files::writeAtomic(script, "wait " + std::to_string(homeFrame + 30) +
+                                                       "\nback\nwait 10\ntap GameScene/UI Root/PopUpUI/TextPopup21000/"
+                                                       "TextPopupButton1\n"));
+    std::string out = run(storage, "--frames 5000 --input " + script.string());
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    text = log();
+    EXPECT_NE(text.find("placeholder scene 11010002"), std::string::npos) << text;
+    EXPECT_NE(text.find("quit requested"), std::string::npos) << text;
+    EXPECT_EQ(text.find("morvane stopping after 5000 frames"), std::string::npos) << text;
+    EXPECT_EQ(text.find("input script line"), std::string::npos) << text;
+}

@@ -50,6 +50,12 @@ public:
 
     void awake() override;
     void start() override;
+    // The back key, once a frame: a held key acts at most once per `kBackKeyRepeatMillis`.
+    void update() override;
+    // The back key's debounce: false within `kBackKeyRepeatMillis` of the last accepted check,
+    // otherwise it stamps `touchTime` and answers true.
+    bool isTouchEnable();
+    static constexpr int64_t kBackKeyRepeatMillis = 150;
     // Prepares the server's save files, reads the device record and logs in with it, or opens
     // the login scene.
     void LoginCheck();
@@ -73,11 +79,15 @@ public:
 
     bool isDataInit = false;
     bool bIsCheatMode = false;
+    // The last accepted back-key check: local milliseconds counted from year 1; 0 before the first.
     int64_t touchTime = 0;
 
 private:
     engine::Routine startUp();
     engine::Routine GameLoad();
+    // The action-point timer: every 0.1 s of game time one run over the heroes, then it starts
+    // itself again by name.
+    engine::Routine actingTimer();
     void gameLoadFailed();
     CustomDelegate gameLoadDel_;
     engine::GameObject* rootTwoLevelsUp() const;
