@@ -87,7 +87,7 @@ engine::GameObject* BattleUnitPoolManager::spawnNamed(const std::string& name,
     auto add = [&] { return prefab ? Add(prefab) : Add(name); };
     bool created = false;
     if (!isContain(name)) {
-        add();
+        if (!add()) return nullptr;
         created = true;
     }
     engine::GameObject* unit = firstFree(name);

@@ -18,6 +18,11 @@ void TestParticipant::setTargetTag(std::string targetTag) {
     calls.push_back("setTargetTag " + targetTag + " tag " + gameObject()->tag());
 }
 
+void TestParticipant::setSMPosTarget(engine::Vec3 target) {
+    moveTarget = target;
+    calls.push_back("setSMPosTarget key " + charUnitKey + " tag " + gameObject()->tag());
+}
+
 void LabelRecorder::describe(engine::TypeInfo<LabelRecorder>& t) {
     t.base<engine::Behaviour>();
     t.method("labelSetMessage", &LabelRecorder::labelSetMessage);

@@ -27,10 +27,7 @@ public:
     }
     void barSpriteCharSet(bool enemy) { calls.push_back(std::string("barSpriteCharSet ") + (enemy ? "1" : "0") + " key " + charUnitKey); }
     void barSpriteSet(bool enemy) { calls.push_back(std::string("barSpriteSet ") + (enemy ? "1" : "0") + " key " + charUnitKey); }
-    void setSMPosTarget(engine::Vec3 target) {
-        moveTarget = target;
-        calls.push_back("setSMPosTarget key " + charUnitKey);
-    }
+    void setSMPosTarget(engine::Vec3 target);
 
     std::string kind = "CharBattle";
     std::string lastTargetTag;
