@@ -83,6 +83,9 @@ TEST(DemoBuffs, TwoPooledUnitsTakeAStunAndAnAttackBuff) {
     std::vector<std::string> texts;
     for (const auto& m : LabelRecorder::shown()) texts.push_back(m.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Stun", "Stun", "Stun", "Attack up", "Stun", "Attack up"}));
+    const engine::Vec3 gauge = units[1]->transform()->find("Gauge")->position();
+    EXPECT_FLOAT_EQ(LabelRecorder::shown().back().targetPos.y, gauge.y);
+    EXPECT_FLOAT_EQ(gauge.y - units[1]->transform()->position().y, 1.8f);
 
     // The demo stun lasts two seconds; the attack buff goes on.
     loop.step(140);
