@@ -263,6 +263,28 @@ TEST_F(BuffFixture, AStunPausesTheRunnerUntilTheLastOneEnds) {
     EXPECT_FALSE(p->stats.isStun);
 }
 
+TEST_F(BuffFixture, TheBossTakesNoStunAndWhenDeadOnlyHidesItsEffectObjects) {
+    TestParticipant* boss = participant("Boss", {"16701103", "16709102"});
+    boss->className = "BossChar";
+    auto* runner = boss->gameObject()->addComponent<StateMachine::StateMachineBehaviour>();
+    runner->isPaused = false;
+    applyBuff("20", {boss});
+    applyBuff("10", {boss});
+    EXPECT_FALSE(runner->isPaused);
+    EXPECT_FALSE(boss->stats.isStun);
+    EXPECT_EQ(boss->stats.endAtt, 120);
+    EXPECT_EQ(shownObjects(*boss), (std::vector<std::string>{"16701103", "16709102"}));
+
+    boss->stats.curHp = 0;
+    const size_t textsBefore = LabelRecorder::shown().size();
+    auto regen = applyBuff("30", {boss});
+    EXPECT_TRUE(shownObjects(*boss).empty());
+    EXPECT_EQ(LabelRecorder::shown().size(), textsBefore);
+    EXPECT_EQ(boss->stats.endAtt, 120);
+    boss->buffEffectUpdate(regen->getBuffInfo()->Effect().get());
+    EXPECT_EQ(boss->healCount, 0);
+}
+
 TEST_F(BuffFixture, StateCodesSetTheirFlags) {
     TestParticipant* p = participant("Unit", {"16701203", "16701303"});
     auto ignore = applyBuff("21", {p});

@@ -33,6 +33,7 @@ public:
     // Makes the buff storage, names the class and registers "CharBattle" and "BossChar". A
     // derived class with a start of its own runs this first.
     void start() override;
+    // Takes the participant out of the registry; a derived class's own onDestroy calls this.
     void onDestroy() override;
 
     // Without an effect: recompute the end stats from the base stats and every stored effect.
