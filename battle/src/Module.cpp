@@ -1,18 +1,24 @@
 #include "battle/Module.h"
 
 #include "battle/BattleStage.h"
+#include "battle/BattleUnitPoolManager.h"
+#include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
 #include "engine/Describe.h"
 #include "models/Module.h"
 #include "shell/Module.h"
+#include "statemachine/Module.h"
 
 namespace battle {
 
 void registerTypes() {
     shell::registerTypes();
     models::registerTypes();
+    StateMachine::registerTypes();
     engine::registerComponent<battle::BattleStage>("BattleStage");
     engine::registerComponent<battle::CameraTween>("CameraTween");
+    engine::registerComponent<battle::BuffManager>("BuffManager");
+    engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 
 #include "battle/Module.h"
 #include "engine/Describe.h"
+#include "TestParticipant.h"
 #include "support/RecordingUnit.h"
 #include "tutorials/Module.h"
 
@@ -11,4 +12,6 @@ void tests::registerModules() {
     // The demo game scene also holds the start-up hand-over's tutorial and loading components.
     tutorials::registerTypes();
     engine::registerComponent<tests::RecordingUnit>("RecordingUnit");
+    engine::registerComponent<tests::TestParticipant>("TestParticipant");
+    engine::registerComponent<tests::LabelRecorder>("LabelRecorder");
 }

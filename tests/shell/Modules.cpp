@@ -1,10 +1,13 @@
 // The modules the shell tests use. Many of them run on the demo root scene, which also holds the
-// tutorial manager and the gauge loader: the tutorials' registration brings those in, after the
-// cut-scenes' and the shell's.
+// tutorial manager, the gauge loader, the buff manager and the battle unit pool: the tutorials'
+// registration brings the first two in, after the cut-scenes' and the shell's, and the battle's
+// the last two.
 #include "support/TestModules.h"
 
+#include "battle/Module.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
     tutorials::registerTypes();
+    battle::registerTypes();
 }

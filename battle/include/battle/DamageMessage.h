@@ -1,0 +1,15 @@
+#pragma once
+// The record a floating number label is sent with ("damageMessage", "healMessage"): the amount,
+// the world point, the side of the unit that shows it and the size factor.
+#include "engine/Math.h"
+
+namespace battle {
+
+struct DamageMessage {
+    int damage = 0;
+    engine::Vec3 targetPos{};
+    bool isEnumy = false;
+    float r = 0;
+};
+
+}  // namespace battle
