@@ -1,7 +1,6 @@
 #include "server/Module.h"
 
 #include "server/CLogicClients.h"
-#include "server/VelUI.h"
 #include "shell/ServerLink.h"
 #include "engine/Describe.h"
 #include "shell/Module.h"
@@ -26,7 +25,6 @@ void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     shell::registerTypes();
     engine::registerComponent<server::CLogicClients>("CLogicClients");
-    engine::registerComponent<server::VelUI>("VelUI");
     shell::ServerLink::install(answerShell);
     shell::ServerLink::installAccount(prepareServer, loginServer);
 }

@@ -18,6 +18,7 @@
 #include "shell/UIAtlasManager.h"
 #include "shell/UIBase.h"
 #include "shell/UserData.h"
+#include "shell/VelUI.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
 #include "engine/Module.h"
@@ -56,6 +57,7 @@ void registerTypes() {
     engine::registerComponent<shell::UIAtlasManager>("UIAtlasManager");
     engine::registerComponent<shell::UIBase>("UIBase");
     engine::registerComponent<shell::UserData>("UserData");
+    engine::registerComponent<shell::VelUI>("VelUI");
     engine::ContentChecks::instance().add("sheets", checkSheets);
     UIAtlasManager::installSpriteHooks();
 }

@@ -2,7 +2,7 @@
 // Utilities many screens share: refreshing the client's resource figures from the local server,
 // item-grade lookups, the player's territory number, local time stamps, the tutorials' guide
 // effects, recording a finished tutorial step and the coupon box's text clean-up. Static
-// functions only; they keep no state. The server is reached through the shell's link to it.
+// functions only; they keep no state. The local server is reached through `ServerLink`.
 #include "shell/CustomDelegate.h"
 #include "shell/ResourcesName.h"
 
@@ -15,7 +15,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace server {
+namespace shell {
 
 class VelLib {
 public:
@@ -30,7 +30,7 @@ public:
     // The same for the altar's bar, and only while that bar is shown (otherwise no request).
     static void ResetAltarResource();
     // The client's amount as the figures show it ("1,234,567", "0").
-    static std::string getResourceString(shell::ResourcesName resName);
+    static std::string getResourceString(ResourcesName resName);
     // The grade ("iclass") of an item by its 8-digit data index: "9902" weapons, "9903" armour,
     // "9904" accessories; "1" for any other family or when the lookup is empty.
     static std::string getItemGradeForXmlSheet(const std::string& dataIndex);
@@ -56,7 +56,7 @@ public:
     static void ResetGuideEffect(engine::Transform* homeParent, engine::GameObject* effect);
     // Records a finished tutorial step: nothing when it is recorded already (the callback is not
     // called); else PUT "user/tutorial/update/", the step added to the client's list, the callback.
-    static void setTutorialListUpdate(const std::string& tutorialNumber, shell::CustomDelegate del);
+    static void setTutorialListUpdate(const std::string& tutorialNumber, CustomDelegate del);
     // Removes every space of a text that does not begin with one; one that does comes back as it is.
     static std::string subGap(const std::string& text);
 
@@ -68,4 +68,4 @@ public:
     static std::string getTerritorySceneName(int territoryNumber);
 };
 
-}  // namespace server
+}  // namespace shell

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace server {
+namespace shell {
 
 class VelUI : public engine::Behaviour {
 public:
@@ -43,4 +43,4 @@ private:
     engine::GameObject* child(const std::string& path) const;
 };
 
-}  // namespace server
+}  // namespace shell

@@ -1,6 +1,5 @@
-#include "server/VelLib.h"
+#include "shell/VelLib.h"
 
-#include "server/JsonFields.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/Item.h"
 #include "shell/Monster.h"
@@ -20,14 +19,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <chrono>
 #include <optional>
 
-namespace server {
+namespace shell {
 
 namespace {
-
-using shell::ResourcesName;
 
 // The six figures a refresh copies, read whole before anything changes.
 struct Figures {
@@ -35,33 +33,37 @@ struct Figures {
 };
 
 std::optional<Figures> fetchFigures() {
-    const std::string reply = shell::ServerLink::request(std::string("user/info/") + shell::ServerLink::kUserKey,
-                                                         shell::ServerLink::Method::GET);
+    const std::string reply = ServerLink::request(std::string("user/info/") + ServerLink::kUserKey,
+                                                         ServerLink::Method::GET);
     std::string error;
     auto doc = engine::parseJson(reply, &error);
     if (!doc || !doc->is_object()) {
         ELOG_ERROR("resource refresh: the user record reply is not a JSON object{}", error.empty() ? "" : " (" + error + ")");
         return std::nullopt;
     }
-    try {
-        return Figures{jsonf::integer(*doc, "gold"),       jsonf::integer(*doc, "honor"),
-                       jsonf::integer(*doc, "diamond"),    jsonf::integer(*doc, "statePoint"),
-                       jsonf::integer(*doc, "skillPoint"), jsonf::integer(*doc, "plunderTicket")};
-    } catch (const std::exception& e) {
-        ELOG_ERROR("resource refresh: the user record reply cannot be read: {}", e.what());
-        return std::nullopt;
+    Figures f;
+    for (auto [key, field] : {std::pair{"gold", &f.gold}, {"honor", &f.honor}, {"diamond", &f.diamond},
+                              {"statePoint", &f.statePoint}, {"skillPoint", &f.skillPoint},
+                              {"plunderTicket", &f.plunderTicket}}) {
+        auto it = doc->find(key);
+        if (it == doc->end() || !it->is_number_integer() || *it < INT_MIN || *it > INT_MAX) {
+            ELOG_ERROR("resource refresh: the user record reply has no whole number \"{}\"", key);
+            return std::nullopt;
+        }
+        *field = it->get<int>();
     }
+    return f;
 }
 
 // A fresh request and copy; false (logged) when nothing was copied.
 bool refreshFigures() {
-    if (!shell::UserData::userInfo) {
+    if (!UserData::userInfo) {
         ELOG_ERROR("resource refresh without a player state");
         return false;
     }
     auto f = fetchFigures();
     if (!f) return false;
-    auto& u = *shell::UserData::userInfo;
+    auto& u = *UserData::userInfo;
     u.resourcesSet(ResourcesName::gold, f->gold);
     u.resourcesSet(ResourcesName::famePoind, f->honor);
     u.resourcesSet(ResourcesName::diamond, f->diamond);
@@ -113,7 +115,7 @@ int firstEmpty(const Slots& slots) {
 
 void VelLib::ResetPublicResource() {
     if (!refreshFigures()) return;
-    shell::ResLabel::labelUpdate();
+    ResLabel::labelUpdate();
     for (const char* path : {kPublicBar, kAltarBar})
         if (auto* bar = shownBar(path)) setBarLabels(bar);
 }
@@ -122,12 +124,12 @@ void VelLib::ResetAltarResource() {
     auto* bar = shownBar(kAltarBar);
     if (!bar || !refreshFigures()) return;
     setBarLabels(bar);
-    shell::ResLabel::labelUpdate();
+    ResLabel::labelUpdate();
 }
 
 std::string VelLib::getResourceString(ResourcesName resName) {
-    const int value = shell::UserData::userInfo ? shell::UserData::userInfo->resourcesGet(resName) : 0;
-    return shell::ResLabel::figureText(value);
+    const int value = UserData::userInfo ? UserData::userInfo->resourcesGet(resName) : 0;
+    return ResLabel::figureText(value);
 }
 
 std::string VelLib::getItemGradeForXmlSheet(const std::string& dataIndex) {
@@ -138,15 +140,15 @@ std::string VelLib::getItemGradeForXmlSheet(const std::string& dataIndex) {
 }
 
 std::string VelLib::getItemGradeForXmlSheet(const std::string& sheetName, const std::string& dataIndex) {
-    if (!shell::AutoXmlParser::Instance) return "1";
+    if (!AutoXmlParser::Instance) return "1";
     const std::string& grade =
-        shell::AutoXmlParser::Instance->getAttributeFind(sheetName, "iitemdataindex", dataIndex, "iclass");
+        AutoXmlParser::Instance->getAttributeFind(sheetName, "iitemdataindex", dataIndex, "iclass");
     return grade.empty() ? "1" : grade;
 }
 
 int VelLib::getTerritoryIndex() {
     const std::string key =
-        shell::UserData::userInfo ? shell::UserData::userInfo->myTerritoryIndex.value_or("") : std::string();
+        UserData::userInfo ? UserData::userInfo->myTerritoryIndex.value_or("") : std::string();
     const std::string digits = removeAll(key, "9901");
     int value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -219,14 +221,14 @@ void VelLib::ResetGuideEffect(engine::Transform* homeParent, engine::GameObject*
     effect->setActive(false);
 }
 
-void VelLib::setTutorialListUpdate(const std::string& tutorialNumber, shell::CustomDelegate del) {
-    if (!shell::UserData::userInfo) {
+void VelLib::setTutorialListUpdate(const std::string& tutorialNumber, CustomDelegate del) {
+    if (!UserData::userInfo) {
         ELOG_ERROR("tutorial step {} recorded without a player state", tutorialNumber);
         return;
     }
-    auto& list = shell::UserData::userInfo->tutorialListInfo;
+    auto& list = UserData::userInfo->tutorialListInfo;
     if (std::find(list.begin(), list.end(), tutorialNumber) != list.end()) return;
-    shell::ServerLink::request("user/tutorial/update/", shell::ServerLink::Method::PUT, {{"index", tutorialNumber}});
+    ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", tutorialNumber}});
     list.push_back(tutorialNumber);
     del();
 }
@@ -238,11 +240,11 @@ std::string VelLib::subGap(const std::string& text) {
 }
 
 int VelLib::getItemEmptySlot() {
-    return shell::UserData::userInfo ? firstEmpty(shell::UserData::userInfo->hasItem) : 0;
+    return UserData::userInfo ? firstEmpty(UserData::userInfo->hasItem) : 0;
 }
 
 int VelLib::getMonsterEmptySlot() {
-    return shell::UserData::userInfo ? firstEmpty(shell::UserData::userInfo->hasMonster) : 0;
+    return UserData::userInfo ? firstEmpty(UserData::userInfo->hasMonster) : 0;
 }
 
 std::string VelLib::getTerritorySceneName(int territoryNumber) {
@@ -252,4 +254,4 @@ std::string VelLib::getTerritorySceneName(int territoryNumber) {
     return "";
 }
 
-}  // namespace server
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "server/VelUI.h"
+#include "shell/VelUI.h"
 
 #include "shell/Forge.h"
 #include "shell/IconInfo.h"
@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 
-namespace server {
+namespace shell {
 
 engine::Ref<VelUI> VelUI::my;
 
@@ -41,7 +41,7 @@ void VelUI::SetActiveAllChild(engine::Transform* parent, bool on) {
 
 std::string VelUI::GetLanguageSub() {
     using engine::platform::Platform;
-    switch (shell::UserData::systemLanguage()) {
+    switch (UserData::systemLanguage()) {
         case Platform::kChinese: return "ch";
         case Platform::kJapanese: return "jpn";
         case Platform::kKorean: return "";
@@ -92,7 +92,7 @@ void VelUI::ClosePopup() {
 
 void VelUI::ForgeResultTouch(engine::GameObject* touched) {
     auto* forgeObject = engine::GameObject::find("Forge");
-    auto* forge = forgeObject ? forgeObject->getComponent<shell::Forge>() : nullptr;
+    auto* forge = forgeObject ? forgeObject->getComponent<Forge>() : nullptr;
     if (!forge) {
         ELOG_ERROR("content error: a forge result button was touched without a Forge on the object \"Forge\"");
         return;
@@ -102,17 +102,17 @@ void VelUI::ForgeResultTouch(engine::GameObject* touched) {
 
 void VelUI::ResultIconTouch(engine::GameObject* touched) {
     auto* infoObject = touched ? touched->transform()->find("IconInfo") : nullptr;
-    auto* info = infoObject ? infoObject->gameObject()->getComponent<shell::IconInfo>() : nullptr;
+    auto* info = infoObject ? infoObject->gameObject()->getComponent<IconInfo>() : nullptr;
     if (!info) {
         ELOG_ERROR("content error: the result icon \"{}\" has no IconInfo", touched ? touched->name() : "");
         return;
     }
-    if (auto* popup = shell::PublicPopup::My())
+    if (auto* popup = PublicPopup::My())
         for (const char* mark : {"Item_Popup/Fail", "Item_Popup/Success", "Item_Popup/Great"})
             if (auto* t = popup->transform()->find(mark)) t->gameObject()->setActive(false);
-    shell::PublicPopup::itemPublicPopupOpen(info->targetItem);
+    PublicPopup::itemPublicPopupOpen(info->targetItem);
 }
 
-}  // namespace server
+}  // namespace shell
 
-ENGINE_DESCRIBED(server::VelUI)
+ENGINE_DESCRIBED(shell::VelUI)
