@@ -86,4 +86,17 @@ TEST(ResourceBar, ARefreshFillsTheBarFromTheServerAndTheScreenshotShowsIt) {
         for (int x = labelRect->x; x < labelRect->x + labelRect->w; ++x)
             if (channel(shot->pixel(x, y), 8) > 180) ++light;
     EXPECT_GT(light, 20);
+
+    // Home: its controller closes the shared windows and turns on atlas switching, and its gold
+    // figure shows the refreshed amount.
+    engine::ui::Sprite::isStarted = false;
+    ASSERT_TRUE(loop.world().loadSceneNow("11010002"));
+    loop.step(2);
+    EXPECT_TRUE(engine::ui::Sprite::isStarted);
+    auto* home = engine::GameObject::find("11010002");
+    ASSERT_NE(home, nullptr);
+    auto* homeGold = home->transform()->find("PlaceholderUI/Gold/GLabel")->gameObject();
+    EXPECT_EQ(homeGold->getComponent<engine::ui::Label>()->text(), "1,234,567");
+    EXPECT_FALSE(engine::GameObject::find("GameScene")->transform()->find("UI Root/PopUpUI")->gameObject()->activeSelf());
+    engine::ui::Sprite::isStarted = false;
 }
