@@ -1,8 +1,6 @@
 #include "shell/VelLib.h"
 
 #include "shell/AutoXmlParser.h"
-#include "shell/Item.h"
-#include "shell/Monster.h"
 #include "shell/ResLabel.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
