@@ -75,6 +75,16 @@ bool Clock::setStartDate(const std::string& iso) {
     return true;
 }
 
+int64_t Clock::localMillisAtUnixEpoch() {
+    std::time_t t = 0;
+    std::tm local{};
+    tzset();  // the zone as the environment names it now
+    localtime_r(&t, &local);
+    int64_t days = daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                                 static_cast<unsigned>(local.tm_mday));
+    return ((days * 24 + local.tm_hour) * 60 + local.tm_min) * 60000LL + local.tm_sec * 1000LL;
+}
+
 int64_t Clock::hostLocalMillis() {
     using namespace std::chrono;
     auto now = system_clock::now();

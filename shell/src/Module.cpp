@@ -4,16 +4,21 @@
 #include "shell/BlackScreenLoad.h"
 #include "shell/Charge_Popup.h"
 #include "shell/CPrevLoadGameScene.h"
+#include "shell/Forge.h"
+#include "shell/IconInfo.h"
 #include "shell/LevelLoader.h"
 #include "shell/Logo.h"
 #include "shell/MainScene.h"
 #include "shell/PlaceholderScene.h"
 #include "shell/PublicPopup.h"
+#include "shell/ResLabel.h"
 #include "shell/SheetCheck.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayEvent.h"
+#include "shell/UIAtlasManager.h"
 #include "shell/UIBase.h"
 #include "shell/UserData.h"
+#include "shell/VelUI.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
 #include "engine/Module.h"
@@ -39,16 +44,22 @@ void registerTypes() {
     engine::registerComponent<shell::BlackScreenLoad>("BlackScreenLoad");
     engine::registerComponent<shell::Charge_Popup>("Charge_Popup");
     engine::registerComponent<shell::CPrevLoadGameScene>("CPrevLoadGameScene");
+    engine::registerComponent<shell::Forge>("Forge");
+    engine::registerComponent<shell::IconInfo>("IconInfo");
     engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
     engine::registerComponent<shell::MainScene>("MainScene");
     engine::registerComponent<shell::PlaceholderScene>("PlaceholderScene");
     engine::registerComponent<shell::PublicPopup>("PublicPopup");
+    engine::registerComponent<shell::ResLabel>("ResLabel");
     engine::registerComponent<shell::SoundManager>("SoundManager");
     engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
+    engine::registerComponent<shell::UIAtlasManager>("UIAtlasManager");
     engine::registerComponent<shell::UIBase>("UIBase");
     engine::registerComponent<shell::UserData>("UserData");
+    engine::registerComponent<shell::VelUI>("VelUI");
     engine::ContentChecks::instance().add("sheets", checkSheets);
+    UIAtlasManager::installSpriteHooks();
 }
 
 }  // namespace shell

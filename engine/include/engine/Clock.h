@@ -44,6 +44,9 @@ public:
     static std::optional<int64_t> parseIsoMillis(const std::string& iso);
     // The host's local date and time, in the same form.
     static int64_t hostLocalMillis();
+    // The local date and time (same form) of the instant 1970-01-01 00:00 UTC by the host's time
+    // zone rules: the zone's offset from UTC at that instant (32,400,000 at UTC+9).
+    static int64_t localMillisAtUnixEpoch();
 
     // Test helpers: move the clock without a frame.
     void advanceUnscaled(double seconds);

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+bool Sprite::isStarted = false;
+
 void Sprite::describe(TypeInfo<Sprite>& t) {
     t.base<Widget>();
     t.field("atlas", &Sprite::atlasPath_);

@@ -1,5 +1,7 @@
 #pragma once
-// The home scene. So far it holds only the flag that reserves the review panel for its next entry.
+// The home scene's controller. So far: when it starts it closes the shared windows through the
+// window hub and turns on the sprites' atlas switching on a name change (for good); it holds the
+// flag that reserves the review panel for its next entry.
 #include "engine/Component.h"
 
 namespace shell {
@@ -9,6 +11,8 @@ public:
     static void describe(engine::TypeInfo<MainScene>& t);
     // Set when the review panel is to be shown at the next entry of the home scene.
     static bool m_bIsReservdReviewPopup;
+
+    void start() override;
 };
 
 }  // namespace shell

@@ -5,7 +5,9 @@
 // Game hooks: `nameSet` runs after a sprite name is stored (also when a non-empty name is set
 // again; not when an empty name replaces an empty one), `shown` after the widget's own enable
 // handling, `hidden` before its own disable handling (leaving the panel). The game switches
-// atlases there; `isDisable` and `isNotAtlasNull` are its flags on every sprite.
+// atlases there; `isDisable` and `isNotAtlasNull` are its flags on every sprite, and `isStarted`
+// (false until the game's home scene first starts, never reset) turns on its atlas switching on a
+// name change.
 #include "engine/Event.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Widget.h"
@@ -48,6 +50,7 @@ public:
 
     bool isDisable = false;
     bool isNotAtlasNull = false;
+    static bool isStarted;
 
     static Event<Sprite&>& nameSet();
     static Event<Sprite&>& shown();

@@ -1,0 +1,9 @@
+#include "shell/DelegateWizard.h"
+
+namespace shell {
+
+CustomDelegate DelegateWizard::uiAllWindowClose;
+CustomDelegate DelegateWizard::battleAllSkillPause;
+CustomDelegate DelegateWizard::battleAllSkillResume;
+
+}  // namespace shell
