@@ -16,6 +16,7 @@
 #include "shell/ResourcesName.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "shell/VelLib.h"
 
 #include <chrono>
 #include <cstdint>
@@ -96,20 +97,6 @@ std::optional<int> added(int balance, int amount) {
     return sum;
 }
 
-// A 32-bit integer field of a reply; nullopt when it is missing, of another type or out of range.
-std::optional<int> intField(const engine::Json& o, const char* key) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer()) return std::nullopt;
-    if (it->is_number_unsigned()) {
-        const uint64_t u = it->get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(u);
-    }
-    const int64_t v = it->get<int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 void VelRequests::describe(engine::TypeInfo<VelRequests>& t) { t.base<engine::Behaviour>(); }
@@ -146,7 +133,7 @@ void VelRequests::RequestTrade(int goods) {
     ELOG_INFO("RequestTrade 377 nIndex={} nDia={} nGold={} nHonor={}", goods, info->resourcesGet(ResourcesName::diamond),
               info->resourcesGet(ResourcesName::gold), info->resourcesGet(ResourcesName::famePoind));
     if (goods >= kFirstGoldGoods && goods <= kLastGoods && !trade(goods)) return;
-    ResetPublicResource();
+    shell::VelLib::ResetPublicResource();
     shell::ResLabel::labelUpdate();
 }
 
@@ -173,32 +160,6 @@ bool VelRequests::trade(int goods) {
     ServerLink::request(into == ResourcesName::gold ? "user/charge/gold" : "user/charge/honor", Method::POST,
                         {{"goods", std::to_string(*amount)}, {"price", std::to_string(price)}});
     return true;
-}
-
-void VelRequests::ResetPublicResource() {
-    const std::string reply = ServerLink::request(std::string("user/info/") + ServerLink::kUserKey, Method::GET);
-    std::string error;
-    std::optional<engine::Json> record = engine::parseJson(reply, &error);
-    if (!record || !record->is_object()) {
-        ELOG_ERROR("the resource refresh cannot read the user record: {}", record ? "it is not an object" : error);
-        return;
-    }
-    static const std::pair<const char*, ResourcesName> kCopied[] = {
-        {"gold", ResourcesName::gold},         {"honor", ResourcesName::famePoind},
-        {"diamond", ResourcesName::diamond},   {"statePoint", ResourcesName::stPoint},
-        {"skillPoint", ResourcesName::skPoint}, {"plunderTicket", ResourcesName::plunderTicket}};
-    int values[std::size(kCopied)] = {};
-    for (size_t i = 0; i < std::size(kCopied); ++i) {
-        std::optional<int> value = intField(*record, kCopied[i].first);
-        if (!value) {
-            ELOG_ERROR("the resource refresh: the user record has no count \"{}\"; nothing is copied", kCopied[i].first);
-            return;
-        }
-        values[i] = *value;
-    }
-    if (const auto& info = shell::UserData::userInfo)
-        for (size_t i = 0; i < std::size(kCopied); ++i) info->resourcesSet(kCopied[i].second, values[i]);
-    shell::ResLabel::labelUpdate();
 }
 
 // --- The coupon box ---

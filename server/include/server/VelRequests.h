@@ -95,8 +95,6 @@ private:
     static bool grantCoupon(const Grant& grant);
     static void recordCoupon(engine::Json used, const std::string& code);
     static void okDialog(const char* text);
-    // Copies the server's resource figures into the client's and redraws the resource labels.
-    static void ResetPublicResource();
 };
 
 }  // namespace server
