@@ -12,6 +12,11 @@ namespace battle {
 
 engine::Ref<BattleStage> BattleStage::battleStage;
 
+std::map<int, int>& BattleStage::HeroHpSet() {
+    static std::map<int, int> heroHp;
+    return heroHp;
+}
+
 void BattleStage::describe(engine::TypeInfo<BattleStage>& t) {
     t.base<engine::Behaviour>();
     t.field("isBlackScreen", &BattleStage::isBlackScreen);

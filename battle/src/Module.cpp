@@ -4,6 +4,7 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
+#include "battle/CharBattle.h"
 #include "engine/Describe.h"
 #include "models/Module.h"
 #include "shell/Module.h"
@@ -19,6 +20,7 @@ void registerTypes() {
     engine::registerComponent<battle::CameraTween>("CameraTween");
     engine::registerComponent<battle::BuffManager>("BuffManager");
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
+    engine::registerComponent<battle::CharBattle>("CharBattle");
 }
 
 }  // namespace battle

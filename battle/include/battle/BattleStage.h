@@ -20,6 +20,8 @@ class BattleStage : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<BattleStage>& t);
     static engine::Ref<BattleStage> battleStage;
+    // Hero character index to the HP it had at its last set-up or hit; kept across rounds.
+    static std::map<int, int>& HeroHpSet();
 
     void onEnable() override;
     void onDestroy() override;
