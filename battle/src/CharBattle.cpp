@@ -94,6 +94,7 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.method("setBattleStartParameter", &CharBattle::setBattleStartParameter);
     t.method("setBattleStartParameterTrue", &CharBattle::setBattleStartParameterTrue);
     t.method("timeBattleStart", &CharBattle::timeBattleStart);
+    t.method("hpSet", &CharBattle::hpSet);
     t.method("barSpriteSet", &CharBattle::barSpriteSet);
     t.method("barSpriteCharSet", &CharBattle::barSpriteCharSet);
     t.routine("setBarSprite", &CharBattle::setBarSprite);
@@ -528,6 +529,20 @@ void CharBattle::takeGauge() {
         hpBarGo = engine::Ref<engine::GameObject>(gauge->gameObject());
         gauge->gameObject()->sendMessage("setTargetTra", engine::Value(static_cast<engine::Object*>(model->barGageTra.get())), true);
     }
+}
+
+const shell::Char* CharBattle::CharInfo() const {
+    auto info = shell::UserData::userInfo;
+    if (!info || charInfoIndex < 0 || charInfoIndex >= static_cast<int>(info->charList.size())) return nullptr;
+    return &info->charList[static_cast<size_t>(charInfoIndex)];
+}
+
+// The death of a hero that starts the round without HP comes with the damage rules; until then
+// the unit only marks its HP set-up as running and done.
+void CharBattle::hpSet() {
+    isHpSetEnd = false;
+    if (stats.curHp <= 0) ELOG_DEBUG("{} starts the round without HP", gameObject()->name());
+    isHpSetEnd = true;
 }
 
 void CharBattle::buffDamage(int amount) { stats.curHp = std::max(0, stats.curHp - amount); }

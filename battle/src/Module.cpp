@@ -9,6 +9,7 @@
 #include "models/Module.h"
 #include "shell/Module.h"
 #include "statemachine/Module.h"
+#include "tutorials/Module.h"
 
 namespace battle {
 
@@ -16,6 +17,7 @@ void registerTypes() {
     shell::registerTypes();
     models::registerTypes();
     StateMachine::registerTypes();
+    tutorials::registerTypes();
     engine::registerComponent<battle::BattleStage>("BattleStage");
     engine::registerComponent<battle::CameraTween>("CameraTween");
     engine::registerComponent<battle::BuffManager>("BuffManager");

@@ -24,6 +24,7 @@ namespace models::bremto {
 class WeaponSupport;
 }
 namespace shell {
+class Char;
 class StatMap;
 }
 
@@ -53,6 +54,12 @@ public:
     void setBattleStartParameter(bool on);
     void setBattleStartParameterTrue() { setBattleStartParameter(true); }
     void timeBattleStart();
+
+    // A later round's start: the unit keeps the HP it ended the last round with.
+    void hpSet();
+    // The hero record of an own hero (its index in the player's hero list), none for others.
+    void setCharInfo(int heroListIndex) { charInfoIndex = heroListIndex; }
+    const shell::Char* CharInfo() const;
 
     void barSpriteSet(bool enemy);
     void barSpriteCharSet(bool enemy);
@@ -101,6 +108,7 @@ private:
     bool hasGraph() const;
 
     engine::Ref<models::bremto::WeaponSupport> wSupport;
+    int charInfoIndex = -1;
 };
 
 }  // namespace battle
