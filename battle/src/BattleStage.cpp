@@ -185,7 +185,7 @@ engine::Routine BattleStage::StartSetUp() {
     co_await engine::wait::seconds(0.1);
 
     const bool isRoundStart = hud && hud->CurRound() == 1;
-    std::vector<std::shared_ptr<CharUnit>> heroes;
+    std::vector<HeroPlacement> heroes;
     for (int cell = 1; cell <= 9; ++cell) {
         HeroPlacement hero = beginHero(cell);
         if (!hero.group) continue;
@@ -194,7 +194,7 @@ engine::Routine BattleStage::StartSetUp() {
             if (auto* runner = hero.unit->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = false;
         }
         finishHero(hero, isRoundStart);
-        heroes.push_back(hero.group);
+        heroes.push_back(hero);
     }
 
     const std::string sheet = roundSheet(nStageType);
@@ -258,11 +258,9 @@ void BattleStage::finishHero(HeroPlacement& hero, bool isRoundStart) {
     const std::string& name = unit->name();
     const int charIndex = name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3])) ? name[3] - '0' : 0;
     if (isRoundStart) unit->sendMessage("charParametersSet", engine::Value(charIndex), true);
-    auto* leader = unit->getComponent<CharBattle>();
-    if (leader) {
-        if (!isRoundStart) leader->invoke("hpSet", 0.6);
-        leader->setCharInfo(hero.heroIndex);
-    }
+    auto* leader = unit->getComponent<StatParticipant>();
+    if (leader && !isRoundStart) leader->invoke("hpSet", 0.6);
+    if (auto* battleUnit = dynamic_cast<CharBattle*>(leader)) battleUnit->setCharInfo(hero.heroIndex);
     hero.group->setChar(leader);
     hero.group->isEnumy = false;
     std::vector<FollowerParamInfo> followers = giveFollowers(*hero.group, hero.heroIndex, charIndex);
@@ -314,21 +312,20 @@ std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int h
 
 // Skill buttons and hero icons, packed from the first in cell order; an empty skill slot j is
 // passed as -(j + 1) so the button knows which of its two places it fills.
-void BattleStage::bindHud(const std::vector<std::shared_ptr<CharUnit>>& groups) {
+void BattleStage::bindHud(const std::vector<HeroPlacement>& heroes) {
     auto* hud = BattleHudLink::current();
     auto info = shell::UserData::userInfo;
     if (!hud || !info) return;
-    const int n = static_cast<int>(groups.size());
+    const int n = static_cast<int>(heroes.size());
     int button = 1;
     for (int k = 0; k < n; ++k) {
-        CharBattle* leader = dynamic_cast<CharBattle*>(groups[static_cast<size_t>(k)]->Char());
-        const shell::Char* record = leader ? leader->CharInfo() : nullptr;
-        if (!record) continue;
+        const HeroPlacement& hero = heroes[static_cast<size_t>(k)];
+        const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
         for (int j = 0; j < 2; ++j) {
-            const int slot = record->skillSet[static_cast<size_t>(j)] == -1 ? -(j + 1) : j + 1;
-            hud->setSkillUnit(button++, leader, *record, slot, n, k);
+            const int slot = record.skillSet[static_cast<size_t>(j)] == -1 ? -(j + 1) : j + 1;
+            hud->setSkillUnit(button++, hero.group->Char(), record, slot, n, k);
         }
-        hud->setCharUnit(k + 1, *groups[static_cast<size_t>(k)], *record, n, k);
+        hud->setCharUnit(k + 1, *hero.group, record, n, k);
     }
 }
 

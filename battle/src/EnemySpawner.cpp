@@ -102,7 +102,7 @@ bool EnemySpawner::monster(int slot, const std::string& code, int extra, bool ti
         unit->transform()->setLocalEulerAngles(kEnemyFacing);
     }
     auto group = std::make_shared<CharUnit>();
-    group->setChar(unit->getComponent<CharBattle>());
+    group->setChar(unit->getComponent<StatParticipant>());
     group->isEnumy = true;
     group->unitIndex = slot;
     auto prefab = extra > 0 ? prefabNamed(*image) : nullptr;

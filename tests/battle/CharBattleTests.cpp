@@ -60,7 +60,7 @@ void MessageProbe::describe(engine::TypeInfo<MessageProbe>& t) {
 
 }  // namespace tests
 
-ENGINE_COMPONENT(tests::MessageProbe)
+ENGINE_COMPONENT_NAMED(tests::MessageProbe, "MessageProbe")
 
 namespace tests {
 

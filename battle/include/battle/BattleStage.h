@@ -94,7 +94,7 @@ private:
     // Members for the hero's followers while it has HP on record; their parameters, in order.
     std::vector<FollowerParamInfo> giveFollowers(CharUnit& group, int heroIndex, int charIndex);
     void setWeaponRange(engine::GameObject& unit, const shell::Char& hero);
-    void bindHud(const std::vector<std::shared_ptr<CharUnit>>& groups);
+    void bindHud(const std::vector<HeroPlacement>& heroes);
     void placeEnemies(const SheetRow& round);
     void placeTowers(const SheetRow& round);
     void setUpTimer();
