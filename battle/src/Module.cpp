@@ -5,6 +5,7 @@
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
 #include "battle/CharBattle.h"
+#include "battle/RangeObjectDespawn.h"
 #include "engine/Describe.h"
 #include "models/Module.h"
 #include "shell/Module.h"
@@ -23,6 +24,7 @@ void registerTypes() {
     engine::registerComponent<battle::BuffManager>("BuffManager");
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
     engine::registerComponent<battle::CharBattle>("CharBattle");
+    engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
 }
 
 }  // namespace battle
