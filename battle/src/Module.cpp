@@ -6,6 +6,9 @@
 #include "battle/CameraTween.h"
 #include "battle/CharBattle.h"
 #include "battle/RangeObjectDespawn.h"
+#include "battle/headless/HeadlessGauge.h"
+#include "battle/headless/HeadlessHudLink.h"
+#include "battle/headless/HeadlessLabel.h"
 #include "engine/Describe.h"
 #include "models/Module.h"
 #include "shell/Module.h"
@@ -25,6 +28,9 @@ void registerTypes() {
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
     engine::registerComponent<battle::CharBattle>("CharBattle");
     engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
+    engine::registerComponent<battle::headless::HeadlessHudLink>("HeadlessHudLink");
+    engine::registerComponent<battle::headless::HeadlessLabel>("HeadlessLabel");
+    engine::registerComponent<battle::headless::HeadlessGauge>("HeadlessGauge");
 }
 
 }  // namespace battle
