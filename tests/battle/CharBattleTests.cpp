@@ -16,6 +16,7 @@
 #include "engine/pool/Pool.h"
 #include "models/MorvaneCharacters.h"
 #include "shell/SheetFixture.h"
+#include "shell/StatMap.h"
 #include "statemachine/BoolParameter.h"
 #include "statemachine/FloatParameter.h"
 #include "statemachine/ObjectParameter.h"
@@ -220,6 +221,23 @@ TEST_F(CharBattleTest, CastleWeaponsWithoutAttackTakeHpAndDefenceOnly) {
     EXPECT_FLOAT_EQ(floatParam(tower, "AttackRange"), 8.0f);
     EXPECT_EQ(tower->WSupport()->ObjectName(), "30003");
     EXPECT_EQ(MessageProbe::seen(), (std::vector<std::string>{"setAngle 60", "setRange 8"}));
+}
+
+TEST_F(CharBattleTest, HeroPassivesNeedTheirElementAndWeaponKind) {
+    shell::AutoXmlParser::Instance->xmlData["passiveskill"] = shelltest::sheetOf(
+        {"idataindex", "iattribute", "iarms", "ibufftarget", "irestoration"},
+        {{"401", "2", "-1", "1", "6091"}, {"402", "-1", "-1", "1/2", "6092/6093"}, {"403", "1", "3", "2", "6094"},
+         {"404", "1", "4", "1", "6095"}});
+    shell::StatMap map;
+    map.put("ElType", "1");
+    map.put("armsType", "3");
+    CharBattle* u = unit("Hero");
+    // Slot 2: element 2 on armour of element 1 gives nothing; slot 3: any; slot 4: element and kind match.
+    u->readHeroPassives(map, {1, 2, 401, 402, 403});
+    EXPECT_EQ(u->passiveEffectList, (std::vector<std::string>{"6092", "6093", "6094"}));
+    EXPECT_EQ(u->passiveEffectTargetIndexList, (std::vector<int>{1, 2, 2}));
+    u->readHeroPassives(map, {1, 2, 404, -1, 0});  // another weapon kind; empty slots
+    EXPECT_TRUE(u->passiveEffectList.empty());
 }
 
 TEST_F(CharBattleTest, SetParametersNeedsPairsAndResetsTheBuffState) {

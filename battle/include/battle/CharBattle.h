@@ -47,6 +47,9 @@ public:
     void castleWeaponParameterSet(std::string dataIndex);
     // Name and value pairs; an odd count is a logged error and changes nothing.
     void setParameters(std::vector<std::string> pairs);
+    // A hero's passive effects from its skill slots 2 to 4, for its element ("ElType") and weapon
+    // kind ("armsType") in the stat map.
+    void readHeroPassives(const shell::StatMap& map, const std::array<int, 5>& skills);
     // Writes one graph parameter; nothing without a graph.
     void setParameter(const std::string& name, const engine::Value& value);
 
@@ -100,7 +103,6 @@ private:
     engine::Routine setBarSprite(bool enemy);
     engine::Routine setCharBarSprite(bool enemy);
     bool applyHero(const shell::StatMap& map);
-    void readHeroPassives(const shell::StatMap& map, const std::array<int, 5>& skills);
     bool applyMonster(const std::string& sheet, const SheetRow& row, const std::string& dataIndex);
     void applyRanged(const std::string& shootIndex);
     void setAttackSpeed(float attackSpeed);
