@@ -301,6 +301,19 @@ TEST_F(StageSetUp, WavesAreReleasedOnlyOnceTheRoundClockPassesTheirTime) {
     EXPECT_EQ(std::count(wave->calls.begin(), wave->calls.end(), "timeBattleStart"), 2);
 }
 
+TEST_F(StageSetUp, DestroyingTheMapDropsItsPendingWaves) {
+    BattleStage* stage = map();
+    run(0.3);
+    ASSERT_FALSE(stage->charUnitTimeGenDataList.empty());
+    loop.world().destroy(stage->gameObject());
+    run(0.1);
+    EXPECT_FALSE(BattleStage::battleStage);
+    hud.time = 30;
+    run(0.5);
+    EXPECT_FALSE(CharUnit::getCharUnit("E2"));
+    EXPECT_FALSE(CharUnit::getCharUnit("E5"));
+}
+
 TEST_F(StageSetUp, LaterRoundsKeepHeroStatsAndAHeroWithoutHpHasNoFollowers) {
     hud.round = 2;
     hud.rounds = {"1001", " 10 02 "};
