@@ -1,30 +1,417 @@
 #include "battle/BattleStage.h"
 
+#include "battle/BattleUnitPoolManager.h"
+#include "battle/BuffManager.h"
+#include "battle/CharBattle.h"
+#include "battle/CharUnit.h"
+#include "battle/EnemySpawner.h"
+#include "battle/FollowerParamInfo.h"
+#include "battle/OvrinBehaviourScript.h"
+#include "battle/SheetRow.h"
 #include "bremto/BHManager.h"
+#include "bremto/QDManager.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/Value.h"
+#include "engine/World.h"
+#include "engine/anim/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "shell/CellNumber.h"
+#include "shell/Char.h"
+#include "shell/DelegateWizard.h"
+#include "shell/Item.h"
+#include "shell/Monster.h"
+#include "shell/SoundManager.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+#include "statemachine/StateMachineBehaviour.h"
+#include "tutorials/BattleTutorialControll.h"
+#include "worldmap/StageSelect.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <fmt/format.h>
 
 namespace battle {
 
+namespace {
+
+constexpr const char* kPositionRoot = "BattlePos";
+constexpr int kSlots = 12;
+
+std::string eightDigits(int n) { return fmt::format("{:08d}", n); }
+
+std::string withoutBlanks(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; }), s.end());
+    return s;
+}
+
+const char* roundSheet(STAGETYPE type) {
+    switch (type) {
+        case STAGETYPE::STORY: return "morvaneround";
+        case STAGETYPE::TRIBUTE: return "tributestageround";
+        case STAGETYPE::BOSS: return "bossround";
+    }
+    return "";
+}
+
+// The hero's follower in slot k: data index and upgrade rate, none when the slot is empty.
+const shell::Monster* followerOf(const shell::UserInfo& info, const shell::Char& hero, int k) {
+    std::vector<int> slots = hero.FollwerIndex();
+    int slot = k < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(k)] : -1;
+    if (slot < 0 || slot >= static_cast<int>(info.hasMonster.size())) return nullptr;
+    const auto& m = info.hasMonster[static_cast<size_t>(slot)];
+    return m && m->dataindex != -1 && m->dataindex != 0 ? m.get() : nullptr;
+}
+
+}  // namespace
+
 engine::Ref<BattleStage> BattleStage::battleStage;
+
+std::map<int, int>& BattleStage::HeroHpSet() {
+    static std::map<int, int> heroHp;
+    return heroHp;
+}
 
 void BattleStage::describe(engine::TypeInfo<BattleStage>& t) {
     t.base<engine::Behaviour>();
+    t.field("isPlunderMap", &BattleStage::isPlunderMap);
+    t.field("nStageType", &BattleStage::nStageType);
+    t.field("maxEnumyPos", &BattleStage::maxEnumyPos);
+    t.field("cameraPosIndex", &BattleStage::cameraPosIndex);
     t.field("isBlackScreen", &BattleStage::isBlackScreen);
     t.method("setBackScreen", &BattleStage::setBackScreen);
     t.method("setBackMatName", &BattleStage::setBackMatName);
+    t.method("startSetUp", &BattleStage::startSetUp);
+    t.method("SetSMPos", &BattleStage::SetSMPos);
+    t.method("stageNextTimeGen", &BattleStage::stageNextTimeGen);
+    t.routine("StartSetUp", &BattleStage::StartSetUp);
+    t.routine("StageTimeGen", &BattleStage::StageTimeGen);
 }
 
-void BattleStage::onEnable() { battleStage = engine::Ref<BattleStage>(this); }
+void BattleStage::onEnable() {
+    battleStage = engine::Ref<BattleStage>(this);
+    charUnitTimeGenDataList.clear();
+    if (shell::DelegateWizard::uiAllWindowClose) shell::DelegateWizard::uiAllWindowClose();
+    if (engine::GameObject* root = engine::GameObject::find("GameScene"))
+        if (engine::Transform* hud = root->transform()->find("UI Root/BattleUI")) hud->gameObject()->setActive(true);
+    if (auto* buffs = BuffManager::My()) buffs->buffTimeStart();
+    auto* hud = BattleHudLink::current();
+    roundTime = hud ? static_cast<int>(hud->curTime()) : 0;
+}
+
+// The back-screen starts off with nothing remembered (the fields' own values): a back-screen laid
+// before the first frame is kept.
+void BattleStage::start() {
+    playMusic();
+    battleStage = engine::Ref<BattleStage>(this);
+    auto* hud = BattleHudLink::current();
+    if (hud && hud->CurRound() == 1) HeroHpSet().clear();
+    if (isPlunderMap) {
+        ELOG_WARN("battle map \"{}\": the plunder set-up is not built yet", gameObject()->name());
+        return;
+    }
+    if (!tutorials::BattleTutorialControll::isBattleTutorial) startSetUp();
+}
 
 void BattleStage::onDestroy() {
+    stopRoutine("StageTimeGen");
+    charUnitTimeGenDataList.clear();
+    stopAllRoutines();
+    stagePosDic.clear();
     if (battleStage.get() == this) battleStage.reset();
+    tempMatDic.clear();
+    if (auto* sound = shell::SoundManager::my.get()) sound->bgmSoundStop();
+    if (auto* buffs = BuffManager::My()) buffs->buffTimeStop();
 }
 
+// One of the five battle tracks, "battle_1" to "battle_5".
+void BattleStage::playMusic() {
+    int r = static_cast<int>(engine::Random::stream("battle").value() * 10000.0f);
+    if (auto* sound = shell::SoundManager::my.get()) sound->bgmSoundPlay("battle_" + std::to_string(r % 5 + 1), true);
+}
+
+void BattleStage::startSetUp() { startRoutine("StartSetUp", StartSetUp()); }
+
+void BattleStage::SetSMPos() {
+    stagePosDic.clear();
+    engine::Transform* root = transform()->find(kPositionRoot);
+    if (!root) return;
+    for (int a = 0; a < root->childCount(); ++a) {
+        engine::Transform* first = root->child(a);
+        for (int b = 0; b < first->childCount(); ++b) {
+            engine::Transform* second = first->child(b);
+            for (int c = 0; c < second->childCount(); ++c) {
+                engine::Transform* third = second->child(c);
+                std::string key = first->gameObject()->name() + second->gameObject()->name() + third->gameObject()->name();
+                if (stagePosDic.count(key)) {
+                    ELOG_ERROR("battle map \"{}\": the position key \"{}\" is used twice; the first is kept", stageName, key);
+                    continue;
+                }
+                stagePosDic.emplace(key, engine::Ref<engine::Transform>(third));
+            }
+        }
+    }
+}
+
+engine::Transform* BattleStage::position(const std::string& key) const {
+    auto it = stagePosDic.find(key);
+    if (it != stagePosDic.end() && it->second) return it->second.get();
+    ELOG_ERROR("battle map \"{}\": no position \"{}\" under \"{}\"", stageName, key, kPositionRoot);
+    return nullptr;
+}
+
+int BattleStage::enemyPos(int slot) const {
+    const int divisor = maxEnumyPos > 0 ? maxEnumyPos : 7;
+    return slot % divisor + slot / divisor;
+}
+
+// ---- the round set-up ------------------------------------------------------------------------
+
+engine::Routine BattleStage::StartSetUp() {
+    auto* hud = BattleHudLink::current();
+    if (hud) hud->setFilter();
+    if (engine::Transform* camera = transform()->find("Mapinfo/Camera/Game Camera/UI Camera"))
+        camera->setLocalEulerAngles({});
+    stageName = world().activeScene() ? world().activeScene()->name() : "";
+    SetSMPos();
+    if (hud && hud->nStageType() == STAGETYPE::TRIBUTE) nStageType = STAGETYPE::TRIBUTE;
+    co_await engine::wait::seconds(0.1);
+
+    const bool isRoundStart = hud && hud->CurRound() == 1;
+    std::vector<HeroPlacement> heroes;
+    for (int cell = 1; cell <= 9; ++cell) {
+        HeroPlacement hero = beginHero(cell);
+        if (!hero.group) continue;
+        if (hero.waitsForWeapon) {
+            co_await engine::wait::nextFrame();
+            if (auto* runner = hero.unit->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = false;
+        }
+        finishHero(hero, isRoundStart);
+        heroes.push_back(hero);
+    }
+
+    const std::string sheet = roundSheet(nStageType);
+    std::optional<SheetRow> roundRow;
+    if (hud) {
+        auto rounds = hud->RoundIndexList();
+        const int round = hud->CurRound();
+        std::string id = round >= 1 && round <= static_cast<int>(rounds.size()) ? withoutBlanks(rounds[static_cast<size_t>(round - 1)]) : "";
+        ELOG_INFO("battle round {}: {}", round, id);
+        roundRow.emplace(sheet, "iroundindex", id);
+    }
+    bindHud(heroes);
+    if (roundRow && roundRow->found()) {
+        placeEnemies(*roundRow);
+        placeTowers(*roundRow);
+    }
+    if (hud) hud->hpGageStart();
+    if (hud && hud->CurRound() == 1) setUpTimer();
+    if (!charUnitTimeGenDataList.empty()) startRoutine("StageTimeGen", StageTimeGen());
+}
+
+BattleStage::HeroPlacement BattleStage::beginHero(int cell) {
+    HeroPlacement hero;
+    hero.cell = cell;
+    auto info = shell::UserData::userInfo;
+    if (!info || cell - 1 >= static_cast<int>(info->battlePosition.size())) return hero;
+    const int entry = info->battlePosition[static_cast<size_t>(cell - 1)];
+    if (entry == 0) return hero;
+    hero.heroIndex = entry - 1;
+    if (hero.heroIndex < 0 || hero.heroIndex >= static_cast<int>(info->charList.size())) {
+        ELOG_ERROR("battle set-up: formation cell {} names hero {}, which the player does not have", cell, entry);
+        return hero;
+    }
+    engine::Transform* at = position("StartPosMy" + std::to_string(cell));
+    auto* pool = BattleUnitPoolManager::my.get();
+    if (!at || !pool) return hero;
+    const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
+    hero.unit = pool->Spawn(eightDigits(record.DefIndex()), true);
+    if (!hero.unit) return hero;
+    hero.group = std::make_shared<CharUnit>();
+    hero.group->unitIndex = cell;
+    if (!CharUnit::charUnitAdd(hero.group)) ELOG_ERROR("battle set-up: the group key of cell {} is taken", cell);
+    hero.unit->transform()->setPosition(at->position());
+    hero.unit->transform()->setLocalEulerAngles({0, 90, 0});
+    hero.unit->transform()->setLocalScale({1, 1, 1});
+    if (auto* legacy = hero.unit->getComponent<engine::Animation>()) {
+        if (auto* runner = hero.unit->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = true;
+        world().destroy(legacy);
+        hero.unit->sendMessage("weaponRemove", engine::Value(), true);
+        hero.waitsForWeapon = true;
+    }
+    return hero;
+}
+
+void BattleStage::finishHero(HeroPlacement& hero, bool isRoundStart) {
+    auto info = shell::UserData::userInfo;
+    const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
+    engine::GameObject* unit = hero.unit;
+    unit->sendMessage("weaponSet", engine::Value(eightDigits(record.WeaponIndex())), true);
+    setWeaponRange(*unit, record);
+    const std::string& name = unit->name();
+    const int charIndex = name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3])) ? name[3] - '0' : 0;
+    if (isRoundStart) unit->sendMessage("charParametersSet", engine::Value(charIndex), true);
+    auto* leader = unit->getComponent<StatParticipant>();
+    if (leader && !isRoundStart) leader->invoke("hpSet", 0.6);
+    if (auto* battleUnit = dynamic_cast<CharBattle*>(leader)) battleUnit->setCharInfo(hero.heroIndex);
+    hero.group->setChar(leader);
+    hero.group->isEnumy = false;
+    std::vector<FollowerParamInfo> followers = giveFollowers(*hero.group, hero.heroIndex, charIndex);
+    if (engine::Transform* target = position("MovePosMy" + std::to_string(hero.cell)))
+        hero.group->setSMPosMove(target->position());
+    if (!isRoundStart) return;
+    for (size_t i = 0; i < followers.size() && i < hero.group->patDic.size(); ++i)
+        if (auto& member = hero.group->patDic[i])
+            member->gameObject()->sendMessage("followerParameterSet", engine::Value::ofStruct(followers[i]), true);
+}
+
+// A weapon of range 3 or more sets the unit's "AttackRange"; a shorter one leaves the graph's.
+void BattleStage::setWeaponRange(engine::GameObject& unit, const shell::Char& record) {
+    auto info = shell::UserData::userInfo;
+    std::vector<int> worn = record.ItemEquip();
+    const int slot = worn.empty() ? -1 : worn[0];
+    if (slot < 0 || slot >= static_cast<int>(info->hasItem.size()) || !info->hasItem[static_cast<size_t>(slot)]) return;
+    SheetRow arms("arms", "iitemdataindex", std::to_string(info->hasItem[static_cast<size_t>(slot)]->dataindex));
+    auto range = arms.toFloat("iattrange");
+    if (!range || *range < 3) return;
+    if (auto* runner = unit.getComponent<StateMachine::StateMachineBehaviour>()) runner->SetParameter("AttackRange", *range);
+}
+
+// Followers come only while the hero has HP on record; each is a member of the hero's group.
+std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int heroIndex, int charIndex) {
+    std::vector<FollowerParamInfo> added;
+    auto hp = HeroHpSet().find(charIndex);
+    if (hp == HeroHpSet().end() || hp->second <= 0) return added;
+    auto info = shell::UserData::userInfo;
+    const shell::Char& record = info->charList[static_cast<size_t>(heroIndex)];
+    for (int k = 0; k < 5; ++k) {
+        const shell::Monster* follower = followerOf(*info, record, k);
+        if (!follower) continue;
+        SheetRow row("follower", "idataindex", eightDigits(follower->dataindex));
+        auto image = row.text("iimageindex");
+        auto* hub = models::bremto::QDManager::my.get();
+        auto prefab = image && hub ? hub->prefabDic.Item(*image) : nullptr;
+        if (!prefab) {
+            if (image) ELOG_ERROR("battle set-up: no object template named \"{}\"", *image);
+            continue;
+        }
+        if (StatParticipant* member = group.addPat(prefab)) {
+            member->transform()->setLocalScale({1, 1, 1});
+            added.emplace_back(eightDigits(follower->dataindex), follower->evolution);
+        }
+    }
+    return added;
+}
+
+// Skill buttons and hero icons, packed from the first in cell order; an empty skill slot j is
+// passed as -(j + 1) so the button knows which of its two places it fills.
+void BattleStage::bindHud(const std::vector<HeroPlacement>& heroes) {
+    auto* hud = BattleHudLink::current();
+    auto info = shell::UserData::userInfo;
+    if (!hud || !info) return;
+    const int n = static_cast<int>(heroes.size());
+    int button = 1;
+    for (int k = 0; k < n; ++k) {
+        const HeroPlacement& hero = heroes[static_cast<size_t>(k)];
+        const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
+        for (int j = 0; j < 2; ++j) {
+            const int slot = record.skillSet[static_cast<size_t>(j)] == -1 ? -(j + 1) : j + 1;
+            hud->setSkillUnit(button++, hero.group->Char(), record, slot, n, k);
+        }
+        hud->setCharUnit(k + 1, *hero.group, record, n, k);
+    }
+}
+
+void BattleStage::placeEnemies(const SheetRow& round) {
+    const int slots = nStageType == STAGETYPE::BOSS ? 1 : kSlots;
+    EnemySpawner spawner(*this);
+    for (int s = 1; s <= slots; ++s) {
+        const std::string nn = fmt::format("{:02d}", s);
+        auto code = round.text("iposition1" + nn);
+        if (!code || *code == "-1") continue;
+        std::optional<int> count = 1, time = -1;
+        if (nStageType != STAGETYPE::BOSS) {
+            count = round.toInt("inumber1" + nn);
+            time = round.toInt("itime1" + nn);
+        }
+        if (!count || !time) continue;
+        if (*time >= 1) {
+            charUnitTimeGenDataList.emplace_back(s, *code, *count - 1, *time);
+            continue;
+        }
+        spawner.spawn(s, *code, *count - 1, false);
+    }
+}
+
+void BattleStage::placeTowers(const SheetRow& round) {
+    engine::Transform* mounts = transform()->find("BattlePos/WeaponPos/WP");
+    if (!mounts) return;
+    EnemySpawner spawner(*this);
+    for (int j = 1; j <= 5; ++j) {
+        engine::Transform* mount = mounts->find(std::to_string(j));
+        if (!mount) continue;
+        auto code = round.text(fmt::format("ibarricade7{:02d}", j));
+        if (code && *code != "-1") spawner.tower(j, *code, *mount);
+    }
+}
+
+// Round 1 only: the timer stopped and full, its length and star marks from the stage's set-up
+// row (a tribute stage's when the started index begins with '5'), 600 s in the tutorial battle.
+void BattleStage::setUpTimer() {
+    auto* hud = BattleHudLink::current();
+    hud->setTimeState(TimerState::stop);
+    hud->setTimer(1);
+    hud->setCurTime(0);
+    float max = 600, star3 = 0.25f, star2 = 0.5f, star1 = 0.75f;
+    if (!tutorials::BattleTutorialControll::isBattleTutorial) {
+        const std::string index = worldmap::StageSelect::TempMapForm()["s_idx"];
+        const bool tribute = !index.empty() && index[0] == '5';
+        SheetRow row(tribute ? "tributestagesetup" : "morvanestagesetup", tribute ? "imissionindex" : "istageindex", index);
+        auto gauge = row.toFloat("itimegauge");
+        auto t1 = row.toFloat("itime1"), t2 = row.toFloat("itime2"), t3 = row.toFloat("itime3");
+        if (gauge && t1 && t2 && t3 && *gauge > 0) {
+            max = *gauge;
+            star3 = *t1 / *gauge;
+            star2 = *t2 / *gauge;
+            star1 = *t3 / *gauge;
+        }
+    }
+    hud->setMaxTime(max);
+    hud->setStarMark("star3", star3);
+    hud->setStarMark("star2", star2);
+    hud->setStarMark("star1", star1);
+    roundTime = 0;
+}
+
+// ---- timed waves -----------------------------------------------------------------------------
+
+engine::Routine BattleStage::StageTimeGen() {
+    co_await engine::wait::seconds(0.1);
+    auto* hud = BattleHudLink::current();
+    const double t = hud ? static_cast<double>(hud->curTime()) - roundTime : 0.0;
+    auto due = CharUnitTimeGenData::takeDue(charUnitTimeGenDataList, t);
+    EnemySpawner spawner(*this);
+    for (const auto& entry : due) {
+        if (auto* sound = shell::SoundManager::my.get()) sound->effectSoundDelayPlay("regeneration");
+        spawner.spawn(entry.IntPos(), entry.MonName(), entry.MonNum(), true);
+    }
+    co_await engine::wait::nextFrame();
+    if (!due.empty())
+        for (auto& participant : OvrinBehaviourScript::OvrinScriptList())
+            if (participant && participant->gameObject()->activeInHierarchy())
+                participant->gameObject()->sendMessage("timeBattleStart", engine::Value(), false);
+    if (charUnitTimeGenDataList.empty()) co_return;
+    startRoutine("StageTimeGen", StageTimeGen());
+}
+
+// ---- the back-screen -------------------------------------------------------------------------
 std::shared_ptr<engine::Material> BattleStage::darkMaterial() {
     auto* registry = models::bremto::BHManager::my.get();
     if (registry) {

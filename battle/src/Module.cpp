@@ -4,10 +4,16 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
+#include "battle/CharBattle.h"
+#include "battle/RangeObjectDespawn.h"
+#include "battle/headless/HeadlessGauge.h"
+#include "battle/headless/HeadlessHudLink.h"
+#include "battle/headless/HeadlessLabel.h"
 #include "engine/Describe.h"
 #include "models/Module.h"
 #include "shell/Module.h"
 #include "statemachine/Module.h"
+#include "tutorials/Module.h"
 
 namespace battle {
 
@@ -15,10 +21,16 @@ void registerTypes() {
     shell::registerTypes();
     models::registerTypes();
     StateMachine::registerTypes();
+    tutorials::registerTypes();
     engine::registerComponent<battle::BattleStage>("BattleStage");
     engine::registerComponent<battle::CameraTween>("CameraTween");
     engine::registerComponent<battle::BuffManager>("BuffManager");
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
+    engine::registerComponent<battle::CharBattle>("CharBattle");
+    engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
+    engine::registerComponent<battle::headless::HeadlessHudLink>("HeadlessHudLink");
+    engine::registerComponent<battle::headless::HeadlessLabel>("HeadlessLabel");
+    engine::registerComponent<battle::headless::HeadlessGauge>("HeadlessGauge");
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
+#include "tutorials/BattleTutorialControll.h"
 #include "tutorials/TutorialManager.h"
 
 namespace tutorials {
@@ -23,6 +24,7 @@ void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     cutscenes::registerTypes();
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
+    engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
 }
 

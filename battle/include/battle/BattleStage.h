@@ -1,28 +1,58 @@
 #pragma once
-// The stage controller on a round map's "BattleMapRoot". So far its back-screen: skills lay the
-// dark material (entry 0 of BHManager's "BackScreen" pair) over every child of "MapTexture",
-// remembering each child's own material, and the camera reset gives those back. The live
-// controller is `battleStage` (set when enabled, none once destroyed).
+// The stage controller on a round map's "BattleMapRoot". When the map starts it sets the round
+// up (routine "StartSetUp"): the formation's heroes with their followers, the round row's enemies,
+// castle weapons and towers (or pending waves, released by the routine "StageTimeGen" once the
+// round clock passes their time), the HUD icons and, in round 1, the timer. It owns the map's
+// table of named positions and the static record of hero HP carried from round to round. Its
+// back-screen lays the dark material over every child of "MapTexture" and the camera reset gives
+// each child's own back. The live controller is `battleStage` (set when enabled, none once
+// destroyed).
+#include "battle/BattleHudLink.h"
+#include "battle/CharUnitTimeGenData.h"
+#include "battle/FollowerParamInfo.h"
 #include "engine/Component.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Material;
 class Renderer;
 }
+namespace shell {
+class Char;
+}
 
 namespace battle {
+
+class CharUnit;
+class SheetRow;
 
 class BattleStage : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<BattleStage>& t);
     static engine::Ref<BattleStage> battleStage;
+    // Hero character index to the HP it had at its last set-up or hit; kept across rounds.
+    static std::map<int, int>& HeroHpSet();
 
     void onEnable() override;
+    void start() override;
     void onDestroy() override;
+
+    // Starts the round set-up (also sent by name by the tutorial battle and the plunder map).
+    void startSetUp();
+    // Rebuilds the position table: every object three levels below "BattlePos", keyed by the
+    // three names one after the other; a duplicate key is logged and the first one kept.
+    void SetSMPos();
+    const std::map<std::string, engine::Ref<engine::Transform>, std::less<>>& StagePosDic() const { return stagePosDic; }
+    // The position of that key, or none (logged with the map's name).
+    engine::Transform* position(const std::string& key) const;
+    // Enemy position number of slot s: (s mod maxEnumyPos) + (s div maxEnumyPos).
+    int enemyPos(int slot) const;
+    // Brings the earliest pending wave forward (the field was cleared early).
+    void stageNextTimeGen() { CharUnitTimeGenData::bringNextForward(charUnitTimeGenDataList); }
 
     // Lays the dark back-screen over the map background.
     void setBackScreen();
@@ -34,9 +64,43 @@ public:
     // The dark material, or none (logged) when the registry lacks the pair.
     static std::shared_ptr<engine::Material> darkMaterial();
 
+    bool isPlunderMap = false;
+    std::string stageName;
+    STAGETYPE nStageType = STAGETYPE::STORY;
+    bool isStart = false;
+    bool isBattleStart = false;
+    int maxEnumyPos = 7;
+    std::vector<CharUnitTimeGenData> charUnitTimeGenDataList;
+    int cameraPosIndex = 1;
     bool isBlackScreen = false;
     // Renderer name to the material it had before the back-screen.
     std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> tempMatDic;
+    int roundTime = 0;
+
+private:
+    engine::Routine StartSetUp();
+    engine::Routine StageTimeGen();
+    struct HeroPlacement {
+        int cell = 0;
+        int heroIndex = -1;
+        engine::GameObject* unit = nullptr;
+        std::shared_ptr<CharUnit> group;
+        bool waitsForWeapon = false;  // its legacy animation went: the weapon changes next frame
+    };
+    // The first half of placing the hero of formation cell i: unit, group and position.
+    HeroPlacement beginHero(int cell);
+    // The rest: weapon, stats, followers and the move to the formation target.
+    void finishHero(HeroPlacement& hero, bool isRoundStart);
+    // Members for the hero's followers while it has HP on record; their parameters, in order.
+    std::vector<FollowerParamInfo> giveFollowers(CharUnit& group, int heroIndex, int charIndex);
+    void setWeaponRange(engine::GameObject& unit, const shell::Char& hero);
+    void bindHud(const std::vector<HeroPlacement>& heroes);
+    void placeEnemies(const SheetRow& round);
+    void placeTowers(const SheetRow& round);
+    void setUpTimer();
+    void playMusic();
+
+    std::map<std::string, engine::Ref<engine::Transform>, std::less<>> stagePosDic;
 };
 
 }  // namespace battle

@@ -1,0 +1,55 @@
+#pragma once
+// What the battle asks of its HUD (the timer, the round list, the icons and the gauges), one
+// member per service it uses. The battle HUD implements it; runs without the HUD use the
+// headless link of battle/headless/, tests a recorder. `current()` is the link of the running
+// battle (none when nobody installed one: callers then skip their HUD step).
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace shell {
+class Char;
+}
+
+namespace battle {
+
+class CharUnit;
+class StatParticipant;
+
+enum class STAGETYPE { STORY = 0, TRIBUTE = 1, BOSS = 2 };
+enum class TimerState { stop = 0, run = 1 };
+enum class ResultType { Victory = 0, Defeat = 1, PillageVictory = 2, PillageDefeat = 3 };
+
+class BattleHudLink {
+public:
+    virtual ~BattleHudLink() = default;
+
+    static BattleHudLink* current();
+    // Installs the link (none removes it); the caller keeps ownership.
+    static void setCurrent(BattleHudLink* link);
+
+    virtual int CurRound() const = 0;
+    virtual std::vector<std::string> RoundIndexList() const = 0;
+    virtual STAGETYPE nStageType() const = 0;
+    virtual TimerState timeState() const = 0;
+    virtual void setTimeState(TimerState state) = 0;
+    virtual float maxTime() const = 0;
+    virtual void setMaxTime(float seconds) = 0;
+    virtual float curTime() const = 0;
+    virtual void setCurTime(float seconds) = 0;
+    // The timer bar's fill, 0 to 1.
+    virtual void setTimer(float fill) = 0;
+    // A star mark ("star1" to "star3") at this fraction of the timer bar.
+    virtual void setStarMark(const std::string& star, float fraction) = 0;
+    virtual void setFilter() = 0;
+    virtual void setSkillUnit(int button, StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
+                              int index) = 0;
+    virtual void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) = 0;
+    virtual void hpGageStart() = 0;
+    virtual void AddEnumyMaxHp(int hp) = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,48 @@
+#pragma once
+// The battle HUD link for runs without the HUD: plain fields for the round, the round list, the
+// stage type and the timer; the timer adds each frame's game time while it runs; every call is
+// a log line. It is the current link while enabled.
+#include "battle/BattleHudLink.h"
+#include "engine/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace battle::headless {
+
+class HeadlessHudLink : public engine::Behaviour, public BattleHudLink {
+public:
+    static void describe(engine::TypeInfo<HeadlessHudLink>& t);
+
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+    int CurRound() const override { return curRound; }
+    std::vector<std::string> RoundIndexList() const override { return roundIndexList; }
+    STAGETYPE nStageType() const override { return stageType; }
+    TimerState timeState() const override { return state; }
+    void setTimeState(TimerState s) override;
+    float maxTime() const override { return maxSeconds; }
+    void setMaxTime(float seconds) override;
+    float curTime() const override { return curSeconds; }
+    void setCurTime(float seconds) override;
+    void setTimer(float fill) override;
+    void setStarMark(const std::string& star, float fraction) override;
+    void setFilter() override;
+    void setSkillUnit(int button, StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
+                      int index) override;
+    void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
+    void hpGageStart() override;
+    void AddEnumyMaxHp(int hp) override;
+
+    int curRound = 1;
+    std::vector<std::string> roundIndexList;
+    STAGETYPE stageType = STAGETYPE::STORY;
+    TimerState state = TimerState::stop;
+    float maxSeconds = 0;
+    float curSeconds = 0;
+    int enemyMaxHp = 0;
+};
+
+}  // namespace battle::headless

@@ -1,0 +1,44 @@
+#pragma once
+// A battle HUD link for tests: fields the test sets, and one line per call in `calls`.
+#include "battle/BattleHudLink.h"
+
+#include <string>
+#include <vector>
+
+namespace tests {
+
+class RecordingHudLink : public battle::BattleHudLink {
+public:
+    RecordingHudLink() { setCurrent(this); }
+    ~RecordingHudLink() override {
+        if (current() == this) setCurrent(nullptr);
+    }
+
+    int CurRound() const override { return round; }
+    std::vector<std::string> RoundIndexList() const override { return rounds; }
+    battle::STAGETYPE nStageType() const override { return stageType; }
+    battle::TimerState timeState() const override { return state; }
+    void setTimeState(battle::TimerState s) override;
+    float maxTime() const override { return max; }
+    void setMaxTime(float seconds) override;
+    float curTime() const override { return time; }
+    void setCurTime(float seconds) override;
+    void setTimer(float fill) override;
+    void setStarMark(const std::string& star, float fraction) override;
+    void setFilter() override { calls.push_back("setFilter"); }
+    void setSkillUnit(int button, battle::StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
+                      int index) override;
+    void setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
+    void hpGageStart() override { calls.push_back("hpGageStart"); }
+    void AddEnumyMaxHp(int hp) override;
+
+    int round = 1;
+    std::vector<std::string> rounds{"1001"};
+    battle::STAGETYPE stageType = battle::STAGETYPE::STORY;
+    battle::TimerState state = battle::TimerState::run;
+    float max = 0;
+    float time = 0;
+    std::vector<std::string> calls;
+};
+
+}  // namespace tests
