@@ -2,6 +2,7 @@
 // A small HTTP server on a free port of 127.0.0.1, serving on its own thread for one test.
 #include <httplib.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,10 @@ public:
     void start() {
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
+        // A stop before the accept loop runs would be missed and the join would never end.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server.is_running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackHttp() {
         server.stop();
