@@ -3,6 +3,7 @@
 #include "battle/Module.h"
 #include "engine/draw/Module.h"
 #include "engine/nav/Module.h"
+#include "online/Module.h"
 #include "server/Module.h"
 #include "statemachine/Module.h"
 #include "tutorials/Module.h"
@@ -16,6 +17,7 @@ void registerModules() {
     server::registerTypes();
     tutorials::registerTypes();
     battle::registerTypes();
+    online::registerTypes();
 }
 
 }  // namespace app
