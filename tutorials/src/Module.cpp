@@ -3,6 +3,9 @@
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
+#include "tutorials/LoginBtn.h"
+#include "tutorials/LoginScene.h"
+#include "tutorials/Nonmember.h"
 #include "tutorials/TutorialManager.h"
 
 namespace tutorials {
@@ -23,6 +26,9 @@ void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     cutscenes::registerTypes();
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
+    engine::registerComponent<tutorials::LoginScene>("LoginScene");
+    engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
+    engine::registerComponent<tutorials::Nonmember>("Nonmember");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
 }
 
