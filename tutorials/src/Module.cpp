@@ -3,9 +3,13 @@
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
+#include "tutorials/Intro.h"
 #include "tutorials/LoginBtn.h"
 #include "tutorials/LoginScene.h"
 #include "tutorials/Nonmember.h"
+#include "tutorials/Provision.h"
+#include "tutorials/Question.h"
+#include "tutorials/QuestionScene.h"
 #include "tutorials/TutorialManager.h"
 
 namespace tutorials {
@@ -29,6 +33,10 @@ void registerTypes() {
     engine::registerComponent<tutorials::LoginScene>("LoginScene");
     engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
     engine::registerComponent<tutorials::Nonmember>("Nonmember");
+    engine::registerComponent<tutorials::Intro>("Intro");
+    engine::registerComponent<tutorials::Provision>("Provision");
+    engine::registerComponent<tutorials::Question>("Question");
+    engine::registerComponent<tutorials::QuestionScene>("QuestionScene");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
 }
 
