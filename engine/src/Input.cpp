@@ -14,6 +14,7 @@ void Input::releasePointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Re
 void Input::pressKey(const std::string& name) { queue_.push_back({Event::Kind::KeyDown, 0, {}, name, 0}); }
 void Input::releaseKey(const std::string& name) { queue_.push_back({Event::Kind::KeyUp, 0, {}, name, 0}); }
 void Input::scroll(float amount) { queue_.push_back({Event::Kind::Scroll, 0, {}, {}, amount}); }
+void Input::typeText(const std::string& text) { queue_.push_back({Event::Kind::Text, 0, {}, text, 0}); }
 
 void Input::tap(Vec2 pos) {
     pressPointer(0, pos);
@@ -31,6 +32,7 @@ void Input::beginFrame() {
     }
     button0Down_ = button0Up_ = false;
     scroll_ = 0;
+    typed_.clear();
     down_.clear();
     up_.clear();
 
@@ -76,6 +78,7 @@ void Input::beginFrame() {
                 if (held_.erase(e.key)) up_.insert(e.key);
                 break;
             case Event::Kind::Scroll: scroll_ += e.amount; break;
+            case Event::Kind::Text: typed_ += e.key; break;
         }
     }
 }

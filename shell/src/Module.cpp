@@ -9,6 +9,7 @@
 #include "shell/LevelLoader.h"
 #include "shell/Logo.h"
 #include "shell/MainScene.h"
+#include "shell/ReviewPopup.h"
 #include "shell/PlaceholderScene.h"
 #include "shell/PublicPopup.h"
 #include "shell/ResLabel.h"
@@ -49,6 +50,7 @@ void registerTypes() {
     engine::registerComponent<shell::LevelLoader>("LevelLoader");
     engine::registerComponent<shell::Logo>("Logo");
     engine::registerComponent<shell::MainScene>("MainScene");
+    engine::registerComponent<shell::ReviewPopup>("ReviewPopup");
     engine::registerComponent<shell::PlaceholderScene>("PlaceholderScene");
     engine::registerComponent<shell::PublicPopup>("PublicPopup");
     engine::registerComponent<shell::ResLabel>("ResLabel");

@@ -40,6 +40,7 @@ struct Probe : Behaviour {
         if (in.keyDown("escape")) seen.push_back(f + ":back");
         if (in.keyDown("return")) seen.push_back(f + ":return");
         if (in.scrollAxis() != 0) seen.push_back(f + ":scroll");
+        if (!in.typedText().empty()) seen.push_back(f + ":type " + in.typedText());
     }
 };
 
@@ -64,6 +65,16 @@ TEST(InputScript, PlaysTapsWaitsKeysAndDragsFrameByFrame) {
                            "13:scroll"}))
         << ::testing::PrintToString(p->seen);
     EXPECT_TRUE(s.finished());
+}
+
+TEST(InputScript, TypedTextLastsOneFrameWithItsSpaces) {
+    TestLoop loop;
+    auto* p = loop.create("P")->addComponent<Probe>();
+    InputScript s;
+    ASSERT_TRUE(s.parse("type 미 라\nwait 1\ntype x\n"));
+    EXPECT_FALSE(InputScript().parse("type\n"));
+    play(loop, s, 4);
+    EXPECT_EQ(p->seen, (std::vector<std::string>{"1:type 미 라", "3:type x"})) << ::testing::PrintToString(p->seen);
 }
 
 TEST(InputScript, WaitInSecondsFollowsUnscaledTime) {

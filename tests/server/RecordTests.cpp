@@ -140,3 +140,15 @@ TEST_F(ServerFixture, NicknameWithBrokenUtf8IsStillSaved) {
     Json j = Json::parse(*line);
     EXPECT_EQ(j["nickname"], "K\xef\xbf\xbd" "ay");
 }
+
+TEST_F(ServerFixture, NicknameWithQuotesAndMarkupIsEscapedInTheSaveFile) {
+    auto& s = start();
+    s.init();
+    const std::string name = "M\"i\\r[b]a\n";
+    EXPECT_EQ(s.simulate("user/info/nickname/", M::PUT, {{"nickname", name}}), "1");
+    auto line = read("UserInfo.dat");
+    ASSERT_TRUE(line);
+    // One line, read back to the same name.
+    EXPECT_EQ(line->find('\n'), line->size() - 1);
+    EXPECT_EQ(Json::parse(*line)["nickname"], name);
+}

@@ -1,5 +1,6 @@
 // The shared dialogs on the demo content: a Yes/No dialog answered by a scripted tap on its button.
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/TestLoop.h"
@@ -33,6 +34,9 @@ TEST(DialogDemo, ATapOnYesClosesTheDialogThenCallsBackInOrder) {
     ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
     ASSERT_EQ(loop.world().contentErrors(), 0);
     ASSERT_TRUE(loop.stepUntil([] { return shell::AutoXmlParser::Instance && shell::AutoXmlParser::Instance->isInit; }, 1000));
+    // Start-up goes on to the login scene, which closes every open window as it opens.
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 100));
+    loop.step();
     PublicPopup* popup = PublicPopup::My();
     ASSERT_NE(popup, nullptr);
     GameObject* panel = popup->transform()->find("TextPopup21000")->gameObject();

@@ -99,7 +99,9 @@ TEST_F(ControlTest, InputFieldLimitsPasswordsSubmitsAndCanBeDisabled) {
     field->setValue("ab");
     tap(0, 0);
     EXPECT_TRUE(field->selected());
-    field->typeText("cdefg");
+    // Typed text arrives through the input, at the next frame.
+    loop.world().input().typeText("cdefg");
+    loop.step();
     EXPECT_EQ(field->value(), "abcde");
     loop.world().input().pressKey("backspace");
     loop.step();

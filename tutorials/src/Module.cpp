@@ -4,6 +4,13 @@
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
 #include "tutorials/BattleTutorialControll.h"
+#include "tutorials/Intro.h"
+#include "tutorials/LoginBtn.h"
+#include "tutorials/LoginScene.h"
+#include "tutorials/Nonmember.h"
+#include "tutorials/Provision.h"
+#include "tutorials/Question.h"
+#include "tutorials/QuestionScene.h"
 #include "tutorials/TutorialManager.h"
 
 namespace tutorials {
@@ -25,6 +32,13 @@ void registerTypes() {
     cutscenes::registerTypes();
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
     engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
+    engine::registerComponent<tutorials::LoginScene>("LoginScene");
+    engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
+    engine::registerComponent<tutorials::Nonmember>("Nonmember");
+    engine::registerComponent<tutorials::Intro>("Intro");
+    engine::registerComponent<tutorials::Provision>("Provision");
+    engine::registerComponent<tutorials::Question>("Question");
+    engine::registerComponent<tutorials::QuestionScene>("QuestionScene");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
 }
 

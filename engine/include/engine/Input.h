@@ -38,6 +38,8 @@ public:
     bool keyUp(const std::string& name) const { return up_.count(name) > 0; }
     bool backKeyDown() const { return keyDown("escape"); }
     bool anyKeyDown() const { return !down_.empty() || mouseButtonDown(0); }
+    // Text typed this frame (UTF-8); the selected input field takes it.
+    const std::string& typedText() const { return typed_; }
 
     // Feeding.
     void pressPointer(int id, Vec2 pos);
@@ -46,6 +48,7 @@ public:
     void pressKey(const std::string& name);
     void releaseKey(const std::string& name);
     void scroll(float amount);
+    void typeText(const std::string& text);
     // A press and a release in consecutive frames.
     void tap(Vec2 pos);
 
@@ -58,7 +61,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Press, Move, Release, KeyDown, KeyUp, Scroll } kind;
+        enum class Kind { Press, Move, Release, KeyDown, KeyUp, Scroll, Text } kind;
         int id = 0;
         Vec2 pos;
         std::string key;
@@ -70,6 +73,7 @@ private:
     Vec2 mouse_;
     bool button0_ = false, button0Down_ = false, button0Up_ = false;
     float scroll_ = 0;
+    std::string typed_;
     std::unordered_set<std::string> held_, down_, up_;
 };
 

@@ -146,6 +146,10 @@ bool InputScript::parseLine(const std::string& line, int number, const std::stri
         if (rest.empty()) return bad("key needs a name");
         s.kind = Step::Kind::Key;
         s.text = rest;
+    } else if (cmd == "type") {
+        if (rest.empty()) return bad("type needs a text");
+        s.kind = Step::Kind::Type;
+        s.text = rest;
     } else if (cmd == "back") {
         s.kind = Step::Kind::Key;
         s.text = "escape";
@@ -222,6 +226,7 @@ void InputScript::beforeFrame(World& w) {
                 in.pressKey(s.text);
                 keyToRelease_ = s.text;  // released before the next frame: down for one frame
                 return;
+            case Step::Kind::Type: in.typeText(s.text); return;
             case Step::Kind::Scroll: in.scroll(s.amount); return;
             case Step::Kind::Screenshot: {
                 std::string file = s.text.empty() ? "shots/script-" + std::to_string(++shots_) + ".png" : s.text;

@@ -74,6 +74,7 @@ void InputField::OnClick() {
 void InputField::update() {
     if (!selected_ || !inputEnabled_) return;
     const Input& in = world().input();
+    if (!in.typedText().empty()) typeText(in.typedText());
     if (in.keyDown("backspace") && !value_.empty()) {
         std::u32string chars = utf8::decode(value_);
         chars.pop_back();

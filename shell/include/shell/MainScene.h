@@ -1,7 +1,8 @@
 #pragma once
 // The home scene's controller. So far: when it starts it closes the shared windows through the
 // window hub and turns on the sprites' atlas switching on a name change (for good); it holds the
-// flag that reserves the review panel for its next entry.
+// flag that reserves the review panel for its next entry: enabled with the flag set, it shows
+// the panel, clears the flag and stores the time of the showing with the local server.
 #include "engine/Component.h"
 
 namespace shell {
@@ -12,6 +13,7 @@ public:
     // Set when the review panel is to be shown at the next entry of the home scene.
     static bool m_bIsReservdReviewPopup;
 
+    void onEnable() override;
     void start() override;
 };
 

@@ -10,6 +10,7 @@
 //   drag 10,10 200,10 12   press, move over 12 frames (default 10), release
 //   key return         press a key, release it in the next frame
 //   back               the back key
+//   type TEXT          type TEXT (the rest of the line, UTF-8) into the selected input field
 //   scroll -1          the scroll axis
 //   screenshot [FILE]  a screenshot at the end of this frame (default shots/script-N.png)
 //   quit               ends the run
@@ -31,7 +32,7 @@ namespace engine::input {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { WaitFrames, WaitSeconds, TapObject, TapPoint, Press, Move, Release, Drag, Key, Scroll, Screenshot, Quit };
+        enum class Kind { WaitFrames, WaitSeconds, TapObject, TapPoint, Press, Move, Release, Drag, Key, Type, Scroll, Screenshot, Quit };
         Kind kind;
         int line = 0;
         int frames = 0;

@@ -1,0 +1,99 @@
+// A new player's first run through the binary and a scripted input: the game-services login, the
+// game load, the prologue, the typed nickname, the terms and the questionnaire, up to the next
+// step's scene; then the save files.
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string run(const fs::path& storage, const std::string& args) {
+    std::string cmd = std::string(MORVANE_BIN) + " --storage " + storage.string() + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int st = ::pclose(p);
+    out += "\nstatus " + std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : -1);
+    return out;
+}
+
+constexpr const char* kScript = R"(# a new player, from the login panel to the opening movie
+wait 420
+tap LoginScene/UI Root/Login/C_Login/GameServicesButton
+wait 120
+# the prologue: two touches bring the last line, then it rises and the entry shows
+tap LoginScene/UI Root/Intro/TouchCollider
+wait 10
+tap LoginScene/UI Root/Intro/TouchCollider
+wait 420
+tap LoginScene/UI Root/NickName/NickInput
+wait 2
+type 미 라
+wait 2
+tap LoginScene/UI Root/NickName/NickButton
+wait 60
+# the terms close at once; the questionnaire: two talk lines, then three answer groups
+tap Question Scene/UI Root/Question/QuestionArea
+wait 150
+tap Question Scene/UI Root/Question/questionA
+wait 150
+tap Question Scene/UI Root/Question/QuestionArea
+wait 150
+tap Question Scene/UI Root/Question/questionC
+wait 150
+tap Question Scene/UI Root/Question/QuestionArea
+wait 150
+tap Question Scene/UI Root/Question/questionB
+wait 300
+quit
+)";
+
+struct FirstRunRoad : ::testing::Test {
+    fs::path storage = fs::temp_directory_path() / ("morvane-first-run-" + std::to_string(::getpid()));
+    FirstRunRoad() { fs::remove_all(storage); }
+    ~FirstRunRoad() override { fs::remove_all(storage); }
+    engine::Json file(const char* name) {
+        auto parsed = engine::parseJson(engine::files::read(storage / name).value_or(""));
+        return parsed ? *parsed : engine::Json();
+    }
+};
+
+}  // namespace
+
+TEST_F(FirstRunRoad, ANewPlayerReachesTheOpeningMovieWithANicknameAndAFollower) {
+    ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+    // The opening story is not part of this road: it counts as seen.
+    engine::Json user = file("UserInfo.dat");
+    ASSERT_TRUE(user.is_object());
+    user["tutorialInfos"] = engine::Json::array({60000});
+    ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user.dump() + "\n"));
+    const size_t followersBefore = file("FollowerInfo.dat").size();
+
+    ASSERT_TRUE(engine::files::writeAtomic(storage / "first-run.input", kScript));
+    std::string out = run(storage, "--input " + (storage / "first-run.input").string() +
+                                       " --until-scene OpeningMovie --frames 4000");
+    const std::string log = engine::files::read(storage / "morvane.log").value_or("");
+    ASSERT_NE(out.find("status 0"), std::string::npos) << out << log;
+
+    user = file("UserInfo.dat");
+    EXPECT_EQ(user.value("nickname", ""), "미라");
+    std::vector<int> steps;
+    for (const auto& id : user["tutorialInfos"]) steps.push_back(id.get<int>());
+    for (int id : {30000, 60000, 90000, 110000})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), id), steps.end()) << id << " in " << user["tutorialInfos"].dump();
+    EXPECT_EQ(file("FollowerInfo.dat").size(), followersBefore + 1) << file("FollowerInfo.dat").dump();
+}
