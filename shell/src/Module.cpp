@@ -33,6 +33,7 @@
 #include "shell/COnDisable.h"
 #include "shell/NewBehaviourScript.h"
 #include "shell/AllocMem.h"
+#include "shell/PublicUILabel.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
 #include "engine/Module.h"
@@ -86,6 +87,7 @@ void registerTypes() {
     engine::registerComponent<shell::COnDisable>("COnDisable");
     engine::registerComponent<shell::NewBehaviourScript>("NewBehaviourScript");
     engine::registerComponent<shell::AllocMem>("AllocMem");
+    engine::registerComponent<shell::PublicUILabel>("PublicUILabel");
     engine::ContentChecks::instance().add("sheets", checkSheets);
     UIAtlasManager::installSpriteHooks();
 }
