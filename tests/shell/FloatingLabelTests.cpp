@@ -1,4 +1,6 @@
 // Floating labels from the shared pool: placement, the drift and fade, the return to the pool.
+#include "support/DemoRoad.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
@@ -121,4 +123,24 @@ TEST_F(FloatingLabels, NoCameraOrNoTemplateGivesNothing) {
     info.setMoveTime(2);
     EXPECT_FLOAT_EQ(info.MoveTime(), 2);
     EXPECT_FLOAT_EQ(info.MovePoint().y, 2);
+}
+
+namespace {
+struct DemoFloatingLabel : testsupport::DemoRoad {};
+}  // namespace
+
+TEST_F(DemoFloatingLabel, TheDemoPoolHoldsTheLabelTemplate) {
+    GameObject* holder = loop.create("LabelCamera", under("UI Root")->transform());
+    auto* cam = holder->addComponent<engine::Camera>();
+    cam->orthographic = true;
+    PublicUILabelView::publicLabelView("Level up", cam, {0.5f, 0.5f}, {0.5f, 0.7f}, 1.0f);
+    auto* pool = engine::pool::Pool::shared(loop.world());
+    ASSERT_EQ(pool->spawned().size(), 1u);
+    GameObject* go = pool->spawned()[0]->gameObject();
+    EXPECT_EQ(go->name(), "PublicLabel");
+    EXPECT_EQ(go->transform()->parent(), under("UI Root")->transform());
+    EXPECT_EQ(go->transform()->find("Label")->gameObject()->getComponent<engine::ui::Label>()->text(), "Level up");
+    for (int i = 0; i < 25; ++i) loop.stepSeconds(0.05);
+    EXPECT_TRUE(pool->spawned().empty());
+    EXPECT_EQ(loop.world().contentErrors(), 0);
 }
