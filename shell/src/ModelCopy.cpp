@@ -36,4 +36,13 @@ float ModelCopy::place(engine::GameObject& copy) {
     return model ? model->PopupMonsterRotY() : 0.0f;
 }
 
+void ModelCopy::setLayer(engine::Transform* root, int layer) {
+    if (!root) return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->child(i);
+        if (child->childCount() > 0) setLayer(child, layer);
+        child->gameObject()->setLayer(layer);
+    }
+}
+
 }  // namespace shell

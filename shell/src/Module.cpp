@@ -34,6 +34,7 @@
 #include "shell/NewBehaviourScript.h"
 #include "shell/AllocMem.h"
 #include "shell/PublicUILabel.h"
+#include "shell/ResultItemPopup.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
 #include "engine/Module.h"
@@ -88,6 +89,7 @@ void registerTypes() {
     engine::registerComponent<shell::NewBehaviourScript>("NewBehaviourScript");
     engine::registerComponent<shell::AllocMem>("AllocMem");
     engine::registerComponent<shell::PublicUILabel>("PublicUILabel");
+    engine::registerComponent<shell::ResultItemPopup>("ResultItemPopup");
     engine::ContentChecks::instance().add("sheets", checkSheets);
     UIAtlasManager::installSpriteHooks();
 }

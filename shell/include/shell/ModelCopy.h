@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -22,6 +23,9 @@ public:
     // Places the copy under its holder by the template's popup settings (position, scale; the
     // rotation about the vertical axis is returned for the caller to give the copy or its holder).
     static float place(engine::GameObject& copy);
+    // Puts every descendant on the layer, each child's own children before the child; `root`
+    // keeps its own.
+    static void setLayer(engine::Transform* root, int layer);
 };
 
 }  // namespace shell
