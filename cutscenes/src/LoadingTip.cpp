@@ -226,7 +226,8 @@ bool LoadingTip::showModel(const std::string& image, int row) {
 void LoadingTip::playClip(engine::GameObject& model, std::string clip) {
     if (clip.empty()) clip = "01";
     else if (clip.size() == 1) clip = "0" + clip;
-    auto* animation = model.getComponent<engine::Animation>();
+    // The model's own animation, or that of its animation group (a hero's clips sit below it).
+    auto* animation = model.getComponentInChildren<engine::Animation>(true);
     if (!animation) return;
     animation->wrapMode = engine::WrapMode::Loop;
     animation->play(clip);

@@ -5,6 +5,8 @@
 #include "cutscenes/LoadingTip.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/anim/Animation.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/Label.h"
@@ -72,4 +74,30 @@ TEST_F(DemoLoadingTip, EveryUntaggedDemoRowCanBeShown) {
     }
     EXPECT_EQ(rows, (std::set<int>{0, 2, 3, 4, 5}));
     EXPECT_FALSE(engine::log::capturedContains("content error"));
+}
+
+TEST_F(DemoLoadingTip, TheHeroTipWearsItsWeaponAndPlaysItsClip) {
+    auto* tip = card()->getComponent<cutscenes::LoadingTip>();
+    for (uint64_t seed = 1; seed < 4000 && tip->_nSelectIdx != 5; ++seed) {
+        engine::Random::seed(seed);
+        card()->setActive(false);
+        cutscenes::RN_Mgr::LoadLevel("11010002");
+        loop.step();
+    }
+    ASSERT_EQ(tip->_nSelectIdx, 5);
+    engine::Transform* holder = under("UI Root/RN_UI/LoadingTip/ImgPos")->transform();
+    ASSERT_EQ(holder->childCount(), 1);
+    engine::GameObject* hero = holder->child(0)->gameObject();
+    EXPECT_EQ(hero->name(), "13011004");
+    bool armed = false;
+    for (auto* t : hero->getComponentsInChildren<engine::Transform>(true)) {
+        armed |= t->gameObject()->name().rfind("12011001", 0) == 0;
+        if (t != hero->transform()) {
+            EXPECT_EQ(t->gameObject()->layer(), 5) << t->gameObject()->name();
+        }
+    }
+    EXPECT_TRUE(armed);
+    auto* animation = hero->getComponentInChildren<engine::Animation>(true);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->isPlaying("03"));
 }
