@@ -1,6 +1,7 @@
 #include "cutscenes/Module.h"
 
 #include "cutscenes/DirectionLoading.h"
+#include "cutscenes/LoadingTip.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
@@ -12,6 +13,7 @@ void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     shell::registerTypes();
     engine::registerComponent<cutscenes::DirectionLoading>("DirectionLoading");
+    engine::registerComponent<cutscenes::LoadingTip>("LoadingTip");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
 }
 

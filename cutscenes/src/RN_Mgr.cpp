@@ -6,6 +6,7 @@
 #include "engine/Value.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/HomeScene.h"
+#include "shell/ModelCopy.h"
 #include "shell/UserData.h"
 
 #include <algorithm>
@@ -81,14 +82,7 @@ void RN_Mgr::LoadLevel(const std::string& strSceneName) {
     showAndSend("UI Root/RN_UI/LoadingTip", "StartLoadingTip", strSceneName);
 }
 
-void RN_Mgr::SetLayer(engine::Transform* tra, int nLayer) {
-    if (!tra) return;
-    for (int i = 0; i < tra->childCount(); ++i) {
-        engine::Transform* child = tra->child(i);
-        if (child->childCount() > 0) SetLayer(child, nLayer);
-        child->gameObject()->setLayer(nLayer);
-    }
-}
+void RN_Mgr::SetLayer(engine::Transform* tra, int nLayer) { shell::ModelCopy::setLayer(tra, nLayer); }
 
 bool RN_Mgr::startOverlay(const char* id, const char* path) {
     if (UserData::userInfo) {

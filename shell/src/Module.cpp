@@ -20,6 +20,22 @@
 #include "shell/UIBase.h"
 #include "shell/UserData.h"
 #include "shell/VelUI.h"
+#include "shell/NewMark.h"
+#include "shell/AutoScrollView.h"
+#include "shell/Lodge.h"
+#include "shell/ActingPowerTimeLabel.h"
+#include "shell/VelOthoCameraControl.h"
+#include "shell/Timer.h"
+#include "shell/testTimer.h"
+#include "shell/Destroy.h"
+#include "shell/Rotate.h"
+#include "shell/CCashingCount.h"
+#include "shell/TweenKeyDownPlayer.h"
+#include "shell/COnDisable.h"
+#include "shell/NewBehaviourScript.h"
+#include "shell/AllocMem.h"
+#include "shell/PublicUILabel.h"
+#include "shell/ResultItemPopup.h"
 #include "engine/Describe.h"
 #include "engine/ContentChecks.h"
 #include "engine/Module.h"
@@ -60,6 +76,22 @@ void registerTypes() {
     engine::registerComponent<shell::UIBase>("UIBase");
     engine::registerComponent<shell::UserData>("UserData");
     engine::registerComponent<shell::VelUI>("VelUI");
+    engine::registerComponent<shell::NewMark>("NewMark");
+    engine::registerComponent<shell::AutoScrollView>("AutoScrollView");
+    engine::registerComponent<shell::Lodge>("Lodge");
+    engine::registerComponent<shell::ActingPowerTimeLabel>("ActingPowerTimeLabel");
+    engine::registerComponent<shell::VelOthoCameraControl>("VelOthoCameraControl");
+    engine::registerComponent<shell::Timer>("Timer");
+    engine::registerComponent<shell::testTimer>("testTimer");
+    engine::registerComponent<shell::Destroy>("Destroy");
+    engine::registerComponent<shell::Rotate>("Rotate");
+    engine::registerComponent<shell::CCashingCount>("CCashingCount");
+    engine::registerComponent<shell::TweenKeyDownPlayer>("TweenKeyDownPlayer");
+    engine::registerComponent<shell::COnDisable>("COnDisable");
+    engine::registerComponent<shell::NewBehaviourScript>("NewBehaviourScript");
+    engine::registerComponent<shell::AllocMem>("AllocMem");
+    engine::registerComponent<shell::PublicUILabel>("PublicUILabel");
+    engine::registerComponent<shell::ResultItemPopup>("ResultItemPopup");
     engine::ContentChecks::instance().add("sheets", checkSheets);
     UIAtlasManager::installSpriteHooks();
 }

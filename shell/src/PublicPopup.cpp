@@ -1,5 +1,9 @@
 #include "shell/PublicPopup.h"
 
+#include "shell/DetailPopup.h"
+#include "shell/ModelCopy.h"
+#include "shell/ResultItemPopup.h"
+
 #include "shell/Charge_Popup.h"
 #include "shell/Item.h"
 #include "shell/JsonParser.h"
@@ -93,11 +97,76 @@ void PublicPopup::openDetail(PublicPopUpType type) {
     if (PublicPopup* p = shown()) p->curPopupType = type;
 }
 
-void PublicPopup::itemPublicPopupOpen(const std::shared_ptr<Item>&) { openDetail(PublicPopUpType::item); }
-void PublicPopup::itemResultItem(const std::shared_ptr<Item>&) { openDetail(PublicPopUpType::item); }
-void PublicPopup::monPublicPopupOpen(const std::shared_ptr<Monster>&) { openDetail(PublicPopUpType::monster); }
-void PublicPopup::monResultItem(const std::shared_ptr<Monster>&) { openDetail(PublicPopUpType::monster); }
-void PublicPopup::enumyMonPublicPopupOpen(const std::shared_ptr<Monster>&) { openDetail(PublicPopUpType::monster); }
+void PublicPopup::itemPublicPopupOpen(const std::shared_ptr<Item>& item) {
+    openDetail(PublicPopUpType::item);
+    if (!item) return;
+    DetailPopup::fillLimit(*item);
+    if (PublicPopup* p = My()) p->itemPopupOpen(*item);
+}
+
+void PublicPopup::itemResultItem(const std::shared_ptr<Item>& item) {
+    openDetail(PublicPopUpType::item);
+    PublicPopup* p = My();
+    if (!p || !item) return;
+    p->resultStyle("Item_Popup", true);
+    if (auto* t = p->transform()->find("Item_Popup"))
+        if (auto* r = t->gameObject()->getComponent<ResultItemPopup>()) r->setEnabled(true);
+    DetailPopup::fillLimit(*item);
+    p->itemPopupOpen(*item);
+}
+
+void PublicPopup::monPublicPopupOpen(const std::shared_ptr<Monster>& mon) {
+    openDetail(PublicPopUpType::monster);
+    if (PublicPopup* p = My(); p && mon) p->monPopupOpen(*mon);
+}
+
+void PublicPopup::monResultItem(const std::shared_ptr<Monster>& mon) {
+    openDetail(PublicPopUpType::monster);
+    PublicPopup* p = My();
+    if (!p || !mon) return;
+    p->resultStyle("Fallower_Popup_Cha", false);
+    engine::Transform* t = p->transform()->find("Fallower_Popup_Cha");
+    if (t)
+        if (auto* r = t->gameObject()->getComponent<ResultItemPopup>()) r->setEnabled(false);
+    p->monPopupOpen(*mon);
+    if (!t) return;
+    if (auto* s = t->gameObject()->getComponent<engine::ui::TweenScale>()) s->setEnabled(false);
+    t->setLocalPosition({0, 75, 0});
+    t->setLocalScale({0.8f, 0.8f, 1});
+}
+
+void PublicPopup::enumyMonPublicPopupOpen(const std::shared_ptr<Monster>& mon) {
+    openDetail(PublicPopUpType::monster);
+    if (PublicPopup* p = My(); p && mon) p->enumyMonPopupOpen(*mon);
+}
+
+// The reward look of a panel: its controller on (and its scale tween for the item), the plain
+// frame "Sprite" and the three flares hidden.
+void PublicPopup::resultStyle(const std::string& panel, bool withTween) {
+    auto* t = transform()->find(panel);
+    if (!t) return;
+    auto* g = t->gameObject();
+    if (auto* a = g->getComponent<engine::Animator>()) a->setEnabled(true);
+    if (withTween)
+        if (auto* s = g->getComponent<engine::ui::TweenScale>()) s->setEnabled(true);
+    setChildActive(panel + "/Sprite", false);
+    for (const char* flare : {"/Flare01", "/Flare02", "/Flare03"}) setChildActive(panel + flare, false);
+}
+
+void PublicPopup::itemPopupOpen(const Item& item) {
+    curPopupType = PublicPopUpType::item;
+    DetailPopup::itemPopupOpen(*transform(), item);
+}
+
+void PublicPopup::monPopupOpen(const Monster& mon) { DetailPopup::monPopupOpen(*transform(), mon); }
+
+void PublicPopup::enumyMonPopupOpen(const Monster& mon) { DetailPopup::enumyMonPopupOpen(*transform(), mon); }
+
+void PublicPopup::itemLabelColorSetter(engine::ui::Label& label) { DetailPopup::itemLabelColorSetter(label); }
+
+void PublicPopup::setLayer(engine::GameObject* go, int layer) {
+    if (go) ModelCopy::setLayer(go->transform(), layer);
+}
 
 void PublicPopup::monPublicPopupOpen(const std::shared_ptr<Monster>& mon, CustomDelegate closeEventDel) {
     if (PublicPopup* p = My()) p->publicPopupDelegate += closeEventDel;
@@ -115,8 +184,12 @@ void PublicPopup::publicPopupOpen(PublicPopUpType type, int inventoryIndex) {
             ELOG_ERROR("detail popup: inventory slot {} of {} holds nothing", inventoryIndex, count);
             return;
         }
-        if (type == PublicPopUpType::item) itemPublicPopupOpen(info->hasItem[inventoryIndex]);
-        else monPublicPopupOpen(info->hasMonster[inventoryIndex]);
+        if (type == PublicPopUpType::item) {
+            openDetail(PublicPopUpType::item);
+            if (PublicPopup* p = My()) p->itemPopupOpen(*info->hasItem[inventoryIndex]);
+        } else {
+            monPublicPopupOpen(info->hasMonster[inventoryIndex]);
+        }
         return;
     }
     openDetail(type);

@@ -1,8 +1,13 @@
-// The modules the cut-scene tests use: the cut-scenes register the shell first.
+// The modules the cut-scene tests use: the cut-scenes register the shell first; the tip card's
+// model templates carry a navigation agent and a state-machine runner.
 #include "support/TestModules.h"
 
 #include "cutscenes/Module.h"
+#include "engine/nav/Module.h"
+#include "statemachine/Module.h"
 
 void tests::registerModules() {
     cutscenes::registerTypes();
+    engine::registerNavigation();
+    StateMachine::registerTypes();
 }

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace engine::ui {
+class Label;
+}
+
 namespace shell {
 
 class Item;
@@ -39,7 +43,8 @@ public:
     static void yesAnoPopupOpen(const std::string& text, CustomDelegate yes, CustomDelegate no);
     static void errorPopupOpen(const std::string& text, const std::string& log);
 
-    // Detail openers; the panels' contents are filled by the detail popups.
+    // Detail openers: the root shown and the type current, then the panel's contents. The item
+    // openers first fill a strengthening limit of 0 from the sheet; `publicPopupOpen` does not.
     static void itemPublicPopupOpen(const std::shared_ptr<Item>& item);
     static void itemResultItem(const std::shared_ptr<Item>& item);
     static void monPublicPopupOpen(const std::shared_ptr<Monster>& mon);
@@ -52,6 +57,13 @@ public:
 
     static void chargePopupOpen(int tab);
     static void ReservReviewPopupOpen();
+
+    // The panels' contents (the detail popups).
+    void itemPopupOpen(const Item& item);
+    void monPopupOpen(const Monster& mon);
+    void enumyMonPopupOpen(const Monster& mon);
+    void itemLabelColorSetter(engine::ui::Label& label);
+    void setLayer(engine::GameObject* go, int layer);
 
     void close();
     void allClose();
@@ -67,6 +79,7 @@ private:
     static PublicPopup* shown();
     static void openDetail(PublicPopUpType type);
     void setChildActive(const std::string& path, bool on);
+    void resultStyle(const std::string& panel, bool withTween);
     void closeDetailPanel(const std::string& panel, bool withResultMarks);
 };
 
