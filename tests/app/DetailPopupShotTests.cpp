@@ -38,6 +38,9 @@ struct PopupShots : ::testing::Test {
         engine::log::clearCaptured();
         ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
         ASSERT_TRUE(loop.stepUntil([] { return engine::log::capturedContains("login check"); }, 1000));
+        // The login scene closes every window as it opens, so the popups open after it.
+        ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 200));
+        loop.step();
         if (!shell::UserData::userInfo) shell::UserData::userInfo = shell::UserInfo::Create();
         cutscenes::LoadingTip::resetList();
     }
