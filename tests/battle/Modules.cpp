@@ -1,13 +1,15 @@
 // The modules the battle tests use.
 #include "support/TestModules.h"
 
+#include "TestParticipant.h"
 #include "battle/Module.h"
 #include "engine/Describe.h"
-#include "TestParticipant.h"
+#include "online/Module.h"
 #include "support/RecordingUnit.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
+    online::registerTypes();  // the demo game scene holds the notice client
     battle::registerTypes();
     // The demo game scene also holds the start-up hand-over's tutorial and loading components.
     tutorials::registerTypes();

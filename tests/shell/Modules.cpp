@@ -5,9 +5,11 @@
 #include "support/TestModules.h"
 
 #include "battle/Module.h"
+#include "online/Module.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
+    online::registerTypes();  // the demo game scene holds the notice client
     tutorials::registerTypes();
     battle::registerTypes();
 }
