@@ -34,3 +34,6 @@ std::vector<battle::LabelMessage>& LabelRecorder::shown() {
 }
 
 }  // namespace tests
+
+ENGINE_DESCRIBED(tests::TestParticipant)
+ENGINE_DESCRIBED(tests::LabelRecorder)

@@ -1,5 +1,6 @@
 // The small components scenes attach: the action-point countdown, the camera fitter, the timers,
 // the blinking mark, the marquee, the self-destruction, the spinner and the child cleaner.
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
