@@ -101,18 +101,19 @@ void RangeObjectDespawn::despawn() {
 
 // A homing flight no shooter uses yet: each step re-aims at the target's present position.
 engine::Routine RangeObjectDespawn::attackHoming(RangeAttackObject shot) {
-    engine::tween::stop(gameObject());
-    speed += 0.03f;
-    if (engine::GameObject* target = shot.TargetObject()) {
-        engine::tween::Args a;
-        a.amount = target->transform()->position();
-        a.speed = speed;
-        a.lookObject = engine::Ref<engine::GameObject>(target);
-        a.onComplete = {"attackEffect", {}, engine::Value::ofStruct(shot)};
-        engine::tween::moveTo(gameObject(), std::move(a));
+    for (;;) {
+        engine::tween::stop(gameObject());
+        speed += 0.03f;
+        if (engine::GameObject* target = shot.TargetObject()) {
+            engine::tween::Args a;
+            a.amount = target->transform()->position();
+            a.speed = speed;
+            a.lookObject = engine::Ref<engine::GameObject>(target);
+            a.onComplete = {"attackEffect", {}, engine::Value::ofStruct(shot)};
+            engine::tween::moveTo(gameObject(), std::move(a));
+        }
+        co_await engine::wait::seconds(0.1);
     }
-    co_await engine::wait::seconds(0.1);
-    startRoutine("attackHoming", attackHoming(shot));
 }
 
 }  // namespace battle
