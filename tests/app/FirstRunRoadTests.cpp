@@ -1,6 +1,7 @@
 // A new player's first run through the binary and a scripted input: the game-services login, the
 // game load, the prologue, the typed nickname, the terms and the questionnaire, up to the next
 // step's scene; then the save files.
+#include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -18,18 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const fs::path& storage, const std::string& args) {
-    std::string cmd = std::string(MORVANE_BIN) + " --storage " + storage.string() + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int st = ::pclose(p);
-    out += "\nstatus " + std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : -1);
-    return out;
-}
+std::string run(const fs::path& storage, const std::string& args) { return tests::runMorvane(storage, args); }
 
 constexpr const char* kScript = R"(# a new player, from the login panel to the opening movie
 wait 420

@@ -1,4 +1,5 @@
 // The road from start-up to the first playable scene, run through the binary.
+#include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -22,18 +23,7 @@ namespace {
 
 const char* const kTableIds[] = {"30000", "60000", "90000", "110000", "120000", "130000", "150000", "210000", "220000", "230000"};
 
-std::string run(const fs::path& storage, const std::string& args) {
-    std::string cmd = std::string(MORVANE_BIN) + " --storage " + storage.string() + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int st = ::pclose(p);
-    out += "\nstatus " + std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : -1);
-    return out;
-}
+std::string run(const fs::path& storage, const std::string& args) { return tests::runMorvane(storage, args); }
 
 struct StartUpRoad : ::testing::Test {
     fs::path storage = fs::temp_directory_path() / ("morvane-road-" + std::to_string(::getpid()));
