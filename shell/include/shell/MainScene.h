@@ -6,10 +6,6 @@
 // stores the time of the showing with the local server.
 #include "engine/Component.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace shell {
 
 class MainScene : public engine::Behaviour {
