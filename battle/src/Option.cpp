@@ -6,6 +6,7 @@
 #include "battle/CharUnit.h"
 #include "battle/OvrinBehaviourScript.h"
 #include "battle/StatParticipant.h"
+#include "cutscenes/RN_Mgr.h"
 #include "engine/Clock.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -25,6 +26,7 @@
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 #include "tutorials/Provision.h"
+#include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 
 namespace battle {
@@ -64,6 +66,7 @@ void Option::describe(engine::TypeInfo<Option>& t) {
     t.method("mainOptionButtonEvent", &Option::mainOptionButtonEvent);
     t.method("backHome", &Option::backHome);
     t.method("reStart", &Option::reStart);
+    t.method("goLastWorldMap", &Option::goLastWorldMap);
     t.method("openMain", &Option::openMain);
     t.routine("timeZero", &Option::timeZero);
 }
@@ -227,6 +230,30 @@ void Option::reStart() {
     if (BattleUnitPoolManager::my) BattleUnitPoolManager::my->Clear();
     if (auto* hud = BattleHudLink::current()) hud->setCurRound(0);
     shell::BlackScreenLoad::levelLoad("runViewScene");
+    Close();
+}
+
+void Option::goLastWorldMap() {
+    tearDownBattle();
+    hideResultButton();
+    CharUnit::charUnitClear();
+    if (BattleUnitPoolManager::my) BattleUnitPoolManager::my->Clear();
+    if (!shell::UserData::my) {
+        ELOG_ERROR("options: no player data object; the way to the world map cannot reload the player state");
+        return;
+    }
+    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([self = engine::Ref<Option>(this)] {
+                                                       if (self) self->backToWorldMap();
+                                                   }),
+                                                   nullptr);
+}
+
+void Option::backToWorldMap() {
+    if (worldmap::StageMap::lastStageMap.empty()) {
+        ELOG_ERROR("options: no world map was started; the popup stays open");
+        return;
+    }
+    cutscenes::RN_Mgr::LoadLevel(worldmap::StageMap::lastStageMap);
     Close();
 }
 

@@ -17,6 +17,7 @@
 #include "shell/PublicPopup.h"
 #include "shell/ReviewPopup.h"
 #include "shell/SoundManager.h"
+#include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ struct OptionsPopup : testsupport::DemoRoad {
     void TearDown() override {
         shell::MainScene::m_bIsReservdReviewPopup = false;
         worldmap::StageSelect::StageName.clear();
+        worldmap::StageMap::lastStageMap.clear();
         loop.world().clock().setTimeScale(1);
         DemoRoad::TearDown();
     }
@@ -290,4 +292,27 @@ TEST_F(OptionsPopup, RestartingResetsTheRoundWithoutAReload) {
     EXPECT_EQ(asks("user/info/"), 0u);
     EXPECT_FALSE(shown("UI Root/Option/Popup_Option"));
     EXPECT_FLOAT_EQ(static_cast<float>(timeScale()), 1.7f);
+}
+
+TEST_F(OptionsPopup, TheWayToTheWorldMapReloadsAndOpensTheLastMapThroughTheTipCard) {
+    worldmap::StageSelect::StageName = Option::kReviewStage;
+    worldmap::StageMap::lastStageMap = "11010002";
+    Option::my->open(OptionType::Battle);
+    loop.stepSeconds(0.2);
+    tap(std::string(kBattle) + "Button/Button3");
+    EXPECT_EQ(asks("user/info/"), 1u);
+    EXPECT_FALSE(shown("UI Root/Option/Popup_Option"));
+    EXPECT_FLOAT_EQ(static_cast<float>(timeScale()), 1.7f);
+    EXPECT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 300));
+    // Only the way home reserves the review.
+    EXPECT_FALSE(shell::MainScene::m_bIsReservdReviewPopup);
+}
+
+TEST_F(OptionsPopup, WithoutAStartedWorldMapTheWayThereKeepsThePopupOpen) {
+    Option::my->open(OptionType::Battle);
+    loop.stepSeconds(0.2);
+    tap(std::string(kBattle) + "Button/Button3");
+    EXPECT_TRUE(shown("UI Root/Option/Popup_Option"));
+    EXPECT_EQ(timeScale(), 0.0);
+    EXPECT_TRUE(engine::log::capturedContains("no world map was started"));
 }

@@ -31,6 +31,7 @@ public:
     void mainOptionButtonEvent(engine::GameObject* go);
     void backHome();
     void reStart();
+    void goLastWorldMap();
     // The hub's options button.
     void openMain(engine::GameObject* go);
 
@@ -47,6 +48,7 @@ private:
     void tearDownBattle() const;
     void hideResultButton() const;
     void goneHome();
+    void backToWorldMap();
 };
 
 }  // namespace battle
