@@ -5,6 +5,7 @@
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
 #include "battle/CharBattle.h"
+#include "battle/Option.h"
 #include "battle/RangeObjectDespawn.h"
 #include "battle/headless/HeadlessGauge.h"
 #include "battle/headless/HeadlessHudLink.h"
@@ -28,6 +29,7 @@ void registerTypes() {
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
     engine::registerComponent<battle::CharBattle>("CharBattle");
     engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
+    engine::registerComponent<battle::Option>("Option");
     engine::registerComponent<battle::headless::HeadlessHudLink>("HeadlessHudLink");
     engine::registerComponent<battle::headless::HeadlessLabel>("HeadlessLabel");
     engine::registerComponent<battle::headless::HeadlessGauge>("HeadlessGauge");

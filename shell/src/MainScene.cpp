@@ -3,6 +3,7 @@
 #include "shell/DelegateWizard.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
@@ -16,7 +17,17 @@ namespace shell {
 
 bool MainScene::m_bIsReservdReviewPopup = false;
 
-void MainScene::describe(engine::TypeInfo<MainScene>& t) { t.base<engine::Behaviour>(); }
+void MainScene::describe(engine::TypeInfo<MainScene>& t) {
+    t.base<engine::Behaviour>();
+    t.method("optionOpen", &MainScene::optionOpen);
+}
+
+void MainScene::optionOpen(engine::GameObject*) {
+    auto* root = engine::GameObject::find("GameScene");
+    auto* option = root ? root->transform()->find("UI Root/Option") : nullptr;
+    if (option) option->gameObject()->sendMessage("openMain", {}, true);
+    else ELOG_ERROR("content error: no options popup \"GameScene/UI Root/Option\"");
+}
 
 namespace {
 // The local date and time as "YYYY-MM-DD HH:MM:SS".
@@ -38,17 +49,29 @@ std::string localDateTimeText(int64_t localMillis) {
 void MainScene::onEnable() {
     if (!m_bIsReservdReviewPopup) return;
     PublicPopup* popup = PublicPopup::My();
-    auto* panel = popup ? popup->transform()->find("Review_Popup") : nullptr;
-    if (!panel) return;
-    panel->gameObject()->setActive(true);
+    if (!popup || !popup->transform()->find("Review_Popup")) return;
     m_bIsReservdReviewPopup = false;
     ServerLink::request("user/review/save", ServerLink::Method::PUT,
                         {{"lastReviewTime", localDateTimeText(world().clock().nowMillis())}});
+    // Before the first start the window close of `start` would hide it again, so it waits for that.
+    if (started()) showReview();
+    else reviewDue_ = true;
 }
 
 void MainScene::start() {
     DelegateWizard::uiAllWindowClose();
     engine::ui::Sprite::isStarted = true;
+    if (reviewDue_) showReview();
+    reviewDue_ = false;
+}
+
+// The panel with the dialog root shown (the window close hides the root).
+void MainScene::showReview() {
+    PublicPopup* popup = PublicPopup::My();
+    auto* panel = popup ? popup->transform()->find("Review_Popup") : nullptr;
+    if (!panel) return;
+    popup->gameObject()->setActive(true);
+    panel->gameObject()->setActive(true);
 }
 
 }  // namespace shell

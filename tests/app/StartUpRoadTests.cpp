@@ -116,3 +116,35 @@ TEST_F(StartUpRoad, AtHomeTheBackKeyAsksToQuitAndYesEndsTheRun) {
     EXPECT_EQ(text.find("morvane stopping after 5000 frames"), std::string::npos) << text;
     EXPECT_EQ(text.find("input script line"), std::string::npos) << text;
 }
+
+// At home the hub's options button opens the main options; a touched switch is in the saved record.
+TEST_F(StartUpRoad, AtHomeTheOptionsButtonOpensTheOptionsAndATouchIsSaved) {
+    ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+    recordEveryTutorial();
+    seedGameServicesRecord();
+    ASSERT_NE(run(storage, "--until-scene 11010002 --frames 1000").find("status 0"), std::string::npos);
+    const std::string reached = "scene '11010002' reached after ";
+    std::string text = log();
+    size_t at = text.rfind(reached);
+    ASSERT_NE(at, std::string::npos) << text;
+    const int homeFrame = std::stoi(text.substr(at + reached.size()));
+
+    const fs::path script = storage / "options.input";
+    ASSERT_TRUE(engine::files::writeAtomic(script, "wait " + std::to_string(homeFrame + 30) +
+                                                       "\ntap 11010002/PlaceholderUI/OptionL\nwait 5\n"
+                                                       "tap GameScene/UI Root/Option/Popup_OptionMain/Button/BgmButton\n"
+                                                       "wait 5\nscreenshot options-home.png\nwait 2\nquit\n"));
+    std::string out = run(storage, "--frames 5000 --input " + script.string());
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    text = log();
+    EXPECT_EQ(text.find("input script line"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(storage / "shots" / "options-home.png") || fs::exists(storage / "options-home.png"));
+    engine::Settings settings;
+    settings.open(storage / "settings.json");
+    auto bytes = shell::Base64::decode(shell::UserData::to_StringPassword(settings.getString(shell::UserData::loginSaveDataKey())));
+    ASSERT_TRUE(bytes);
+    auto decoded = shell::DeviceRecordForm::read(*bytes);
+    ASSERT_TRUE(decoded.record) << decoded.error;
+    EXPECT_FALSE(decoded.record->Bgm());
+    EXPECT_TRUE(decoded.record->Effect());
+}

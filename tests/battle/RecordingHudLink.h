@@ -15,6 +15,7 @@ public:
     }
 
     int CurRound() const override { return round; }
+    void setCurRound(int r) override { round = r; }
     std::vector<std::string> RoundIndexList() const override { return rounds; }
     battle::STAGETYPE nStageType() const override { return stageType; }
     battle::TimerState timeState() const override { return state; }

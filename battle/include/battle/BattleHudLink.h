@@ -32,6 +32,7 @@ public:
     static void setCurrent(BattleHudLink* link);
 
     virtual int CurRound() const = 0;
+    virtual void setCurRound(int round) = 0;
     virtual std::vector<std::string> RoundIndexList() const = 0;
     virtual STAGETYPE nStageType() const = 0;
     virtual TimerState timeState() const = 0;

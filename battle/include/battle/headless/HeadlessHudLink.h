@@ -19,6 +19,7 @@ public:
     void update() override;
 
     int CurRound() const override { return curRound; }
+    void setCurRound(int round) override { curRound = round; }
     std::vector<std::string> RoundIndexList() const override { return roundIndexList; }
     STAGETYPE nStageType() const override { return stageType; }
     TimerState timeState() const override { return state; }

@@ -1,0 +1,7 @@
+#include "worldmap/StageMap.h"
+
+namespace worldmap {
+
+std::string StageMap::lastStageMap;
+
+}  // namespace worldmap
