@@ -25,7 +25,6 @@
 #include "shell/Char.h"
 #include "shell/DelegateWizard.h"
 #include "shell/Item.h"
-#include "shell/Monster.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -59,15 +58,6 @@ const char* roundSheet(STAGETYPE type) {
         case STAGETYPE::BOSS: return "bossround";
     }
     return "";
-}
-
-// The hero's follower in slot k: data index and upgrade rate, none when the slot is empty.
-const shell::Monster* followerOf(const shell::UserInfo& info, const shell::Char& hero, int k) {
-    std::vector<int> slots = hero.FollwerIndex();
-    int slot = k < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(k)] : -1;
-    if (slot < 0 || slot >= static_cast<int>(info.hasMonster.size())) return nullptr;
-    const auto& m = info.hasMonster[static_cast<size_t>(slot)];
-    return m && m->dataindex != -1 && m->dataindex != 0 ? m.get() : nullptr;
 }
 
 }  // namespace
@@ -290,11 +280,10 @@ std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int h
     auto hp = HeroHpSet().find(charIndex);
     if (hp == HeroHpSet().end() || hp->second <= 0) return added;
     auto info = shell::UserData::userInfo;
-    const shell::Char& record = info->charList[static_cast<size_t>(heroIndex)];
     for (int k = 0; k < 5; ++k) {
-        const shell::Monster* follower = followerOf(*info, record, k);
-        if (!follower) continue;
-        SheetRow row("follower", "idataindex", eightDigits(follower->dataindex));
+        const int dataIndex = info->getCharFollowerDataIndex(heroIndex, k);
+        if (dataIndex == -1 || dataIndex == 0) continue;
+        SheetRow row("follower", "idataindex", eightDigits(dataIndex));
         auto image = row.text("iimageindex");
         auto* hub = models::bremto::QDManager::my.get();
         auto prefab = image && hub ? hub->prefabDic.Item(*image) : nullptr;
@@ -304,7 +293,7 @@ std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int h
         }
         if (StatParticipant* member = group.addPat(prefab)) {
             member->transform()->setLocalScale({1, 1, 1});
-            added.emplace_back(eightDigits(follower->dataindex), follower->evolution);
+            added.emplace_back(eightDigits(dataIndex), info->getCharFollowerEvo(heroIndex, k));
         }
     }
     return added;

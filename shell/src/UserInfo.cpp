@@ -106,6 +106,30 @@ std::shared_ptr<Monster> UserInfo::monsterAt(int monIndex, const char* what) con
     return nullptr;
 }
 
+// The follower a hero's follower key points at through the device record; none for an empty
+// slot, a key without an inventory slot or an empty inventory slot.
+const Monster* UserInfo::followerIn(int heroIndex, int followerIndex, const char* what) const {
+    if (heroIndex < 0 || static_cast<size_t>(heroIndex) >= charList.size()) {
+        ELOG_ERROR("{}: the player has no hero at list index {} ({} heroes)", what, heroIndex, charList.size());
+        return nullptr;
+    }
+    const std::vector<int> slots = charList[static_cast<size_t>(heroIndex)].FollwerIndex();
+    if (followerIndex < 0 || static_cast<size_t>(followerIndex) >= slots.size()) return nullptr;
+    const int slot = slots[static_cast<size_t>(followerIndex)];
+    if (slot < 0 || static_cast<size_t>(slot) >= hasMonster.size()) return nullptr;
+    return hasMonster[static_cast<size_t>(slot)].get();
+}
+
+int UserInfo::getCharFollowerDataIndex(int heroIndex, int followerIndex) const {
+    const Monster* m = followerIn(heroIndex, followerIndex, "getCharFollowerDataIndex");
+    return m ? m->dataindex : -1;
+}
+
+float UserInfo::getCharFollowerEvo(int heroIndex, int followerIndex) const {
+    const Monster* m = followerIn(heroIndex, followerIndex, "getCharFollowerEvo");
+    return m ? m->evolution : 0.0f;
+}
+
 void UserInfo::itemEquip(int charIndex, int equipIndex, int itemIndex) {
     Char* c = hero(charIndex, equipIndex, "itemEquip");
     auto item = c ? itemAt(itemIndex, "itemEquip") : nullptr;

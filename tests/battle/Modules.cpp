@@ -4,6 +4,7 @@
 #include "TestParticipant.h"
 #include "battle/Module.h"
 #include "engine/Describe.h"
+#include "engine/nav/Module.h"
 #include "online/Module.h"
 #include "support/RecordingUnit.h"
 #include "tutorials/Module.h"
@@ -11,6 +12,7 @@
 void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
     battle::registerTypes();
+    engine::registerNavigation();  // the demo round map's walkable ground
     // The demo game scene also holds the start-up hand-over's tutorial and loading components.
     tutorials::registerTypes();
     engine::registerComponent<tests::RecordingUnit>("RecordingUnit");

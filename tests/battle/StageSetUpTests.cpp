@@ -14,17 +14,25 @@
 #include "engine/TestLoop.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/Random.h"
+#include "engine/anim/Animation.h"
+#include "shell/AutoXmlParser.h"
 #include "shell/Item.h"
 #include "shell/Monster.h"
 #include "shell/SheetFixture.h"
+#include "shell/SoundManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
+#include "statemachine/StateMachine.h"
+#include "statemachine/StateMachineBehaviour.h"
+#include "tutorials/BattleTutorialControll.h"
 #include "worldmap/StageSelect.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +164,24 @@ protected:
         shell::UserData::userInfo = nullptr;
         shell::UserData::userSaveData = nullptr;
         worldmap::StageSelect::TempMapForm().clear();
+        tutorials::BattleTutorialControll::isBattleTutorial = false;
+    }
+
+    // The hero template as a real unit: a legacy clip player on its root and a graph runner whose
+    // graph holds "AttackRange" 1.5.
+    void heroWithLegacyClips() {
+        loop.writeContent("Resources/AI/Unit.fsm", R"({"name": "Unit",
+            "parameters": [{"kind": "Float", "name": "AttackRange", "value": 1.5}],
+            "states": [{"id": "any", "name": "Any", "kind": "AnyState"}, {"id": "idle", "name": "Idle", "default": true}]})");
+        loop.writeContent("Resources/QD/Prefab/Player/13011001.prefab", R"({"name": "13011001", "components": [
+            {"type": "Animation"}, {"type": "StateMachineBehaviour", "fields": {"stateMachine": "AI/Unit"}},
+            {"type": "StageProbe"}]})");
+    }
+    static StateMachine::StateMachineBehaviour* runnerOf(engine::GameObject* g) {
+        return g->getComponent<StateMachine::StateMachineBehaviour>();
+    }
+    static float attackRange(engine::GameObject* g) {
+        return *runnerOf(g)->executingStateMachine->GetPrameter("AttackRange")->Boxed().get<float>();
     }
 
     // One hero (number 1, skills 5 and none) in formation cell 2, with a weapon, an armour and a
@@ -332,6 +358,95 @@ TEST_F(StageSetUp, LaterRoundsKeepHeroStatsAndAHeroWithoutHpHasNoFollowers) {
     EXPECT_FALSE(CharUnit::getCharUnit("E2"));
     EXPECT_TRUE(CharUnit::getCharUnit("E3"));
     EXPECT_TRUE(engine::log::capturedContains("no row with idataindex \"12009999\""));
+}
+
+// A hero template with a legacy clip player: placed with its graph paused, the clip player gone and
+// its weapon taken off; one frame later the graph runs on and the weapon is put on.
+TEST_F(StageSetUp, ALegacyClipPlayerIsSwappedOutWithTheGraphPausedForOneFrame) {
+    heroWithLegacyClips();
+    map();
+    ASSERT_TRUE(loop.stepUntil([] { return CharUnit::getCharUnit("U2") != nullptr; }, 60));
+    engine::GameObject* hero = loop.world().find("13011001");
+    ASSERT_NE(hero, nullptr);
+    auto& calls = hero->getComponent<StageProbe>()->calls;
+    EXPECT_TRUE(runnerOf(hero)->isPaused);
+    EXPECT_EQ(calls, std::vector<std::string>{"weaponRemove"});
+    loop.step();
+    EXPECT_EQ(hero->getComponent<engine::Animation>(), nullptr);
+    EXPECT_FALSE(runnerOf(hero)->isPaused);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[1], "weaponSet 00002001");
+}
+
+// The weapon's "iattrange" on the unit's own graph: 1 or 2 keep the graph's range, 3 or more set it.
+TEST_F(StageSetUp, AWeaponRangeOfThreeOrMoreSetsTheGraphsAttackRange) {
+    heroWithLegacyClips();
+    struct Case {
+        const char* range;
+        float expected;
+    };
+    for (const Case& c : {Case{"1", 1.5f}, Case{"2", 1.5f}, Case{"3", 3.0f}, Case{"7", 7.0f}}) {
+        SCOPED_TRACE(c.range);
+        CharUnit::charUnitClear();
+        shell::AutoXmlParser::Instance->xmlData["arms"] =
+            shelltest::sheetOf({"iitemdataindex", "iimageindex1", "iattrange"}, {{"20001", "2001", c.range}});
+        BattleStage* stage = map();
+        run(0.3);
+        ASSERT_TRUE(CharUnit::getCharUnit("U2"));
+        EXPECT_FLOAT_EQ(attackRange(CharUnit::getCharUnit("U2")->Char()->gameObject()), c.expected);
+        loop.world().destroy(stage->gameObject());
+        loop.world().destroy(CharUnit::getCharUnit("U2")->Char()->gameObject());
+        run(0.1);
+    }
+}
+
+// The round's music is one of five tracks drawn from the "battle" stream; destroying the map stops it.
+TEST_F(StageSetUp, TheMusicIsDrawnFromTheBattleStreamAndStopsWithTheMap) {
+    auto* sound = loop.create("SoundManager")->addComponent<shell::SoundManager>();
+    loop.step();
+    std::set<std::string> tracks;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(seed);
+        const int r = static_cast<int>(engine::Random::stream("battle").value() * 10000.0f);
+        const std::string expected = "battle_" + std::to_string(r % 5 + 1);
+        engine::Random::seed(seed);
+        CharUnit::charUnitClear();
+        BattleStage* stage = map();
+        loop.step();
+        EXPECT_EQ(sound->curBgmName, expected);
+        tracks.insert(sound->curBgmName);
+        loop.world().destroy(stage->gameObject());
+        loop.step();
+        EXPECT_EQ(sound->curBgmName, "");
+    }
+    EXPECT_GE(tracks.size(), 2u);
+}
+
+// In the tutorial battle the map waits for the tutorial to start the set-up, and round 1's timer is
+// 600 s with stars at the quarters whatever the stage.
+TEST_F(StageSetUp, TheTutorialBattleStartsTheSetUpItselfWithATenMinuteTimer) {
+    tutorials::BattleTutorialControll::isBattleTutorial = true;
+    BattleStage* stage = map();
+    run(0.3);
+    EXPECT_FALSE(CharUnit::getCharUnit("U2"));
+    EXPECT_TRUE(hud.calls.empty());
+    stage->startSetUp();
+    run(0.3);
+    EXPECT_TRUE(CharUnit::getCharUnit("U2"));
+    for (const char* call : {"timeState 0", "maxTime 600", "star3 0.25", "star2 0.5", "star1 0.75"})
+        EXPECT_TRUE(has(hud.calls, call)) << call;
+}
+
+// A started index beginning with '5' is a tribute: its timer comes from "tributestagesetup".
+TEST_F(StageSetUp, ATributeIndexReadsTheTributeSetUpSheet) {
+    worldmap::StageSelect::TempMapForm()["s_idx"] = "511001";
+    shell::AutoXmlParser::Instance->xmlData["tributestagesetup"] = shelltest::sheetOf(
+        {"imissionindex", "itimegauge", "itime1", "itime2", "itime3"}, {{"511001", "400", "100", "150", "300"}});
+    map();
+    run(0.3);
+    for (const char* call : {"maxTime 400", "star3 0.25", "star2 0.375", "star1 0.75"}) EXPECT_TRUE(has(hud.calls, call)) << call;
+    EXPECT_FALSE(has(hud.calls, "maxTime 200"));
 }
 
 TEST_F(StageSetUp, PositionKeysNeedThreeLevelsAndTheFirstOfADuplicateIsKept) {

@@ -334,3 +334,28 @@ TEST(PlayerStateJson, WriteIsOneLineAndReadGivesTheObject) {
     EXPECT_TRUE(shell::UserJson::Read("{").empty());
     EXPECT_TRUE(log::capturedContains("UserJson"));
 }
+
+// A hero's follower slot read through its key: data index and strengthening rate, -1 and 0 for
+// an empty slot, a key without an inventory slot or an empty inventory slot; a hero index outside
+// the list is logged.
+TEST_F(PlayerState, AHerosFollowerSlotGivesItsDataIndexAndRate) {
+    heroes(1);
+    info().hasMonster = {nullptr, std::make_shared<shell::Monster>(99050002, "mon:b", 0.5f, 1), nullptr};
+    record().invenMonIndexDic["mon:b"] = 1;
+    record().invenMonIndexDic["mon:e"] = 2;
+    info().charList[0].follwerIndex = {"", "mon:b", "mon:gone", "mon:e", ""};
+    struct Case {
+        int hero, slot, dataindex;
+        float evo;
+    };
+    for (const Case& c : {Case{0, 1, 99050002, 0.5f}, Case{0, 0, -1, 0}, Case{0, 2, -1, 0}, Case{0, 3, -1, 0},
+                          Case{0, 4, -1, 0}, Case{0, 5, -1, 0}, Case{1, 1, -1, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.hero << " " << c.slot);
+        EXPECT_EQ(info().getCharFollowerDataIndex(c.hero, c.slot), c.dataindex);
+        EXPECT_FLOAT_EQ(info().getCharFollowerEvo(c.hero, c.slot), c.evo);
+    }
+    log::clearCaptured();
+    EXPECT_EQ(info().getCharFollowerDataIndex(2, 1), -1);
+    EXPECT_FLOAT_EQ(info().getCharFollowerEvo(-1, 1), 0.0f);
+    EXPECT_EQ(log::capturedCount("the player has no hero at list index"), 2u);
+}

@@ -44,6 +44,11 @@ public:
     bool isStageClear(const std::string& stageIndex) const;
     int getMyLeague() const;
 
+    // The follower in slot k (0 to 4) of hero h of `charList`: its data index, -1 when the slot is
+    // empty; its strengthening rate, 0 when empty. A hero index outside the list is logged.
+    int getCharFollowerDataIndex(int heroIndex, int followerIndex) const;
+    float getCharFollowerEvo(int heroIndex, int followerIndex) const;
+
     void itemEquip(int charIndex, int equipIndex, int itemIndex);
     void itemEquipOff(int charIndex, int equipIndex, int itemIndex);
     void monEquip(int charIndex, int equipIndex, int monIndex, CustomDelegate del);
@@ -97,6 +102,7 @@ private:
     Char* hero(int charIndex, int equipIndex, const char* what);
     std::shared_ptr<Item> itemAt(int itemIndex, const char* what) const;
     std::shared_ptr<Monster> monsterAt(int monIndex, const char* what) const;
+    const Monster* followerIn(int heroIndex, int followerIndex, const char* what) const;
     void buySlots(bool items, CustomDelegate del);
 };
 

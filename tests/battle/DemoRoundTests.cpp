@@ -1,0 +1,218 @@
+// The demo content's first story round: a one-hero player state goes into the round map, whose
+// controller places the hero with its follower and the round sheet's monster, binds the HUD and
+// sets the timer; the second monster comes when the round clock passes 5 s, and a pooled shot
+// flies from the monster to the hero. A screenshot shows the placed round.
+#include "RecordingHudLink.h"
+#include "battle/BattleStage.h"
+#include "battle/BattleUnitPoolManager.h"
+#include "battle/CharBattle.h"
+#include "battle/CharUnit.h"
+#include "battle/RangeAttackObject.h"
+#include "battle/RangeObjectDespawn.h"
+#include "engine/Describe.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/TestLoop.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/anim/Animation.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/FrameRenderer.h"
+#include "shell/AutoXmlParser.h"
+#include "shell/Item.h"
+#include "shell/Monster.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+#include "shell/UserSaveData.h"
+#include "statemachine/StateMachine.h"
+#include "statemachine/StateMachineBehaviour.h"
+#include "worldmap/StageSelect.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tests {
+
+// The shot's target: writes down the hits it takes.
+class ShotTarget : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<ShotTarget>& t);
+    void shotHit(int d) { hits.push_back(d); }
+    std::vector<int> hits;
+};
+
+void ShotTarget::describe(engine::TypeInfo<ShotTarget>& t) {
+    t.base<engine::Behaviour>();
+    t.method("shotHit", &ShotTarget::shotHit);
+}
+
+}  // namespace tests
+
+ENGINE_COMPONENT_NAMED(tests::ShotTarget, "ShotTarget")
+
+namespace tests {
+
+namespace {
+
+using battle::CharBattle;
+using battle::CharUnit;
+
+class DemoRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::clearCaptured();
+        CharUnit::charUnitClear();
+        battle::BattleStage::HeroHpSet().clear();
+        loop.world().screen() = {1136, 640};
+        ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+        ASSERT_EQ(loop.world().contentErrors(), 0);
+        ASSERT_TRUE(loop.stepUntil([] { return shell::AutoXmlParser::Instance && shell::AutoXmlParser::Instance->isInit; }, 1000));
+        // Without a saved login the start-up ends on the login scene; the round replaces it.
+        ASSERT_TRUE(loop.stepUntil([] { return engine::GameObject::find("LoginScene") != nullptr; }, 1000));
+        player();
+        worldmap::StageSelect::TempMapForm()["s_idx"] = "111001";
+        hud.rounds = {"1110011"};
+    }
+    void TearDown() override {
+        CharUnit::charUnitClear();
+        shell::UserData::userInfo = nullptr;
+        shell::UserData::userSaveData = nullptr;
+        worldmap::StageSelect::TempMapForm().clear();
+    }
+
+    // Hero 1 in formation cell 1 with the bow, the leather armour and the forest sprite (rate 0.5).
+    static void player() {
+        shell::UserData::userInfo = shell::UserInfo::Create();
+        shell::UserData::userSaveData = std::make_shared<shell::UserSaveData>("u", "i", "p", "t");
+        auto& info = *shell::UserData::userInfo;
+        auto& record = *shell::UserData::userSaveData;
+        shell::Char hero;
+        hero.charIndex = 1;
+        hero.level = 1;
+        hero.skillSet = {-1, -1, -1, -1, -1};
+        hero.itemEquip = {"item:w", "item:a", "", "", ""};
+        hero.follwerIndex = {"mon:1", "", "", "", ""};
+        info.charList = {hero};
+        info.battlePosition = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+        info.hasItem = {std::make_shared<shell::Item>(99021003, 0.0f, 1), std::make_shared<shell::Item>(99031003, 0.0f, 1)};
+        info.hasMonster = {std::make_shared<shell::Monster>(99050010, 0.5f, 1)};
+        record.invenItemIndexDic["item:w"] = 0;
+        record.invenItemIndexDic["item:a"] = 1;
+        record.invenMonIndexDic["mon:1"] = 0;
+    }
+
+    void run(double seconds) { loop.step(static_cast<int>(seconds * 60 + 0.5)); }
+    static CharBattle* unitOf(const std::string& key) {
+        auto group = CharUnit::getCharUnit(key);
+        return group ? dynamic_cast<CharBattle*>(group->Char()) : nullptr;
+    }
+    static engine::Value param(engine::GameObject* g, const std::string& name) {
+        auto* runner = g->getComponent<StateMachine::StateMachineBehaviour>();
+        return runner->executingStateMachine->GetPrameter(name)->Boxed();
+    }
+    engine::Vec3 at(const std::string& path) {
+        return engine::GameObject::find("BattleMapRoot")->transform()->find("BattlePos/" + path)->position();
+    }
+
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    RecordingHudLink hud;
+};
+
+TEST_F(DemoRound, TheFirstRoundStandsReadyWithItsTimedWaveAndAShot) {
+    engine::log::clearCaptured();
+    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
+    run(0.5);
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+
+    // The hero: the armour's model at its start point, the legacy clip player gone, the bow's range.
+    CharBattle* hero = unitOf("U1");
+    ASSERT_NE(hero, nullptr);
+    engine::GameObject* heroObject = hero->gameObject();
+    EXPECT_EQ(heroObject->name(), "13011005");
+    EXPECT_EQ(heroObject->transform()->position().z, at("StartPos/My/1").z);
+    EXPECT_FLOAT_EQ(heroObject->transform()->localEulerAngles().y, 90.0f);
+    EXPECT_EQ(heroObject->getComponent<engine::Animation>(), nullptr);
+    EXPECT_FALSE(heroObject->getComponent<StateMachine::StateMachineBehaviour>()->isPaused);
+    EXPECT_FLOAT_EQ(*param(heroObject, "AttackRange").get<float>(), 4.0f);
+    EXPECT_GT(hero->getMaxHp(), 0);
+    EXPECT_EQ(heroObject->tag(), "My");
+    EXPECT_EQ(*param(heroObject, "TargetTag").get<std::string>(), "Enumy");
+
+    // Its follower: the sheet's 1000 HP at rate 0.5, "5%" critical, attack interval 80 → 1.8 s.
+    auto group = CharUnit::getCharUnit("U1");
+    ASSERT_EQ(group->patDic.size(), 1u);
+    auto* follower = dynamic_cast<CharBattle*>(group->patDic[0].get());
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->getMaxHp(), 1500);
+    EXPECT_FLOAT_EQ(follower->stats.cri, 0.05f);
+    EXPECT_FLOAT_EQ(*param(follower->gameObject(), "attackCool").get<float>(), 1.8f);
+
+    // Slot 1's archer at once: scaled, ranged with the shot template, aiming at the heroes.
+    CharBattle* archer = unitOf("E1");
+    ASSERT_NE(archer, nullptr);
+    engine::GameObject* archerObject = archer->gameObject();
+    EXPECT_EQ(archerObject->name(), "15001001");
+    EXPECT_FLOAT_EQ(archerObject->transform()->localScale().x, 1.5f);
+    EXPECT_EQ(archer->getMaxHp(), 400);
+    EXPECT_FLOAT_EQ(archer->stats.cri, 0.1f);
+    EXPECT_FLOAT_EQ(*param(archerObject, "AttackRange").get<float>(), 6.0f);
+    EXPECT_EQ(archerObject->tag(), "Enumy");
+    EXPECT_EQ(*param(archerObject, "TargetTag").get<std::string>(), "My");
+    EXPECT_EQ(CharUnit::getCharUnit("E2"), nullptr);
+
+    const std::vector<std::string> expected{"setFilter",
+                                            "setSkillUnit SkillIcon1 13011005 hero 1 slot -1 of 1 at 0",
+                                            "setSkillUnit SkillIcon2 13011005 hero 1 slot -2 of 1 at 0",
+                                            "setCharUnit CharIcon1 U1 hero 1 of 1 at 0",
+                                            "hpGageStart",
+                                            "timeState 0",
+                                            "Timer 1",
+                                            "curTime 0",
+                                            "maxTime 180",
+                                            "star3 0.33333334",
+                                            "star2 0.5",
+                                            "star1 0.6666667"};
+    EXPECT_EQ(hud.calls, expected);
+
+    engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-round.png");
+    loop.step();
+    EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-round.png"));
+
+    // Slot 2's wave: not at 5.0 s on the round clock, just after it, at its move point.
+    hud.time = 5.0f;
+    run(0.3);
+    EXPECT_EQ(CharUnit::getCharUnit("E2"), nullptr);
+    hud.time = 5.05f;
+    run(0.3);
+    CharBattle* wave = unitOf("E2");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->gameObject()->transform()->position().z, at("MovePos/Enumy/2").z);
+    EXPECT_TRUE(battle::BattleStage::battleStage->charUnitTimeGenDataList.empty());
+
+    // The archer's shot: from the pool, straight to where the hero stood, and back to the pool.
+    auto* target = heroObject->addComponent<ShotTarget>();
+    auto* pool = battle::BattleUnitPoolManager::my.get();
+    ASSERT_NE(pool, nullptr);
+    engine::GameObject* shotObject = pool->Spawn("30001", false);
+    ASSERT_NE(shotObject, nullptr);
+    const engine::Vec3 from = heroObject->transform()->position() + engine::Vec3{6, 0, 0};
+    shotObject->transform()->setPosition(from);
+    auto* shot = shotObject->getComponent<battle::RangeObjectDespawn>();
+    ASSERT_NE(shot, nullptr);
+    loop.step();
+    shot->attack(battle::RangeAttackObject(30, engine::Ref<engine::GameObject>(heroObject), "shotHit"));
+    run(0.45);
+    EXPECT_TRUE(target->hits.empty());
+    run(0.1);
+    EXPECT_EQ(target->hits, std::vector<int>{30});
+    run(1.1);
+    EXPECT_FALSE(shotObject->activeSelf());
+    EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
+}
+
+}  // namespace
+
+}  // namespace tests
