@@ -1,6 +1,7 @@
 #include "cutscenes/Module.h"
 
 #include "cutscenes/DirectionLoading.h"
+#include "cutscenes/Direction_Base.h"
 #include "cutscenes/LoadingTip.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
@@ -14,6 +15,7 @@ void registerTypes() {
     shell::registerTypes();
     engine::registerComponent<cutscenes::DirectionLoading>("DirectionLoading");
     engine::registerComponent<cutscenes::LoadingTip>("LoadingTip");
+    engine::registerComponent<cutscenes::Direction_Base>("Direction_Base");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
 }
 
