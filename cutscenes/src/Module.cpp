@@ -1,5 +1,7 @@
 #include "cutscenes/Module.h"
 
+#include "cutscenes/Dir_Mgr.h"
+#include "cutscenes/Dir_NavMove.h"
 #include "cutscenes/DirectionLoading.h"
 #include "cutscenes/LoadingTip.h"
 #include "cutscenes/RN_Mgr.h"
@@ -14,6 +16,8 @@ void registerTypes() {
     shell::registerTypes();
     engine::registerComponent<cutscenes::DirectionLoading>("DirectionLoading");
     engine::registerComponent<cutscenes::LoadingTip>("LoadingTip");
+    engine::registerComponent<cutscenes::Dir_Mgr>("Dir_Mgr");
+    engine::registerComponent<cutscenes::Dir_NavMove>("Dir_NavMove");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
 }
 
