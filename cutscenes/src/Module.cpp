@@ -1,5 +1,7 @@
 #include "cutscenes/Module.h"
 
+#include "cutscenes/Dir_Mgr.h"
+#include "cutscenes/Dir_NavMove.h"
 #include "cutscenes/DirectionLoading.h"
 #include "cutscenes/Direction_Base.h"
 #include "cutscenes/LoadingTip.h"
@@ -15,6 +17,8 @@ void registerTypes() {
     shell::registerTypes();
     engine::registerComponent<cutscenes::DirectionLoading>("DirectionLoading");
     engine::registerComponent<cutscenes::LoadingTip>("LoadingTip");
+    engine::registerComponent<cutscenes::Dir_Mgr>("Dir_Mgr");
+    engine::registerComponent<cutscenes::Dir_NavMove>("Dir_NavMove");
     engine::registerComponent<cutscenes::Direction_Base>("Direction_Base");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
 }
