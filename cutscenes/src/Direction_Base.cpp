@@ -1,5 +1,6 @@
 #include "cutscenes/Direction_Base.h"
 
+#include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -143,8 +144,7 @@ void Direction_Base::makeActorParents() {
     w.createObject("Monster", transform());
     engine::GameObject* singleton = w.createObject("Singleton Object", transform());
     engine::GameObject* mgr = w.createObject("Dir_Mgr", singleton->transform());
-    if (const auto* type = engine::TypeRegistry::instance().find("Dir_Mgr")) mgr->addComponent(*type);
-    else ELOG_ERROR("cut-scene {}: the actor-state component \"Dir_Mgr\" is not registered", _strSceneName);
+    mgr->addComponent<Dir_Mgr>();
 }
 
 void Direction_Base::targetButton(const char* path) {

@@ -2,6 +2,7 @@
 // expects (camera, two bubbles with 10 x 2 labels on a one-unit font grid, tap surface, Skip,
 // filter), a map camera and a speaker, and a fixture script that keeps the per-row contract
 // (music, actors, last-row hook, bubble) over the dialogue sheet "TEST01".
+#include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Direction_Base.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
@@ -240,6 +241,7 @@ TEST_F(Cutscene, SetUpAndBeginning) {
     EXPECT_EQ(script->_nTalkTotalCnt, 3);
     EXPECT_EQ(at("UI Root/Camera")->getComponent<ui::UICamera>()->depth(), 52);
     for (const char* made : {"Character", "Monster", "Singleton Object/Dir_Mgr"}) EXPECT_NE(at(made), nullptr) << made;
+    EXPECT_EQ(&cutscenes::Dir_Mgr::_Instance(), at("Singleton Object/Dir_Mgr")->getComponent<cutscenes::Dir_Mgr>());
     for (const char* button : {"UI Root/TouchCollider", "UI Root/Skip"})
         EXPECT_EQ(at(button)->getComponent<ui::ButtonMessage>()->target(), root) << button;
     EXPECT_FLOAT_EQ(alpha("UI Root/Filter"), 1);
