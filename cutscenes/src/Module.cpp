@@ -1,5 +1,6 @@
 #include "cutscenes/Module.h"
 
+#include "cutscenes/D_88029999.h"
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
 #include "cutscenes/DirectionLoading.h"
@@ -20,6 +21,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::Dir_Mgr>("Dir_Mgr");
     engine::registerComponent<cutscenes::Dir_NavMove>("Dir_NavMove");
     engine::registerComponent<cutscenes::Direction_Base>("Direction_Base");
+    engine::registerComponent<cutscenes::D_88029999>("D_88029999");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
 }
 
