@@ -19,6 +19,9 @@ void registerTypes() {
     engine::registerComponent<cutscenes::Dir_Mgr>("Dir_Mgr");
     engine::registerComponent<cutscenes::Dir_NavMove>("Dir_NavMove");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
+    shell::HandOver::installCutscene([](const std::string& scene, std::function<void()> then) {
+        RN_Mgr::_Instance().OpenDirScene(scene, std::move(then));
+    });
 }
 
 }  // namespace cutscenes
