@@ -276,15 +276,23 @@ engine::Routine Direction_Base::ViewTalk() {
 // When one more character changed nothing the label is full: its first line scrolls away.
 void Direction_Base::scrollWhenFull(std::u32string& shown, const std::u32string& processed) {
     if (utf8::encode(processed) != _strCurTalkText) return;
-    if (_nDelTalkText >= static_cast<int>(processed.size())) return;
-    const size_t lineBreak = processed.find(U'\n', static_cast<size_t>(_nDelTalkText));
-    _nDelTalkText = lineBreak == std::u32string::npos ? 0 : static_cast<int>(lineBreak) + 1;
-    // The label counts positions in what it shows; keep the cut inside the text it was given.
-    _nDelTalkText = std::min(_nDelTalkText, static_cast<int>(shown.size()));
-    if (_nDelTalkText < static_cast<int>(shown.size()) && shown[static_cast<size_t>(_nDelTalkText)] == U'n')
-        ++_nDelTalkText;
-    shown.erase(0, static_cast<size_t>(_nDelTalkText));
+    const size_t cut = firstLineLength(shown, processed);
+    if (cut == 0) return;  // a single line: nothing to scroll
+    _nDelTalkText += static_cast<int>(cut);
+    shown.erase(0, cut);
     setTalkText(utf8::encode(shown));
+}
+
+// The label's first line as a count of the text it was given: the line itself and the break that
+// ended it (a space, a backslash-n, or none where the line was cut inside a word). Counting in
+// the label's own text would take its inserted breaks for characters of the text.
+size_t Direction_Base::firstLineLength(const std::u32string& text, const std::u32string& processed) {
+    const size_t lineBreak = processed.find(U'\n');
+    if (lineBreak == std::u32string::npos) return 0;
+    size_t n = std::min(lineBreak, text.size());
+    if (n < text.size() && text[n] == U' ') return n + 1;
+    if (n + 1 < text.size() && text[n] == U'\\' && text[n + 1] == U'n') return n + 2;
+    return n;
 }
 
 void Direction_Base::TalkCheck() {
@@ -293,12 +301,9 @@ void Direction_Base::TalkCheck() {
         const std::u32string text = utf8::decode(_lbBubbleTalk->text());
         const std::u32string shown = utf8::decode(_lbBubbleTalk->processedText());
         if (shown.size() + 1 >= text.size()) return;
-        const size_t lineBreak = shown.find(U'\n');
-        if (lineBreak == std::u32string::npos || lineBreak + 1 >= text.size()) return;  // nothing left to drop
-        std::u32string rest = text.substr(lineBreak + 1);
-        if (!rest.empty() && rest.front() == U'n') rest.erase(0, 1);
-        if (rest.size() >= text.size()) return;
-        _lbBubbleTalk->setText(utf8::encode(rest));
+        const size_t cut = firstLineLength(text, shown);
+        if (cut == 0) return;  // no line to drop: the label shows what it can
+        _lbBubbleTalk->setText(utf8::encode(text.substr(cut)));
     }
 }
 

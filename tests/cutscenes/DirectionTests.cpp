@@ -347,6 +347,28 @@ TEST_F(Cutscene, TypewriterScrollsWhenTheLabelIsFull) {
     EXPECT_EQ(talk->processedText(), "cccc dddd\neeee");
 }
 
+// However often the label fills, the line typed last is the one on show: each scroll drops the
+// first shown line with the break that ended it (a space, a backslash-n, or none inside a word).
+TEST_F(Cutscene, TypedLinesScrollUntilTheLastShows) {
+    struct Case {
+        std::string text;
+        std::string last;  // the processed text once typed
+    };
+    const std::vector<Case> cases = {
+        {"aaaa bbbb cccc dddd eeee ffff gggg", "eeee ffff\ngggg"},
+        {"abcdefghijklmnopqrstuvwxyz", "klmnopqrst\nuvwxyz"},
+        {"aaaa bbbb\\ncccc\\ndddd eeee ffff", "dddd eeee\nffff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fresh();
+        auto* script = start({{"A", c.text}});
+        run(0.41 + 0.02 * static_cast<double>(c.text.size()) + 0.05);
+        EXPECT_EQ(script->_eState, E_STORY_STATE::QS_TALK);
+        EXPECT_EQ(label("BubbleSpriteL")->processedText(), c.last);
+    }
+}
+
 // Two typing routines (two bubble steps of one row) fold into one at their next tick, which shows
 // one more character.
 TEST_F(Cutscene, OneTypewriterAtATime) {

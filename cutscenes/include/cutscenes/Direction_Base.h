@@ -126,6 +126,7 @@ private:
     void placeBubble();
     void setTalkText(const std::string& text);
     void scrollWhenFull(std::u32string& shown, const std::u32string& processed);
+    static size_t firstLineLength(const std::u32string& text, const std::u32string& processed);
 };
 
 }  // namespace cutscenes
