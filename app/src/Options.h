@@ -12,6 +12,7 @@ struct Options {
     std::string storage;
     int64_t frames = 0;  // 0: until the game quits
     std::string untilScene;
+    std::string cutscene;                // developer: a cut-scene played before the first scene
     uint64_t seed = 12345;
     std::string date;
     double timeScale = 1.0;

@@ -22,6 +22,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/Log.h"
+#include "shell/HandOver.h"
 
 #include <chrono>
 #include <filesystem>
@@ -94,6 +95,7 @@ int run(const Options& o) {
         ELOG_ERROR("content error: scenes/build.json lists no scenes");
         return 1;
     }
+    shell::HandOver::setStartCutscene(o.cutscene);
     if (!world.loadSceneNow(world.buildScenes().front())) return 1;
     bool reached = false;
     world.sceneLoaded().add([&](const std::string& name, int) {
@@ -133,6 +135,7 @@ int run(const Options& o) {
         ELOG_ERROR("scene '{}' was not reached", o.untilScene);
         return 1;
     }
+    if (script.failed()) return 1;  // a wait of the input script ran out (logged)
     return 0;
 }
 

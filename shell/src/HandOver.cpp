@@ -2,12 +2,16 @@
 
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace shell {
 
 namespace {
 HandOver::NextTutorial g_next = nullptr;
 HandOver::EndTutorial g_end = nullptr;
 HandOver::OpenStory g_open = nullptr;
+HandOver::OpenCutscene g_openCutscene = nullptr;
+std::string g_startCutscene;
 }  // namespace
 
 void HandOver::installTutorials(NextTutorial next, EndTutorial end) {
@@ -16,6 +20,8 @@ void HandOver::installTutorials(NextTutorial next, EndTutorial end) {
 }
 
 void HandOver::installStory(OpenStory open) { g_open = open; }
+
+void HandOver::installCutscene(OpenCutscene open) { g_openCutscene = open; }
 
 std::string HandOver::nextTutorial() {
     if (!g_next) {
@@ -39,6 +45,20 @@ void HandOver::openStory(const std::string& scene) {
         return;
     }
     g_open(scene);
+}
+
+void HandOver::setStartCutscene(const std::string& scene) { g_startCutscene = scene; }
+
+bool HandOver::openStartCutscene(const std::function<void()>& firstScene) {
+    if (g_startCutscene.empty()) return false;
+    const std::string scene = std::exchange(g_startCutscene, std::string());
+    if (!g_openCutscene) {
+        ELOG_ERROR("no story loader to open the cut-scene {}", scene);
+        return false;
+    }
+    ELOG_INFO("start-up opens the cut-scene {} before its first scene", scene);
+    g_openCutscene(scene, firstScene);
+    return true;
 }
 
 }  // namespace shell

@@ -115,7 +115,8 @@ void UserData::LoginCheck() {
     } else if (pw == "f") {
         Login_Mgr::_Instance()->FacebookInit(success, failed, false);
     } else {
-        LevelLoader::My()->LoadLevelAsync("LoginScene");
+        auto firstScene = [] { LevelLoader::My()->LoadLevelAsync("LoginScene"); };
+        if (!HandOver::openStartCutscene(firstScene)) firstScene();
         LoadingPanel::find().hide();
     }
 }
@@ -123,7 +124,7 @@ void UserData::LoginCheck() {
 void UserData::LoginSuccess() {
     if (userInfo) userInfo->expires_inTime = engine::World::current().clock().nowTicks();
     ELOG_INFO("LoginSuccess");
-    loadLevelTerritory();
+    if (!HandOver::openStartCutscene([] { loadLevelTerritory(); })) loadLevelTerritory();
 }
 
 void UserData::LoginFailed() {

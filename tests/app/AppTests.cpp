@@ -55,7 +55,7 @@ fs::path tempStorage(const char* name) {
 TEST(Options, ParsesEveryFlag) {
     auto r = app::parseOptions({"--content", "c", "--storage", "s", "--frames", "12", "--until-scene", "GameScene",
                                 "--seed", "7", "--date", "2026-05-01T10:00:00", "--time-scale", "2", "--log", "l.log",
-                                "--language", "22"});
+                                "--language", "22", "--cutscene", "D_88029999"});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->content, "c");
     EXPECT_EQ(r.options->storage, "s");
@@ -66,6 +66,7 @@ TEST(Options, ParsesEveryFlag) {
     EXPECT_DOUBLE_EQ(r.options->timeScale, 2.0);
     EXPECT_EQ(r.options->log, "l.log");
     EXPECT_EQ(r.options->language, 22);
+    EXPECT_EQ(r.options->cutscene, "D_88029999");
     EXPECT_FALSE(app::parseOptions({}).options->language);
 }
 

@@ -148,3 +148,26 @@ TEST_F(StartUpRoad, AtHomeTheOptionsButtonOpensTheOptionsAndATouchIsSaved) {
     EXPECT_FALSE(decoded.record->Bgm());
     EXPECT_TRUE(decoded.record->Effect());
 }
+
+// The developer switch on a copy of the content with a bare cut-scene scene of its own: start-up
+// opens it through the black loading screen where it would load the login scene. Nothing in it
+// hands over, so a script waiting for the login scene runs out and the run fails.
+TEST_F(StartUpRoad, TheCutsceneSwitchOpensTheCutsceneBeforeTheFirstScene) {
+    fs::path content = storage.string() + "-content";
+    fs::remove_all(content);
+    fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    ASSERT_TRUE(engine::files::writeAtomic(content / "scenes/D_Fixture.json", R"({"objects":[{"name":"D_Fixture"}]})"));
+    ASSERT_TRUE(engine::files::writeAtomic(content / "wait.input", "waitscene D_Fixture 20\nwaitscene LoginScene 2\n"));
+    const std::string common = "--content " + content.string() + " --cutscene D_Fixture --frames 3000 ";
+
+    std::string out = run(storage, common + "--until-scene D_Fixture");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    std::string text = log();
+    EXPECT_NE(text.find("start-up opens the cut-scene D_Fixture"), std::string::npos) << text;
+    EXPECT_NE(text.find("BlackScreenLoad 168 D_Fixture"), std::string::npos) << text;
+
+    out = run(storage, common + "--input " + (content / "wait.input").string());
+    EXPECT_NE(out.find("status 1"), std::string::npos) << out;
+    EXPECT_NE(log().find("scene 'LoginScene' not reached within 2 s"), std::string::npos) << log();
+    fs::remove_all(content);
+}

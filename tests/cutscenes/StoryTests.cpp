@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Sprite.h"
+#include "shell/HandOver.h"
 #include "shell/LevelLoader.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -190,4 +191,20 @@ TEST_F(Story, SceneInfoManager) {
 
     RN_Mgr::LoadLevel("Next");
     EXPECT_TRUE(under("UI Root/RN_UI/LoadingTip")->activeSelf());
+}
+
+// The developer's start cut-scene: played once, where start-up would load its first scene, which
+// the cut-scene's end then loads.
+TEST_F(Story, TheStartCutsceneOpensOnceAndItsEndLoadsTheFirstScene) {
+    int firstScene = 0;
+    auto load = [&] { ++firstScene; };
+    EXPECT_FALSE(shell::HandOver::openStartCutscene(load));  // none set
+    shell::HandOver::setStartCutscene("Next");
+    ASSERT_TRUE(shell::HandOver::openStartCutscene(load));
+    EXPECT_EQ(RN_Mgr::_Instance().SceneName(), "Next");
+    EXPECT_EQ(scene(), "Next");
+    EXPECT_EQ(firstScene, 0);
+    RN_Mgr::_Instance().DirNextScene();
+    EXPECT_EQ(firstScene, 1);
+    EXPECT_FALSE(shell::HandOver::openStartCutscene(load));  // once a run
 }

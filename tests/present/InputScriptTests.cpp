@@ -116,7 +116,8 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
                    Case{"drag 1,1", "drag needs two points"}, Case{"jump 3", "unknown step"},
                    Case{"wait 99999999999", "bad number of frames"}, Case{"wait -1", "bad number of frames"},
                    Case{"wait 3x", "bad number of frames"}, Case{"wait nans", "bad number of seconds"},
-                   Case{"press nan,1", "needs a point"}, Case{"scroll inf", "bad scroll amount"}}) {
+                   Case{"press nan,1", "needs a point"}, Case{"scroll inf", "bad scroll amount"},
+                   Case{"waitfor", "waitfor needs an object path"}, Case{"waitscene Next -1", "waitscene needs a scene name"}}) {
         log::clearCaptured();
         InputScript s;
         EXPECT_FALSE(s.parse(std::string("wait 1\n") + c.text, "t.txt")) << c.text;
@@ -132,4 +133,71 @@ TEST(InputScript, ScreenshotAndQuitSteps) {
     EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "shots/script-1.png"));
     EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "named.png"));
     EXPECT_TRUE(loop.world().quitRequested());
+}
+
+TEST(InputScript, WaitsForAnObjectAndASceneTakeTheirLimitFromTheLastWord) {
+    struct Case {
+        const char* line;
+        const char* subject;
+        double limit;
+    };
+    for (auto c : {Case{"waitfor UI Root/Touch Collider 12", "UI Root/Touch Collider", 12},
+                   Case{"waitfor UI Root/Touch 2.5s", "UI Root/Touch", 2.5}, Case{"waitfor D_1/UI Root/Skip", "D_1/UI Root/Skip", 30},
+                   Case{"waitscene LoginScene", "LoginScene", 30}, Case{"waitscene Login Scene 0", "Login Scene", 0}}) {
+        InputScript s;
+        ASSERT_TRUE(s.parse(c.line)) << c.line;
+        EXPECT_EQ(s.steps().front().text, c.subject) << c.line;
+        EXPECT_DOUBLE_EQ(s.steps().front().seconds, c.limit) << c.line;
+    }
+}
+
+TEST(InputScript, WaitsHoldTheNextStepUntilTheObjectIsActiveAndTheSceneLoaded) {
+    TestLoop loop;
+    loop.writeContent("scenes/Next.json", R"({"objects":[{"name":"Next"}]})");
+    GameObject* keep = loop.create("P");
+    loop.world().dontDestroyOnLoad(keep);
+    auto* p = keep->addComponent<Probe>();
+    GameObject* panel = loop.create("Panel", loop.create("UI Root")->transform());
+    panel->setActive(false);
+    InputScript s;
+    ASSERT_TRUE(s.parse("waitfor UI Root/Panel 5\ntap 1,1\nwaitscene Next 5\ntap 2,2\n"));
+    for (int frame = 1; frame <= 30; ++frame) {
+        if (frame == 10) panel->setActive(true);
+        if (frame == 20) {
+            ASSERT_TRUE(loop.world().loadSceneNow("Next"));
+        }
+        s.beforeFrame(loop.world());
+        loop.step();
+    }
+    EXPECT_EQ(p->seen, (std::vector<std::string>{"10:began@1,1", "11:ended@1,1", "20:began@2,2", "21:ended@2,2"}))
+        << ::testing::PrintToString(p->seen);
+    EXPECT_TRUE(s.finished());
+    EXPECT_FALSE(s.failed());
+    EXPECT_FALSE(loop.world().quitRequested());
+}
+
+TEST(InputScript, AWaitThatRunsOutIsLoggedAndEndsTheRunAsAFailure) {
+    struct Case {
+        const char* script;
+        int lastWaitingFrame;  // of 1/60 s
+        const char* logged;
+    };
+    for (auto c : {Case{"waitfor Nowhere 0.5\ntap 1,1\n", 30, "line 1: object 'Nowhere' not reached within 0.5 s"},
+                   Case{"wait 1\nwaitscene Elsewhere 1\ntap 1,1\n", 61, "line 2: scene 'Elsewhere' not reached within 1 s"},
+                   Case{"waitfor UI Root/No Panel\ntap 1,1\n", 1800, "object 'UI Root/No Panel' not reached within 30 s"}}) {
+        TestLoop loop;
+        auto* p = loop.create("P")->addComponent<Probe>();
+        InputScript s;
+        log::clearCaptured();
+        ASSERT_TRUE(s.parse(c.script));
+        play(loop, s, c.lastWaitingFrame);
+        EXPECT_FALSE(s.failed()) << c.script;
+        play(loop, s, 1);
+        EXPECT_TRUE(s.failed()) << c.script;
+        EXPECT_TRUE(loop.world().quitRequested()) << c.script;
+        EXPECT_TRUE(log::capturedContains(c.logged)) << c.script;
+        play(loop, s, 3);
+        EXPECT_TRUE(p->seen.empty()) << c.script;  // the steps after it never run
+        EXPECT_EQ(log::capturedCount("not reached within"), 1u) << c.script;
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/ContentChecks.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -41,6 +42,23 @@ bool parseCount(const std::string& s, int& out) {
     if (end == s.c_str() || *end != 0 || errno == ERANGE || v < 0 || v > 1000000000) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+// "PATH [SECONDS]": the last word is the limit when it is a number of seconds ("12" or "12s").
+bool splitLimit(const std::string& rest, std::string& subject, double& limit) {
+    subject = rest;
+    limit = InputScript::kDefaultWaitLimit;
+    size_t space = rest.find_last_of(' ');
+    if (space == std::string::npos) return !rest.empty();
+    std::string last = rest.substr(space + 1);
+    if (!last.empty() && last.back() == 's') last.pop_back();
+    char* end = nullptr;
+    double v = std::strtod(last.c_str(), &end);
+    if (last.empty() || *end != 0) return true;  // part of the path
+    if (!std::isfinite(v) || v < 0) return false;
+    limit = v;
+    subject = rest.substr(0, rest.find_last_not_of(' ', space) + 1);
+    return !subject.empty();
 }
 
 std::string trim(const std::string& s) {
@@ -90,6 +108,8 @@ bool InputScript::load(const std::filesystem::path& file) {
 bool InputScript::parse(const std::string& text, const std::string& name) {
     steps_.clear();
     next_ = 0;
+    condition_ = nullptr;
+    failed_ = false;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -122,6 +142,11 @@ bool InputScript::parseLine(const std::string& line, int number, const std::stri
             s.kind = Step::Kind::WaitFrames;
             if (!parseCount(rest, s.frames)) return bad("bad number of frames");
         }
+    } else if (cmd == "waitfor" || cmd == "waitscene") {
+        s.kind = cmd == "waitfor" ? Step::Kind::WaitFor : Step::Kind::WaitScene;
+        if (!splitLimit(rest, s.text, s.seconds))
+            return bad(cmd == "waitfor" ? "waitfor needs an object path and an optional number of seconds"
+                                        : "waitscene needs a scene name and an optional number of seconds");
     } else if (cmd == "tap") {
         if (rest.empty()) return bad("tap needs a point or an object path");
         if (parsePoint(rest, s.a)) {
@@ -190,6 +215,7 @@ void InputScript::beforeFrame(World& w) {
         if (w.clock().unscaledTime() + 1e-9 < waitUntil_) return;
         waitingSeconds_ = false;
     }
+    if (condition_ && !conditionHolds(w)) return;
     while (next_ < steps_.size()) {
         const Step& s = steps_[next_++];
         switch (s.kind) {
@@ -201,6 +227,12 @@ void InputScript::beforeFrame(World& w) {
                 waitingSeconds_ = true;
                 waitUntil_ = w.clock().unscaledTime() + s.seconds;
                 return;
+            case Step::Kind::WaitFor:
+            case Step::Kind::WaitScene:
+                condition_ = &s;
+                conditionLimit_ = w.clock().unscaledTime() + s.seconds;
+                if (!conditionHolds(w)) return;
+                break;
             case Step::Kind::TapPoint: in.tap(s.a); return;
             case Step::Kind::TapObject: {
                 GameObject* g = w.find(s.text);
@@ -239,6 +271,25 @@ void InputScript::beforeFrame(World& w) {
             case Step::Kind::Quit: w.requestQuit(); return;
         }
     }
+}
+
+bool InputScript::conditionHolds(World& w) {
+    const Step& s = *condition_;
+    bool holds = s.kind == Step::Kind::WaitFor ? w.find(s.text) != nullptr
+                                               : w.activeScene() && w.activeScene()->name() == s.text;
+    if (holds) {
+        condition_ = nullptr;
+        return true;
+    }
+    if (failed_) return false;
+    if (w.clock().unscaledTime() + 1e-9 >= conditionLimit_) {
+        ELOG_ERROR("input script line {}: {} '{}' not reached within {} s; the run ends", s.line,
+                   s.kind == Step::Kind::WaitFor ? "object" : "scene", s.text, s.seconds);
+        failed_ = true;
+        next_ = steps_.size();
+        w.requestQuit();
+    }
+    return false;
 }
 
 }  // namespace engine::input

@@ -2,6 +2,7 @@
 // How the shell's start-up reaches the tutorials and the story, which are built on the shell and
 // so cannot be linked by it: their libraries install these functions when they register. Without
 // them each call is logged; the next tutorial then reads "end" (home), and nothing else happens.
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -14,13 +15,22 @@ public:
     using EndTutorial = void (*)();
     // Opens a story scene through the gauge loader.
     using OpenStory = void (*)(const std::string& scene);
+    // Opens a cut-scene that runs `then` when it ends.
+    using OpenCutscene = void (*)(const std::string& scene, std::function<void()> then);
 
     static void installTutorials(NextTutorial next, EndTutorial end);
     static void installStory(OpenStory open);
+    static void installCutscene(OpenCutscene open);
 
     static std::string nextTutorial();
     static void endTutorial();
     static void openStory(const std::string& scene);
+
+    // A developer's cut-scene to play where start-up would load its first scene ("" none).
+    static void setStartCutscene(const std::string& scene);
+    // Where start-up loads its first scene: with a start cut-scene set (once a run) it opens that
+    // cut-scene with `firstScene` as its end and answers true; otherwise false.
+    static bool openStartCutscene(const std::function<void()>& firstScene);
 };
 
 }  // namespace shell

@@ -13,7 +13,12 @@
 //   type TEXT          type TEXT (the rest of the line, UTF-8) into the selected input field
 //   scroll -1          the scroll axis
 //   screenshot [FILE]  a screenshot at the end of this frame (default shots/script-N.png)
+//   waitfor PATH [S]   wait until an active object is at PATH (at most S s, default 30)
+//   waitscene NAME [S] wait until NAME is the active scene (at most S s, default 30)
 //   quit               ends the run
+//
+// Both waits count unscaled time; a wait that runs out is logged, marks the script failed and
+// ends the run.
 #include "engine/Math.h"
 
 #include <filesystem>
@@ -32,7 +37,7 @@ namespace engine::input {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { WaitFrames, WaitSeconds, TapObject, TapPoint, Press, Move, Release, Drag, Key, Type, Scroll, Screenshot, Quit };
+        enum class Kind { WaitFrames, WaitSeconds, WaitFor, WaitScene, TapObject, TapPoint, Press, Move, Release, Drag, Key, Type, Scroll, Screenshot, Quit };
         Kind kind;
         int line = 0;
         int frames = 0;
@@ -47,8 +52,12 @@ public:
     bool parse(const std::string& text, const std::string& name = "<script>");
     const std::vector<Step>& steps() const { return steps_; }
     bool finished() const {
-        return next_ >= steps_.size() && dragLeft_ == 0 && waitFrames_ == 0 && !waitingSeconds_ && keyToRelease_.empty();
+        return next_ >= steps_.size() && dragLeft_ == 0 && waitFrames_ == 0 && !waitingSeconds_ && !condition_ &&
+               keyToRelease_.empty();
     }
+    // A waitfor or waitscene ran out of time (the run should end with a failure).
+    bool failed() const { return failed_; }
+    static constexpr double kDefaultWaitLimit = 30;
 
     // Feeds the steps due before the coming frame into the world's input.
     void beforeFrame(World& w);
@@ -65,11 +74,17 @@ public:
 
 private:
     bool parseLine(const std::string& line, int number, const std::string& name);
+    // True when the waiting step's condition holds (the wait ends); false while it waits or after
+    // it ran out.
+    bool conditionHolds(World& w);
     std::vector<Step> steps_;
     size_t next_ = 0;
     int waitFrames_ = 0;
     bool waitingSeconds_ = false;
     double waitUntil_ = 0;
+    const Step* condition_ = nullptr;  // the waitfor or waitscene step being waited on
+    double conditionLimit_ = 0;
+    bool failed_ = false;
     int dragLeft_ = 0, dragTotal_ = 0;
     Vec2 dragFrom_, dragTo_;
     int shots_ = 0;

@@ -1,0 +1,132 @@
+#pragma once
+// What every story cut-scene's script shares: it reads the scene's dialogue sheet and plays its
+// rows one after another (a per-row step, a speech bubble that types itself out, a tap to go on),
+// clears the full-screen filter at the start and makes it opaque again at the end, offers Skip,
+// and hands over through `RN_Mgr::DirNextScene`. Scene scripts derive from it, set a few flags,
+// place their actors and override the hooks; the routines are started by name, so an override
+// runs wherever the base starts one.
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Transform;
+namespace ui {
+class Label;
+class UICamera;
+}  // namespace ui
+}  // namespace engine
+
+namespace cutscenes {
+
+// The bubble's state: what a tap does.
+enum class E_STORY_STATE : int32_t {
+    QS_NONE = 0,     // taps do nothing (scripts only)
+    QS_TALK = 1,     // the line shows whole: a tap fades it out
+    QS_TALKING = 2,  // the line types: a tap shows it whole
+    QS_EFFECT = 3,   // a fade runs: taps do nothing
+};
+
+class Direction_Base : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<Direction_Base>& t);
+
+    static constexpr float kStartFadeSeconds = 4.5f;
+    static constexpr float kBubbleFadeSeconds = 0.3f;
+    static constexpr double kAfterFadeSeconds = 0.4;
+    static constexpr double kTypeSeconds = 0.02;
+    static constexpr double kEmptyRowSeconds = 1.0;
+    static constexpr float kEndFadeSeconds = 2.5f;
+    static constexpr double kEndWaitSeconds = 2.6;
+    static constexpr size_t kLargeBubbleFrom = 25;
+    static constexpr int kUiCameraDepth = 52;
+
+    engine::Ref<engine::Camera> _cameraDir;
+    engine::Ref<engine::ui::UICamera> _cameraUi;
+    engine::RoutineHandle _corCameraAni;
+    bool _bMoveEndTalk = false;
+    std::string _strSheetName;
+    std::string _strSceneName;
+    bool _bStanding = false;
+    std::vector<engine::Ref<engine::Transform>> _lstCharTra;
+    std::vector<engine::Ref<engine::Transform>> _lstMonTra;
+    int _nTalkTotalCnt = 0;
+    int _nCurTalkIdx = 0;
+    std::string _strTalk;
+    int _nTalkCnt = 0;
+    std::string _strCurTalkText;
+    int _nDelTalkText = 0;
+    E_STORY_STATE _eState = E_STORY_STATE::QS_EFFECT;
+    bool _bEndBegaviour = false;
+    engine::Ref<engine::GameObject> _objParentBubble;
+    engine::Ref<engine::GameObject> _objBubble;
+    engine::Ref<engine::ui::Label> _lbBubbleTalk;
+    float _fRevisionBubbleX = 0;
+    float _fRevisionBubbleY = 30;
+    float _fCharScale = 1;
+
+    // The common set-up, called by a scene script before it places its actors. A scene without
+    // its sheet (or the sheet's name column) hands over at once.
+    void InitBase();
+    // Row 0's step and the filter's fade to clear.
+    void StartDirection();
+    // The current row's speaker, mapped.
+    std::string GetCharIdx() const;
+    // The id under which an actor of the sheet shows: hero ids become the player's own heroes by
+    // class digit, or fixed substitutes.
+    virtual std::string ChangeCharIdx(const std::string& strCharIdx) const;
+    // Drops leading lines of the talk label until it shows the rest whole.
+    void TalkCheck();
+
+    virtual void OnTouch();
+    void OnSkip();
+    // An actor's arrival report.
+    void EndMove();
+
+    // Routines, started by name.
+    virtual engine::Routine CameraAni();
+    virtual engine::Routine BubbleFadeIn();
+    virtual engine::Routine BubbleFadeOut();
+    engine::Routine ViewTalk();
+    engine::Routine EndAni();
+
+    // Hooks.
+    virtual bool DirEndBehaviour();
+    virtual void CharBehaviour() {}
+    virtual void BeforeBubble() {}
+    virtual std::string BubbleChar() { return {}; }
+    virtual void FadeFilter();
+    virtual void EndDirection();
+
+    void onDestroy() override;
+
+protected:
+    // The row's music ("ibgm"), looping; "-1" and "" keep what plays. Every per-row step starts so.
+    void playRowMusic();
+    // A cell of the current row; "" when missing.
+    std::string rowCell(const std::string& column) const;
+    // The column name for the current language.
+    static std::string languageColumn(const char* column);
+    // An object by path under the scene root (this object); none when missing.
+    engine::GameObject* underRoot(const std::string& path) const;
+    bool isLastRow() const { return _nCurTalkIdx + 1 == _nTalkTotalCnt; }
+    // The current row's step (its handle kept in `_corCameraAni`).
+    void startRow();
+    // The next row's step, or the end after the last row.
+    void nextRowOrEnd();
+
+private:
+    bool readRowCount();
+    void makeActorParents();
+    void targetButton(const char* path);
+    void chooseBubble(const std::string& name);
+    void placeBubble();
+    void setTalkText(const std::string& text);
+    void scrollWhenFull(std::u32string& shown, const std::u32string& processed);
+    static size_t firstLineLength(const std::u32string& text, const std::u32string& processed);
+};
+
+}  // namespace cutscenes

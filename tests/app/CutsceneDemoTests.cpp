@@ -1,0 +1,123 @@
+// The developer cut-scene through the binary on a fresh storage: `--cutscene D_88029999` opens it
+// where start-up would load its first scene; a tap script plays its five rows (screenshots of rows
+// 0, 1 and 3 and of the end fade) and its end loads the login scene. A second script presses Skip
+// in row 1, and the scene leaves at once.
+#include "BinaryRun.h"
+#include "engine/Files.h"
+#include "engine/draw/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPlay = R"(# the developer cut-scene, row by row
+waitscene D_88029999
+# row 0: the filter clears over 4.5 s; the short line has typed long before
+wait 300
+screenshot cutscene-row0.png
+wait 20
+tap D_88029999/UI Root/TouchCollider
+# row 1: hero 0 walks over, and the bubble opens on his arrival
+wait 220
+screenshot cutscene-row1.png
+wait 10
+tap D_88029999/UI Root/TouchCollider
+# row 2 has no bubble; row 3 overflows and its first line scrolls away
+wait 320
+screenshot cutscene-row3.png
+wait 10
+tap D_88029999/UI Root/TouchCollider
+# row 4, the last: the filter closes while it types
+wait 70
+screenshot cutscene-end.png
+wait 70
+tap D_88029999/UI Root/TouchCollider
+waitscene LoginScene 3
+wait 10
+quit
+)";
+
+constexpr const char* kSkip = R"(# Skip while hero 0 walks in row 1
+waitscene D_88029999
+wait 300
+tap D_88029999/UI Root/TouchCollider
+wait 40
+tap D_88029999/UI Root/Skip
+waitscene LoginScene 0.2
+quit
+)";
+
+struct CutsceneDemo : ::testing::Test {
+    fs::path storage = fs::temp_directory_path() / ("morvane-cutscene-" + std::to_string(::getpid()));
+    CutsceneDemo() { fs::remove_all(storage); }
+    ~CutsceneDemo() override { fs::remove_all(storage); }
+
+    std::string play(const char* script) {
+        fs::create_directories(storage);
+        EXPECT_TRUE(engine::files::writeAtomic(storage / "cutscene.input", script));
+        std::string out = tests::runMorvane(storage, "--cutscene D_88029999 --input " + (storage / "cutscene.input").string() +
+                                                         " --frames 3000");
+        return out + engine::files::read(storage / "morvane.log").value_or("");
+    }
+    // Where `line` first shows in the log, after `from`; npos when it does not.
+    static size_t after(const std::string& log, const std::string& line, size_t from) {
+        return from == std::string::npos ? from : log.find(line, from);
+    }
+    // Pixels whose green channel is light: the bubble and its text.
+    static int lightPixels(const engine::draw::Canvas& png) {
+        int n = 0;
+        for (uint32_t p : png.pixels())
+            if (((p >> 8) & 0xff) > 150) ++n;
+        return n;
+    }
+    std::optional<engine::draw::Canvas> shot(const char* name) {
+        // A copy beside the build for a look at it.
+        const fs::path kept = fs::path(MORVANE_BINARY_DIR) / "shots";
+        fs::create_directories(kept);
+        std::error_code ec;
+        fs::copy_file(storage / name, kept / name, fs::copy_options::overwrite_existing, ec);
+        return engine::draw::Canvas::loadPng(storage / name);
+    }
+};
+
+}  // namespace
+
+TEST_F(CutsceneDemo, PlaysItsRowsAndHandsOverToTheLoginScene) {
+    const std::string log = play(kPlay);
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    size_t at = after(log, "BlackScreenLoad 168 D_88029999", 0);
+    EXPECT_NE(at, std::string::npos) << log;
+    for (int row = 0; row < 5; ++row) {
+        at = after(log, "cutscene D_88029999 row " + std::to_string(row), at);
+        EXPECT_NE(at, std::string::npos) << "row " << row << "\n" << log;
+    }
+    EXPECT_EQ(log.find("cutscene D_88029999 row 5"), std::string::npos);
+    EXPECT_NE(after(log, "scene 'LoginScene' loaded", at), std::string::npos) << log;
+    EXPECT_EQ(log.find("content error"), std::string::npos) << log;
+
+    auto row0 = shot("cutscene-row0.png");
+    auto row1 = shot("cutscene-row1.png");
+    auto row3 = shot("cutscene-row3.png");
+    auto end = shot("cutscene-end.png");
+    ASSERT_TRUE(row0 && row1 && row3 && end);
+    // Each row's bubble shows; the end fade darkens everything, the last bubble too.
+    for (auto* png : {&*row0, &*row1, &*row3}) EXPECT_GT(lightPixels(*png), 20000);
+    EXPECT_LT(lightPixels(*end), lightPixels(*row1) / 4);
+}
+
+TEST_F(CutsceneDemo, SkipInRowOneLeavesAtOnce) {
+    const std::string log = play(kSkip);
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    const size_t row1 = log.find("cutscene D_88029999 row 1");
+    ASSERT_NE(row1, std::string::npos) << log;
+    EXPECT_EQ(log.find("cutscene D_88029999 row 2"), std::string::npos) << log;
+    EXPECT_NE(after(log, "scene 'LoginScene' loaded", row1), std::string::npos) << log;
+}
