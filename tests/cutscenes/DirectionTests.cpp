@@ -6,6 +6,7 @@
 #include "cutscenes/Direction_Base.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
+#include "support/ObjectPath.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
@@ -157,15 +158,7 @@ struct Cutscene : ::testing::Test {
     }
 
     GameObject* path(GameObject* parent, const std::string& relPath) {
-        size_t at = 0;
-        while (at <= relPath.size()) {
-            size_t slash = std::min(relPath.find('/', at), relPath.size());
-            const std::string name = relPath.substr(at, slash - at);
-            auto* existing = parent->transform()->find(name);
-            parent = existing ? existing->gameObject() : loop.create(name, parent->transform());
-            at = slash + 1;
-        }
-        return parent;
+        return tests::objectPath(loop, parent, relPath);
     }
     GameObject* at(const std::string& p) {
         auto* t = root->transform()->find(p);

@@ -17,6 +17,8 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
+#include "support/ObjectPath.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,15 +83,7 @@ struct LoadingTips : ::testing::Test {
         platform::Platform::install(std::make_unique<platform::Platform>());
     }
     GameObject* path(GameObject* parent, const std::string& relPath) {
-        size_t at = 0;
-        while (at <= relPath.size()) {
-            size_t slash = std::min(relPath.find('/', at), relPath.size());
-            const std::string name = relPath.substr(at, slash - at);
-            auto* existing = parent->transform()->find(name);
-            parent = existing ? existing->gameObject() : loop.create(name, parent->transform());
-            at = slash + 1;
-        }
-        return parent;
+        return tests::objectPath(loop, parent, relPath);
     }
     void sheet(const std::vector<Row>& rows) {
         shell::Sheet s;
