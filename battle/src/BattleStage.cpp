@@ -81,6 +81,8 @@ void BattleStage::describe(engine::TypeInfo<BattleStage>& t) {
     t.method("startSetUp", &BattleStage::startSetUp);
     t.method("SetSMPos", &BattleStage::SetSMPos);
     t.method("stageNextTimeGen", &BattleStage::stageNextTimeGen);
+    t.method("battleStart", &BattleStage::battleStart);
+    t.method("stageEnd", &BattleStage::stageEnd);
     t.routine("StartSetUp", &BattleStage::StartSetUp);
     t.routine("StageTimeGen", &BattleStage::StageTimeGen);
 }
@@ -444,6 +446,16 @@ void BattleStage::setMat(const std::string& name, engine::Renderer* r, const std
     r->setSharedMaterial(it->second);
     tempMatDic.erase(it);
 }
+
+void BattleStage::battleStart() {
+    if (isStart) return;
+    isStart = true;
+    startRoutine("battleStartView");
+    for (auto& entry : OvrinBehaviourScript::OvrinScriptList())
+        if (entry && entry->getClassName() == "CharBattle") entry->gameObject()->sendMessage("passiveEffect");
+}
+
+void BattleStage::stageEnd() { startRoutine("endEvent"); }
 
 }  // namespace battle
 
