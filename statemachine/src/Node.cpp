@@ -5,7 +5,9 @@
 namespace StateMachine {
 
 std::string Node::FullTypeName() const {
-    return type_ ? type_->cppName : engine::detail::demangle(typeid(*this));
+    std::string n = type_ ? type_->cppName : engine::detail::demangle(typeid(*this));
+    for (size_t at; (at = n.find("::")) != std::string::npos;) n.replace(at, 2, ".");
+    return n;
 }
 
 void Node::bindParameters(StateMachine* machine) {

@@ -416,7 +416,7 @@ TEST_F(Runner, GameObjectActionWithoutObjectDisablesItselfWithOneWarning) {
     EXPECT_FALSE(r->currentState->actions[0]->enabled);
     EXPECT_EQ(journalOf("touch:"), "");
     EXPECT_EQ(engine::log::capturedCount(
-                  "[Unit]GameObject paramter in action fsm_test::Touch is null. If you assigned the parameter in the "
+                  "[Unit]GameObject paramter in action fsm_test.Touch is null. If you assigned the parameter in the "
                   "same state, create a new state, transition to it and execute this action. Action disabled!"),
               1u);
 }

@@ -25,7 +25,7 @@ public:
 
     // The node's registered type (its field table); none for a node made without one.
     const NodeType* nodeType() const { return type_; }
-    // The C++ type name, for messages ("StateMachine::SetFloat").
+    // The type name with dots for messages ("StateMachine.Action.SetFloat").
     std::string FullTypeName() const;
 
     // Binds every parameter held in the node's parameter fields to `machine`, resolving the

@@ -1,0 +1,10 @@
+#pragma once
+// The library's own actions and conditions.
+
+namespace StateMachine {
+
+// Registers every node of the library under its full dotted name, the name graph files use and
+// its warnings print ("StateMachine.Condition.IsTag").
+void registerNodeLibrary();
+
+}  // namespace StateMachine

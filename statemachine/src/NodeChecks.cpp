@@ -1,0 +1,52 @@
+#include "statemachine/NodeChecks.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "statemachine/ObjectParameter.h"
+#include "statemachine/StateCondition.h"
+#include "statemachine/StringParameter.h"
+
+namespace StateMachine {
+
+std::optional<std::string> textOf(const StringParameter* p) {
+    if (!p) return std::nullopt;
+    return p->Value();
+}
+
+engine::GameObject* sceneObjectOf(engine::Object* o) {
+    if (!o || o->isDestroyed()) return nullptr;
+    if (auto* g = dynamic_cast<engine::GameObject*>(o)) return g;
+    if (auto* c = dynamic_cast<engine::Component*>(o)) return c->gameObject();
+    return nullptr;
+}
+
+engine::GameObject* sceneObjectOf(const ObjectParameter* p) {
+    return p ? sceneObjectOf(p->Value().get()) : nullptr;
+}
+
+engine::GameObject* requireObject(StateCondition& c, const ObjectParameter* field, const char* fieldName) {
+    if (engine::GameObject* g = sceneObjectOf(field)) return g;
+    c.enabled = false;
+    const std::string& named = field && !field->Name().empty() ? field->Name() : std::string(fieldName);
+    ELOG_WARN("GameObject paramter {} in condition {} is null. Condition disabled!", named, c.FullTypeName());
+    return nullptr;
+}
+
+void disableForNullObject(Node& n) {
+    n.enabled = false;
+    ELOG_WARN("GameObject paramter in action {} is null. If you assigned the parameter in the same state, create a new "
+              "state, transition to it and execute this action. Action disabled!",
+              n.FullTypeName());
+}
+
+void disableForMissingAgent(Node& n, const char* tail) {
+    n.enabled = false;
+    ELOG_WARN("Missing Component! {} requires the NavMeshAgent component on the GameObject.{}", n.FullTypeName(), tail);
+}
+
+engine::NavMeshAgent* agentOf(engine::GameObject* g) {
+    return g ? g->getComponent<engine::NavMeshAgent>() : nullptr;
+}
+
+}  // namespace StateMachine

@@ -1,0 +1,60 @@
+#include "statemachine/NodeLibrary.h"
+
+#include "statemachine/NodeType.h"
+#include "statemachine/action/LookAt.h"
+#include "statemachine/action/Seek.h"
+#include "statemachine/action/SendMessage.h"
+#include "statemachine/action/SetBool.h"
+#include "statemachine/action/SetFloat.h"
+#include "statemachine/action/SetObject.h"
+#include "statemachine/action/navmeshagent/SetDestination.h"
+#include "statemachine/action/navmeshagent/Stop.h"
+#include "statemachine/condition/CompareBool.h"
+#include "statemachine/condition/CompareFloat.h"
+#include "statemachine/condition/CompareInt.h"
+#include "statemachine/condition/CompareObject.h"
+#include "statemachine/condition/ContainsString.h"
+#include "statemachine/condition/Distance.h"
+#include "statemachine/condition/ExitTime.h"
+#include "statemachine/condition/GetBool.h"
+#include "statemachine/condition/GetFloat.h"
+#include "statemachine/condition/GetInt.h"
+#include "statemachine/condition/IsFinished.h"
+#include "statemachine/condition/IsNull.h"
+#include "statemachine/condition/IsStringEndWith.h"
+#include "statemachine/condition/IsStringEqual.h"
+#include "statemachine/condition/IsStringNullOrEmpty.h"
+#include "statemachine/condition/IsStringStartWith.h"
+#include "statemachine/condition/IsTag.h"
+
+namespace StateMachine {
+
+void registerNodeLibrary() {
+    registerNode<Condition::CompareBool>("StateMachine.Condition.CompareBool");
+    registerNode<Condition::GetBool>("StateMachine.Condition.GetBool");
+    registerNode<Condition::CompareInt>("StateMachine.Condition.CompareInt");
+    registerNode<Condition::GetInt>("StateMachine.Condition.GetInt");
+    registerNode<Condition::CompareFloat>("StateMachine.Condition.CompareFloat");
+    registerNode<Condition::GetFloat>("StateMachine.Condition.GetFloat");
+    registerNode<Condition::CompareObject>("StateMachine.Condition.CompareObject");
+    registerNode<Condition::IsNull>("StateMachine.Condition.IsNull");
+    registerNode<Condition::IsStringEqual>("StateMachine.Condition.IsStringEqual");
+    registerNode<Condition::IsStringStartWith>("StateMachine.Condition.IsStringStartWith");
+    registerNode<Condition::IsStringEndWith>("StateMachine.Condition.IsStringEndWith");
+    registerNode<Condition::IsStringNullOrEmpty>("StateMachine.Condition.IsStringNullOrEmpty");
+    registerNode<Condition::ContainsString>("StateMachine.Condition.ContainsString");
+    registerNode<Condition::IsFinished>("StateMachine.Condition.IsFinished");
+    registerNode<Condition::Distance>("StateMachine.Condition.Distance");
+    registerNode<Condition::IsTag>("StateMachine.Condition.IsTag");
+    registerNode<Condition::ExitTime>("StateMachine.Condition.ExitTime");
+    registerNode<Action::Seek>("StateMachine.Action.Seek");
+    registerNode<Action::LookAt>("StateMachine.Action.LookAt");
+    registerNode<Action::SendMessage>("StateMachine.Action.SendMessage");
+    registerNode<Action::SetBool>("StateMachine.Action.SetBool");
+    registerNode<Action::SetFloat>("StateMachine.Action.SetFloat");
+    registerNode<Action::SetObject>("StateMachine.Action.SetObject");
+    registerNode<Action::UNavMeshAgent::SetDestination>("StateMachine.Action.UNavMeshAgent.SetDestination");
+    registerNode<Action::UNavMeshAgent::Stop>("StateMachine.Action.UNavMeshAgent.Stop");
+}
+
+}  // namespace StateMachine
