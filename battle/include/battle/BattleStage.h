@@ -85,6 +85,7 @@ public:
 
 private:
     engine::Routine StartSetUp();
+    engine::Routine battleStartView();
     engine::Routine StageTimeGen();
     struct HeroPlacement {
         int cell = 0;
