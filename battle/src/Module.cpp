@@ -5,6 +5,7 @@
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
 #include "battle/CharBattle.h"
+#include "battle/FindClosestOvrin.h"
 #include "battle/Option.h"
 #include "battle/RangeObjectDespawn.h"
 #include "battle/headless/HeadlessGauge.h"
@@ -14,6 +15,7 @@
 #include "models/Module.h"
 #include "shell/Module.h"
 #include "statemachine/Module.h"
+#include "statemachine/NodeType.h"
 #include "tutorials/Module.h"
 
 namespace battle {
@@ -28,6 +30,7 @@ void registerTypes() {
     engine::registerComponent<battle::BuffManager>("BuffManager");
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
     engine::registerComponent<battle::CharBattle>("CharBattle");
+    StateMachine::registerNode<StateMachine::Action::FindClosestOvrin>("StateMachine.Action.FindClosestOvrin");
     engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
     engine::registerComponent<battle::Option>("Option");
     engine::registerComponent<battle::headless::HeadlessHudLink>("HeadlessHudLink");

@@ -1,6 +1,9 @@
 #include "statemachine/NodeLibrary.h"
 
 #include "statemachine/NodeType.h"
+#include "statemachine/action/FindAngleClosest.h"
+#include "statemachine/action/FindClosestPath.h"
+#include "statemachine/action/FindClosestRandom.h"
 #include "statemachine/action/LookAt.h"
 #include "statemachine/action/Seek.h"
 #include "statemachine/action/SendMessage.h"
@@ -47,6 +50,9 @@ void registerNodeLibrary() {
     registerNode<Condition::Distance>("StateMachine.Condition.Distance");
     registerNode<Condition::IsTag>("StateMachine.Condition.IsTag");
     registerNode<Condition::ExitTime>("StateMachine.Condition.ExitTime");
+    registerNode<Action::FindClosestRandom>("StateMachine.Action.FindClosestRandom");
+    registerNode<Action::FindAngleClosest>("StateMachine.Action.FindAngleClosest");
+    registerNode<Action::FindClosestPath>("StateMachine.Action.FindClosestPath");
     registerNode<Action::Seek>("StateMachine.Action.Seek");
     registerNode<Action::LookAt>("StateMachine.Action.LookAt");
     registerNode<Action::SendMessage>("StateMachine.Action.SendMessage");
