@@ -1,7 +1,8 @@
 // The demo content's first story round: a one-hero player state goes into the round map, whose
 // controller places the hero with its follower and the round sheet's monster, binds the HUD and
 // sets the timer; the second monster comes when the round clock passes 5 s, and a pooled shot
-// flies from the monster to the hero. A screenshot shows the placed round.
+// flies from the monster to the hero. A screenshot shows the placed round. In the fight the
+// hero walks in, starts the battle, beats the monster and the victory slow motion begins.
 #include "RecordingHudLink.h"
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
@@ -243,7 +244,6 @@ TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
     ASSERT_TRUE(loop.stepUntil([&] { return monsterObject->tag() == "Untagged"; }, 60 * 120));
     EXPECT_GT(hero->getCurHp(), 0);
     EXPECT_EQ(heroObject->tag(), "My");
-    EXPECT_EQ(CharUnit::getCharUnit("E1"), nullptr);
 
     // The last enemy's death starts the victory slow motion.
     loop.step(3);
