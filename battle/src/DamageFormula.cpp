@@ -1,5 +1,7 @@
 #include "battle/DamageFormula.h"
 
+#include "battle/SkillDamage.h"
+
 #include <algorithm>
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // variance, labels), heals, the attack hit's on-hit effects and splash, death and the round-end
 // rules. Units are made by hand with a library model, a graph and the shared label pool.
 #include "battle/AttackEffect.h"
+#include "battle/BattleUnitPoolManager.h"
 #include "battle/BattleStage.h"
 #include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
@@ -11,6 +12,8 @@
 #include "battle/LabelMessage.h"
 #include "battle/OvrinBehaviourScript.h"
 #include "bremto/OvrinChar.h"
+#include "bremto/QDManager.h"
+#include "bremto/WeaponSupport.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -64,9 +67,34 @@ void LabelProbe::describe(engine::TypeInfo<LabelProbe>& t) {
     t.method("labelSetMessage", &LabelProbe::labelSetMessage);
 }
 
+// A shot's target without a battle unit: writes down which message reached it.
+class ShotProbe : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<ShotProbe>& t);
+    void note(const std::string& m, int d) { seen.push_back(m + " " + std::to_string(d)); }
+    void getDamage(int d) { note("getDamage", d); }
+    void getDamageCri(int d) { note("getDamageCri", d); }
+    void getMagicAttDamage(int d) { note("getMagicAttDamage", d); }
+    void getDefAttDamage(int d) { note("getDefAttDamage", d); }
+    void getDiaDamage(int d) { note("getDiaDamage", d); }
+    void getDiaDamageCri(int d) { note("getDiaDamageCri", d); }
+    std::vector<std::string> seen;
+};
+
+void ShotProbe::describe(engine::TypeInfo<ShotProbe>& t) {
+    t.base<engine::Behaviour>();
+    t.method("getDamage", &ShotProbe::getDamage);
+    t.method("getDamageCri", &ShotProbe::getDamageCri);
+    t.method("getMagicAttDamage", &ShotProbe::getMagicAttDamage);
+    t.method("getDefAttDamage", &ShotProbe::getDefAttDamage);
+    t.method("getDiaDamage", &ShotProbe::getDiaDamage);
+    t.method("getDiaDamageCri", &ShotProbe::getDiaDamageCri);
+}
+
 }  // namespace tests
 
 ENGINE_COMPONENT_NAMED(tests::LabelProbe, "LabelProbe")
+ENGINE_COMPONENT_NAMED(tests::ShotProbe, "ShotProbe")
 
 namespace tests {
 
@@ -265,6 +293,45 @@ TEST_F(DamageTest, TheSplashHitsAtMostTwoMoreEnemiesInRangeNeverTheTarget) {
     EXPECT_EQ(splashed, 2);
     EXPECT_EQ(lost(far), 0);
     EXPECT_EQ(lost(friendNear), 0);
+}
+
+TEST_F(DamageTest, ARangedShotCarriesTheMessageOfItsState) {
+    loop.writeContent("Resources/QD/Prefab/30000001.prefab", R"({"name": "30000001", "components": [{"type": "RangeObjectDespawn"}]})");
+    loop.create("AssetHub")->addComponent<models::bremto::QDManager>();
+    loop.create("BattleUnitPool")->addComponent<battle::BattleUnitPoolManager>();
+    loop.step();
+    struct Case {
+        std::string name;
+        bool defAtt;
+        float pdie, cri;
+        CharBattle::CharActionType kind;
+        std::string expected;
+    };
+    using K = CharBattle::CharActionType;
+    const std::vector<Case> cases{
+        {"defence ignored", true, 1, 0, K::Attack, "getDefAttDamage 100"},
+        {"instant kill", false, 1, 1, K::Attack, "getDiaDamageCri 100"},
+        {"magic", false, 0, 0, K::MagicAttack, "getMagicAttDamage 100"},
+        {"critical", false, 0, 1, K::Attack, "getDamageCri 100"},
+        {"plain", false, 0, 0, K::Attack, "getDamage 100"},
+    };
+    CharBattle* archer = unit("Archer", "Enumy");
+    archer->gameObject()->addComponent<models::bremto::WeaponSupport>()->setObjectName("30000001");
+    engine::GameObject* target = loop.create("Target");
+    target->transform()->setPosition({1.2f, 0, 0});
+    auto* probe = target->addComponent<ShotProbe>();
+    archer->setParameter("Target", engine::Value(static_cast<engine::Object*>(target)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe->seen.clear();
+        archer->stats.isDefAttState = c.defAtt;
+        archer->stats.pdieAtt = c.pdie;
+        archer->stats.endCri = c.cri;
+        archer->actionType = c.kind;
+        archer->sendDamage();
+        loop.step(90);  // the flight, the impact and the shot back in the pool
+        EXPECT_EQ(probe->seen, (std::vector<std::string>{c.expected}));
+    }
 }
 
 TEST_F(DamageTest, CastleAttackDoublesOnlyOnCastleWeaponsAndACastIsOnlyLogged) {

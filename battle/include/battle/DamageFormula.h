@@ -8,9 +8,9 @@
 // what magic defence leaves of the rate part. The intake varies every ordinary amount by
 // ×[0.9, 1.1] and takes at least 1 HP; instant kills (99,999,999) and negative amounts, read as
 // unsigned 32-bit numbers above 99,999,998, pass unchanged.
-#include "battle/SkillDamage.h"
-
 namespace battle {
+
+struct SkillDamage;
 
 class DamageFormula {
 public:
