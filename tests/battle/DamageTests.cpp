@@ -14,6 +14,7 @@
 #include "bremto/OvrinChar.h"
 #include "bremto/QDManager.h"
 #include "bremto/WeaponSupport.h"
+#include "models/MorvaneCharacters.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -332,6 +334,65 @@ TEST_F(DamageTest, ARangedShotCarriesTheMessageOfItsState) {
         loop.step(90);  // the flight, the impact and the shot back in the pool
         EXPECT_EQ(probe->seen, (std::vector<std::string>{c.expected}));
     }
+}
+
+TEST_F(DamageTest, AHitRecordsAnOwnHerosHpAndPoolsItsEffectFor4Seconds) {
+    battle::BattleStage::HeroHpSet().clear();
+    engine::GameObject* g = loop.create("13021005");
+    g->addComponent<models::MorvaneCharacters>()->charType = models::bremto::OvrinChar::Type::Character;
+    g->addComponent<sm::StateMachineBehaviour>()->SetStateMachine(graph);
+    auto* hero = g->addComponent<CharBattle>();
+    g->setTag("My");
+    loop.step();
+    hero->setParameters({"hp", "500", "def", "0"});
+    hero->getDefAttDamage(100);
+    ASSERT_EQ(battle::BattleStage::HeroHpSet().count(2), 1u);
+    EXPECT_EQ(battle::BattleStage::HeroHpSet()[2], hero->getCurHp());
+    auto* pool = engine::pool::Pool::shared(loop.world());
+    auto effects = [&] {
+        int n = 0;
+        for (auto* t : pool->spawned()) n += t->gameObject()->name() == "Damage01";
+        return n;
+    };
+    EXPECT_EQ(effects(), 1);
+    loop.step(60 * 4 - 5);
+    EXPECT_EQ(effects(), 1);
+    loop.step(10);
+    EXPECT_EQ(effects(), 0);
+}
+
+TEST_F(DamageTest, AnEnemyMonsterTauntsOnAboutOneHitInSeventeen) {
+    CharBattle* mob = unit("Mob", "Enumy");
+    mob->monText = {"t0", "t1", "t2", "t3", "t4", "t5"};
+    for (int i = 0; i < 1000; ++i) mob->sendDamage();
+    const auto taunts = std::count_if(LabelProbe::seen().begin(), LabelProbe::seen().end(),
+                                      [](const std::string& s) { return s.rfind("text t", 0) == 0; });
+    EXPECT_NEAR(static_cast<double>(taunts), 60.0, 25.0);
+    // An own monster model does not taunt.
+    LabelProbe::seen().clear();
+    CharBattle* own = unit("Pet", "My");
+    own->monText = mob->monText;
+    for (int i = 0; i < 300; ++i) own->sendDamage();
+    EXPECT_TRUE(LabelProbe::seen().empty());
+}
+
+TEST_F(DamageTest, AHealingCastleWeaponHealsItsOwnSideInRangeButNotTowers) {
+    CharBattle* tower = unit("castleweapon1", "Enumy");
+    tower->isCastleWeapon = true;
+    tower->actionType = CharBattle::CharActionType::heal;
+    tower->attRange = 3;
+    CharBattle* near = unit("Near", "Enumy", {2, 0, 0});
+    CharBattle* far = unit("Far", "Enumy", {5, 0, 0});
+    CharBattle* otherTower = unit("castleweapon2", "Enumy", {1, 0, 0});
+    otherTower->isCastleWeapon = true;
+    CharBattle* foe = unit("Foe", "My", {1, 0, 0});
+    for (CharBattle* u : {near, far, otherTower, foe}) u->stats.curHp = 500;
+    tower->stats.endAtt = 120;
+    tower->sendDamage();
+    EXPECT_EQ(near->getCurHp(), 620);
+    EXPECT_EQ(far->getCurHp(), 500);
+    EXPECT_EQ(otherTower->getCurHp(), 500);
+    EXPECT_EQ(foe->getCurHp(), 500);
 }
 
 TEST_F(DamageTest, CastleAttackDoublesOnlyOnCastleWeaponsAndACastIsOnlyLogged) {
