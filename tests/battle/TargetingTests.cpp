@@ -102,6 +102,13 @@ TEST_F(Targeting, AnEmptyTagDisablesTheSearch) {
     }));
 }
 
+TEST_F(Targeting, GraphFilesFindTheSearchUnderItsDottedName) {
+    const StateMachine::NodeType* t = StateMachine::NodeRegistry::instance().find("StateMachine.Action.FindClosestOvrin");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t, &engine::typeOf<StateMachine::Action::FindClosestOvrin>());
+    EXPECT_TRUE(t->isAction);
+}
+
 }  // namespace
 
 }  // namespace tests
