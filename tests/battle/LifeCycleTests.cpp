@@ -118,7 +118,10 @@ TEST_F(LifeCycleTest, EnablingResetsTheGraphAndMendsACastCutShortUnlessStunned) 
     r->isPaused = true;  // a cast pauses the graph
     u->gameObject()->setActive(false);
     EXPECT_FALSE(u->isSkillUesing);
+    auto* anim = u->gameObject()->getComponent<engine::Animation>();
+    anim->stop();
     u->gameObject()->setActive(true);
+    EXPECT_TRUE(anim->isPlaying("02"));  // Move01 on every enabling but the first
     EXPECT_FALSE(r->isPaused);
     EXPECT_EQ(r->currentState->name, "Idle");
     EXPECT_FALSE(*r->executingStateMachine->GetPrameter("isBattle")->Boxed().get<bool>());
