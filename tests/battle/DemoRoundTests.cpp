@@ -252,6 +252,8 @@ TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
     const double later = loop.world().clock().timeScale();
     EXPECT_GT(later, 0.05);
     EXPECT_LT(later, 2.0);
+    // Its target untagged, the hero's graph searches again and finds no enemy.
+    EXPECT_EQ(param(heroObject, "Target").object<engine::GameObject>(), nullptr);
     engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-battle.png");
     loop.step();
     EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-battle.png"));
