@@ -24,6 +24,7 @@
 #include "shell/CellNumber.h"
 #include "shell/Char.h"
 #include "shell/DelegateWizard.h"
+#include "shell/CharSoundType.h"
 #include "shell/Item.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
@@ -81,6 +82,9 @@ void BattleStage::describe(engine::TypeInfo<BattleStage>& t) {
     t.method("startSetUp", &BattleStage::startSetUp);
     t.method("SetSMPos", &BattleStage::SetSMPos);
     t.method("stageNextTimeGen", &BattleStage::stageNextTimeGen);
+    t.method("battleStart", &BattleStage::battleStart);
+    t.method("stageEnd", &BattleStage::stageEnd);
+    t.routine("battleStartView", &BattleStage::battleStartView);
     t.routine("StartSetUp", &BattleStage::StartSetUp);
     t.routine("StageTimeGen", &BattleStage::StageTimeGen);
 }
@@ -443,6 +447,38 @@ void BattleStage::setMat(const std::string& name, engine::Renderer* r, const std
     if (it == tempMatDic.end()) return;
     r->setSharedMaterial(it->second);
     tempMatDic.erase(it);
+}
+
+void BattleStage::battleStart() {
+    if (isStart) return;
+    isStart = true;
+    startRoutine("battleStartView");
+    for (auto& entry : OvrinBehaviourScript::OvrinScriptList())
+        if (entry && entry->getClassName() == "CharBattle") entry->gameObject()->sendMessage("passiveEffect");
+}
+
+void BattleStage::stageEnd() { startRoutine("endEvent"); }
+
+// The start banner: shown after 1 s with the start effect and a hero's voice, hidden 1.3 s later,
+// when every unit on the field switches its battle on and the HUD's timer runs.
+engine::Routine BattleStage::battleStartView() {
+    engine::GameObject* root = engine::GameObject::find("GameScene");
+    engine::Transform* banner = root ? root->transform()->find("UI Root/UI Camera/Start") : nullptr;
+    co_await engine::wait::seconds(1.0);
+    if (banner) banner->gameObject()->setActive(true);
+    if (auto* sound = shell::SoundManager::my.get()) {
+        sound->effectSoundPlay("battlestart");
+        sound->effectSoundPlay(tutorials::BattleTutorialControll::isBattleTutorial
+                                   ? sound->charEffectSound(1, shell::CharSoundType::battlestart)
+                                   : sound->curSetBPCharEffectSound(shell::CharSoundType::battlestart));
+    }
+    co_await engine::wait::seconds(1.3);
+    if (banner) banner->gameObject()->setActive(false);
+    for (auto& entry : OvrinBehaviourScript::OvrinScriptList())
+        if (entry && entry->gameObject()->activeInHierarchy())
+            entry->gameObject()->sendMessage("setBattleStartParameter", engine::Value(true));
+    if (auto* hud = BattleHudLink::current()) hud->setTimeState(TimerState::run);
+    isBattleStart = true;
 }
 
 }  // namespace battle

@@ -1,25 +1,38 @@
 #include "battle/CharBattle.h"
 
+#include "battle/AttackHit.h"
 #include "battle/BattleHudLink.h"
+#include "battle/BattleUnitPoolManager.h"
+#include "battle/DamageFormula.h"
+#include "battle/DamageMessage.h"
 #include "battle/BattleStage.h"
 #include "battle/CharUnit.h"
 #include "battle/SheetRow.h"
 #include "bremto/OvrinChar.h"
+#include "bremto/QDManager.h"
 #include "bremto/WeaponSupport.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/pool/Pool.h"
+#include "engine/tween/Tween.h"
 #include "models/MorvaneCharacters.h"
 #include "shell/CellNumber.h"
 #include "shell/Char.h"
+#include "shell/LanguageMgr.h"
+#include "shell/SoundManager.h"
 #include "shell/StatMap.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "tutorials/BattleTutorialControll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +112,36 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.method("barSpriteCharSet", &CharBattle::barSpriteCharSet);
     t.routine("setBarSprite", &CharBattle::setBarSprite);
     t.routine("setCharBarSprite", &CharBattle::setCharBarSprite);
+    t.field("isSkillUesing", &CharBattle::isSkillUesing);
+    t.field("isHpSetEnd", &CharBattle::isHpSetEnd);
+    t.method("sendDamage", &CharBattle::sendDamage);
+    t.method("getDamage", &CharBattle::getDamage);
+    t.method("getDamageCri", &CharBattle::getDamageCri);
+    t.method("getMagicAttDamage", &CharBattle::getMagicAttDamage);
+    t.method("getMagicAttDamageCri", &CharBattle::getMagicAttDamageCri);
+    t.method("getDefAttDamage", &CharBattle::getDefAttDamage);
+    t.method("getDefAttDamageCri", &CharBattle::getDefAttDamageCri);
+    t.method("getDiaDamage", &CharBattle::getDiaDamage);
+    t.method("getDiaDamageCri", &CharBattle::getDiaDamageCri);
+    t.method("skillGetDamage", &CharBattle::skillGetDamage);
+    t.method("skillGetDamageCri", &CharBattle::skillGetDamageCri);
+    t.method("getEffectDamage", &CharBattle::getEffectDamage);
+    t.method("sendHeal", &CharBattle::sendHeal);
+    t.method("getEffectHeal", &CharBattle::getEffectHeal);
+    t.method("hpSetEnd", &CharBattle::hpSetEnd);
+    t.method("timeSet", &CharBattle::timeSet);
+    t.method("disable", &CharBattle::disable);
+    t.method("GOdespawn", &CharBattle::GOdespawn);
+    t.method("endDestoryEnumy", &CharBattle::endDestoryEnumy);
+    t.method("AIReset", &CharBattle::AIReset);
+    t.method("setSMPosTarget", &CharBattle::setSMPosTarget);
+    t.method("setStoppingDistance1", &CharBattle::setStoppingDistance1);
+    t.method("aniPlayIdel", &CharBattle::aniPlayIdel);
+    t.method("aniAttack", &CharBattle::aniAttack);
+    t.method("castleWeaponAttack", &CharBattle::castleWeaponAttack);
+    t.method("MoveAniPlay", &CharBattle::MoveAniPlay);
+    t.method("init", &CharBattle::init);
+    t.routine("smMove", &CharBattle::smMove);
 }
 
 models::MorvaneCharacters* CharBattle::OvrinChar_pc() const {
@@ -502,14 +545,6 @@ engine::Routine CharBattle::setCharBarSprite(bool enemy) {
     if (hpBarGo) hpBarGo->sendMessage("setCharSprite", engine::Value(enemy), true);
 }
 
-void CharBattle::onEnable() { takeGauge(); }
-
-void CharBattle::onDisable() {
-    isBattleStart = false;
-    if (!hpBarGo) return;
-    if (auto* pool = engine::pool::Pool::shared(gameObject()->world())) pool->despawn(hpBarGo->transform());
-    hpBarGo.reset();
-}
 
 // The unit's HP gauge: "petHpGage" for a library model, "unitHpGage" for a hero's game model
 // (the second wins when both are there), under "UI Root/BattleUIParent" of "GameScene".
@@ -537,17 +572,399 @@ const shell::Char* CharBattle::CharInfo() const {
     return &info->charList[static_cast<size_t>(charInfoIndex)];
 }
 
-// The death of a hero that starts the round without HP comes with the damage rules; until then
-// the unit only marks its HP set-up as running and done.
+// A hero that starts a later round without HP dies by a hit of 1, which does not end the round.
 void CharBattle::hpSet() {
+    iconHp = stats.hp > 0 ? static_cast<float>(stats.curHp) / static_cast<float>(stats.hp) : 0.0f;
     isHpSetEnd = false;
-    if (stats.curHp <= 0) ELOG_DEBUG("{} starts the round without HP", gameObject()->name());
+    if (stats.curHp <= 0) getDamage(1);
     isHpSetEnd = true;
 }
 
-void CharBattle::buffDamage(int amount) { stats.curHp = std::max(0, stats.curHp - amount); }
+void CharBattle::hpSetEnd() {
+    iconHp = stats.hp > 0 ? static_cast<float>(stats.curHp) / static_cast<float>(stats.hp) : 0.0f;
+}
 
-void CharBattle::buffHeal(int amount) { stats.curHp = std::min(stats.hp, stats.curHp + amount); }
+void CharBattle::buffDamage(int amount) { intake(amount, false); }
+
+void CharBattle::buffHeal(int amount) { sendHeal(amount); }
+
+// ---- dealing and taking damage ---------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kHitEffect = "Damage01";
+constexpr double kHitEffectSeconds = 4.0;
+constexpr const char* kDeadTag = "Untagged";
+
+float draw() { return engine::Random::stream("battle").value(); }
+
+float share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
+
+void delayedSound(const std::string& name) {
+    if (auto* sound = shell::SoundManager::my.get()) sound->effectSoundDelayPlay(name);
+}
+
+}  // namespace
+
+void CharBattle::sendDamage() { AttackHit(*this).run(); }
+
+void CharBattle::getDamage(int d) { intake(DamageFormula::mitigated(d, stats.endDef, draw()), false); }
+void CharBattle::getDamageCri(int d) {
+    intake(DamageFormula::critical(DamageFormula::mitigated(d, stats.endDef, draw())), false);
+}
+void CharBattle::getMagicAttDamage(int d) { intake(DamageFormula::mitigated(d, stats.endMdef, draw()), false); }
+void CharBattle::getMagicAttDamageCri(int d) {
+    intake(DamageFormula::critical(DamageFormula::mitigated(d, stats.endMdef, draw())), false);
+}
+void CharBattle::getDefAttDamage(int d) { intake(d, false); }
+void CharBattle::getDefAttDamageCri(int d) { intake(DamageFormula::critical(d), false); }
+void CharBattle::getDiaDamage(int) { intake(DamageFormula::kInstantKill, false); }
+void CharBattle::getDiaDamageCri(int) { intake(DamageFormula::kInstantKill, false); }
+void CharBattle::skillGetDamage(SkillDamage hit) { intake(DamageFormula::skill(hit, stats.endMdef), false); }
+void CharBattle::skillGetDamageCri(SkillDamage hit) { intake(DamageFormula::skillCritical(hit, stats.endMdef), true); }
+void CharBattle::getEffectDamage(float p) { intake(static_cast<int>(static_cast<float>(stats.hp) * p), false); }
+
+// Heals are never blocked: not by a cast, a dodge or death.
+void CharBattle::sendHeal(int amount) {
+    healLabelView(amount);
+    stats.curHp = std::min(stats.hp, stats.curHp + amount);
+    iconHp = share(stats.curHp, stats.hp);
+}
+
+void CharBattle::getEffectHeal(float p) { sendHeal(static_cast<int>(static_cast<float>(stats.hp) * p)); }
+
+bool CharBattle::isDead() const { return gameObject()->tag() == kDeadTag; }
+
+void CharBattle::intake(int amount, bool critical) {
+    if (amount >= 1 && stats.endDodge > draw()) {
+        textLabelView("Miss!");
+        return;
+    }
+    if (isSkillUesing) return;
+    const float r = draw();
+    if (mondefSoundName != "non") delayedSound(mondefSoundName);
+    if (r > 0.85f) delayedSound("kiru1");
+    else if (r > 0.7f) delayedSound("kiru2");
+    else if (r > 0.55f) delayedSound("kiru3");
+    const float v = DamageFormula::variance(draw());
+    amount = DamageFormula::varied(amount, v);
+    stats.curHp -= amount;
+    auto* pc = OvrinChar_pc();
+    const std::string& name = gameObject()->name();
+    if (pc && !pc->isEnumy && pc->charType == models::bremto::OvrinChar::Type::Character && name.size() >= 4)
+        BattleStage::HeroHpSet()[name[3] - '0'] = stats.curHp;
+    if (auto* pool = engine::pool::Pool::shared(world()))
+        if (engine::Transform* effect = pool->spawn(kHitEffect, transform()->position())) pool->despawn(effect, kHitEffectSeconds);
+    const float factor = critical ? v * 2.0f : v;
+    if (stats.curHp > 0 || isDead()) {
+        if (isDead()) return;
+        damageLabelView(amount, factor);
+        iconHp = share(stats.curHp, stats.hp);
+        if (hpBarGo) {
+            hpBarGo->sendMessage("setHpActive", engine::Value(true), true);
+            hpBarGo->sendMessage("gageView", engine::Value(iconHp), true);
+        }
+        return;
+    }
+    die(amount, factor);
+}
+
+void CharBattle::die(int amount, float factor) {
+    if (isCastleWeapon)
+        if (auto* sound = shell::SoundManager::my.get()) sound->effectSoundPlay("destruction");
+    if (buffEffectDic) buffEffectDic->clear();
+    if (buffKeyList) buffKeyList->clear();
+    buffEffectUpdate(nullptr);
+    hideBuffObjects();
+    if (engine::GameObject* root = engine::GameObject::find("GameScene"))
+        if (engine::Transform* icons = root->transform()->find("UI Root/BattleUI/SkillInfoIcon1300"))
+            icons->gameObject()->broadcastMessage("skillCharDeath", engine::Value(static_cast<engine::Object*>(this)));
+    if (hpBarGo) {
+        hpBarGo->sendMessage("setHpActive", engine::Value(true), true);
+        hpBarGo->sendMessage("gageView", engine::Value(0.0f), true);
+    }
+    iconHp = 0;
+    gameObject()->setTag(kDeadTag);
+    AIReset();
+    playDeathClip();
+    if (auto* nma = agent()) nma->setEnabled(false);
+    if (gameObject()->name().find("castleweapon") != std::string::npos) gameObject()->sendMessage("offView", {}, true);
+    if (models::bremto::OvrinChar* m = model(); m && !charUnitKey.empty())
+        if (auto group = CharUnit::getCharUnit(charUnitKey))
+            group->removeChar(m->charType == models::bremto::OvrinChar::Type::Monster, this);
+    if (!DamageFormula::passesUnvaried(amount)) damageLabelView(amount, factor);
+    else textLabelView(shell::LanguageMgr::Instance().getInCodeLanguageString("즉사"));
+    endRoundOnDeath();
+}
+
+// The round-end rules of a death: the last enemy brings the next wave forward or starts the
+// victory slow motion; otherwise the HUD icon refreshes. The body leaves 4 s later.
+void CharBattle::endRoundOnDeath() {
+    if (battleUnitChack() && isHpSetEnd) {
+        BattleStage* stage = BattleStage::battleStage.get();
+        if (stage && !stage->charUnitTimeGenDataList.empty()) {
+            for (const auto& wave : stage->charUnitTimeGenDataList)
+                if (wave.MonGenTime() == 0) return;
+            stage->stageNextTimeGen();
+        } else {
+            playVictorySlowMotion();
+            return;
+        }
+    } else {
+        invoke("hpSetEnd", 0.1);
+    }
+    invoke("GOdespawn", 4.0);
+}
+
+// From 0.05 to 2 in 1.3 s of game time, each step setting the time scale; then the coins.
+void CharBattle::playVictorySlowMotion() {
+    engine::tween::Args a;
+    a.fromFloat = 0.05f;
+    a.toFloat = 2.0f;
+    a.time = 1.3;
+    a.ease = engine::tween::Ease::Linear;
+    a.onUpdate.method = "timeSet";
+    a.onComplete.method = "coinView";
+    engine::tween::valueTo(gameObject(), engine::tween::Kind::ValueFloat, std::move(a));
+}
+
+void CharBattle::timeSet(float value) { world().clock().setTimeScale(value); }
+
+bool CharBattle::battleUnitChack() {
+    int own = 0, enemies = 0;
+    for (auto& entry : OvrinScriptList()) {
+        if (!entry || !entry->gameObject()->activeInHierarchy()) continue;
+        const std::string& tag = entry->gameObject()->tag();
+        if (tag == "My") ++own;
+        else if (tag == "Enumy" || tag == "Boss") ++enemies;
+    }
+    if (enemies == 0) return true;
+    if (own == 0)
+        if (BattleStage* stage = BattleStage::battleStage.get()) stage->stageEnd();
+    return false;
+}
+
+void CharBattle::damageLabelView(int damage, float factor) {
+    auto* pool = engine::pool::Pool::shared(world());
+    engine::Transform* label = pool ? pool->spawn("DamageLabel") : nullptr;
+    if (!label) return;
+    models::bremto::OvrinChar* m = model();
+    DamageMessage message{damage, gaugePoint(), m && m->isEnumy, factor};
+    label->gameObject()->sendMessage("damageMessage", engine::Value::ofStruct(message), true);
+}
+
+void CharBattle::healLabelView(int amount) {
+    auto* pool = engine::pool::Pool::shared(world());
+    engine::Transform* label = pool ? pool->spawn("DamageLabel") : nullptr;
+    if (!label) return;
+    DamageMessage message;
+    message.damage = amount;
+    message.targetPos = gaugePoint();
+    label->gameObject()->sendMessage("healMessage", engine::Value::ofStruct(message), true);
+}
+
+// ---- pooled life cycle -------------------------------------------------------------------------
+
+engine::NavMeshAgent* CharBattle::agent() const { return gameObject()->getComponent<engine::NavMeshAgent>(); }
+
+void CharBattle::onEnable() {
+    stopAllRoutines();
+    for (auto* m : gameObject()->getComponents<models::bremto::OvrinChar>())
+        if (m->shadow) m->shadow->transform()->setLocalPosition({});
+    if (auto* nma = agent()) nma->setEnabled(true);
+    AIReset();
+    if (isStart) {
+        auto* pc = OvrinChar_pc();
+        engine::Transform* group = pc ? pc->animationgroup.get() : nullptr;
+        engine::Animation* first = nullptr;
+        if (!pc) first = gameObject()->getComponent<engine::Animation>();
+        else if (group && group->childCount() > 0) first = group->child(0)->gameObject()->getComponent<engine::Animation>();
+        if (first) playOn(*first, "Move01");
+    }
+    takeGauge();
+}
+
+void CharBattle::start() {
+    StatParticipant::start();
+    if (OvrinChar())
+        if (auto* own = gameObject()->getComponent<engine::Animation>()) playOn(*own, "Move01");
+    if (auto* pc = OvrinChar_pc(); pc && pc->animationgroup && pc->animationgroup->childCount() > 0) {
+        auto* first = pc->animationgroup->child(0)->gameObject()->getComponent<engine::Animation>();
+        if (first && first->hasClip(clipOf("Move01"))) pc->animationPlay("Move01");
+    }
+    isStart = true;
+}
+
+void CharBattle::clearBattleLists() {
+    skillIndexList.clear();
+    passiveEffectTargetIndexList.clear();
+    passiveEffectList.clear();
+    attackEffectList.clear();
+}
+
+// A cast cut short by the disabling leaves the graph paused until the next enabling resets it.
+void CharBattle::onDisable() {
+    clearBattleLists();
+    isBattleStart = false;
+    wSupport.reset();
+    engine::tween::stop(gameObject());
+    stopAllRoutines();
+    if (hpBarGo)
+        if (auto* pool = engine::pool::Pool::shared(world())) pool->despawn(hpBarGo->transform());
+    isSkillUesing = false;
+    monText = {};
+    hpBarGo.reset();
+}
+
+void CharBattle::onDestroy() {
+    StatParticipant::onDestroy();
+    if (auto* pool = BattleUnitPoolManager::my.get()) pool->Despawn(gameObject(), true);
+    wSupport.reset();
+}
+
+void CharBattle::disable() {
+    clearBattleLists();
+    cancelInvoke("GOdespawn");
+    if (auto* nma = agent()) nma->setEnabled(false);
+    AIReset();
+    if (auto* pool = BattleUnitPoolManager::my.get()) pool->Despawn(gameObject(), false);
+    gameObject()->setTag(kDeadTag);
+}
+
+void CharBattle::GOdespawn() {
+    if (auto* pool = BattleUnitPoolManager::my.get()) pool->Despawn(gameObject(), false);
+    gameObject()->setTag(kDeadTag);
+}
+
+void CharBattle::endDestoryEnumy() { world().destroy(gameObject()); }
+
+// Back to the graph's default state with the battle switch off; a graph left paused by a cut
+// short cast runs again, unless a stun is stored.
+void CharBattle::AIReset() {
+    if (!hasGraph()) return;
+    setBattleStartParameter(false);
+    auto* runner = gameObject()->getComponent<StateMachine::StateMachineBehaviour>();
+    runner->SetDefaultState();
+    if (!stats.isStun) runner->isPaused = false;
+}
+
+// ---- walking ----------------------------------------------------------------------------------
+
+void CharBattle::setSMPosTarget(engine::Vec3 point) {
+    if (OvrinChar()) OvrinChar()->animationPlay("Move01");
+    if (auto* pc = OvrinChar_pc()) pc->animationPlay("Move01");
+    auto* nma = agent();
+    if (!nma) return;
+    nma->setEnabled(true);
+    if (!nma->isOnNavMesh()) return;
+    nma->stoppingDistance = 0.5f;
+    nma->setEnabled(false);
+    nma->setEnabled(true);
+    if (nma->isOnNavMesh()) nma->setDestination(point);
+    stopRoutine("smMove");
+    startRoutine("smMove", smMove(point));
+}
+
+engine::Routine CharBattle::smMove(engine::Vec3 point) {
+    co_await engine::wait::seconds(0.1);
+    while (agent() && agent()->pathPending()) {
+        co_await engine::wait::endOfFrame();
+    }
+    if ((transform()->position() - point).magnitude() < 0.8f) {
+        aniPlayIdel();
+        startBattleOnArrival();
+        co_return;
+    }
+    startRoutine("smMove", smMove(point));
+}
+
+// Each own-side model starts the battle (the stage acts once a round); the tutorial battle
+// advances its guidance instead.
+void CharBattle::startBattleOnArrival() {
+    for (auto* m : gameObject()->getComponents<models::bremto::OvrinChar>()) {
+        if (m->isEnumy) continue;
+        if (tutorials::BattleTutorialControll::isBattleTutorial) {
+            if (auto* tutorial = tutorials::BattleTutorialControll::my.get())
+                tutorial->gameObject()->sendMessage("nextBattleTutoral");
+        } else if (BattleStage* stage = BattleStage::battleStage.get()) {
+            stage->battleStart();
+        }
+    }
+}
+
+void CharBattle::setStoppingDistance1() {
+    if (auto* nma = agent()) nma->stoppingDistance = 0.01f;
+}
+
+// ---- clips ------------------------------------------------------------------------------------
+
+// The clip name of a category, or "" (logged) when the asset hub does not know it.
+std::string CharBattle::clipOf(const std::string& category) const {
+    auto* hub = models::bremto::QDManager::my.get();
+    auto it = hub ? hub->aniDic.find(category) : decltype(hub->aniDic.end()){};
+    if (!hub || it == hub->aniDic.end()) {
+        models::bremto::OvrinChar::logMissingCategory(gameObject()->name(), category);
+        return "";
+    }
+    return it->second;
+}
+
+void CharBattle::playOn(engine::Animation& anim, const std::string& category) {
+    std::string clip = clipOf(category);
+    if (!clip.empty() && anim.hasClip(clip)) anim.play(clip);
+}
+
+void CharBattle::playOwn(const std::string& category, bool queueIdle) {
+    auto* own = gameObject()->getComponent<engine::Animation>();
+    if (!own) return;
+    playOn(*own, category);
+    if (!queueIdle) return;
+    std::string idle = clipOf("Idle01");
+    if (!idle.empty() && own->hasClip(idle)) own->playQueued(idle);
+}
+
+void CharBattle::playDeathClip() {
+    if (auto* pc = OvrinChar_pc()) pc->animationPlay("Dead01");
+    else playOwn("Dead01");
+}
+
+void CharBattle::aniPlayIdel() {
+    if (auto* lib = OvrinChar()) playOwn(lib->isEnumy ? "Idle02" : "Idle01");
+    if (auto* pc = OvrinChar_pc()) pc->animationPlay(pc->isEnumy ? "Idle02" : "Idle01");
+}
+
+// Hero models ("130...") choose among three attack clips, every other unit between two.
+void CharBattle::aniAttack() {
+    if (gameObject()->name().rfind("130", 0) == 0) {
+        if (draw() < 0.33f) aniAttackName = "Attack01";
+        else aniAttackName = draw() < 0.66f ? "Attack02" : "Attack03";
+    } else {
+        aniAttackName = draw() > 0.5f ? "Attack02" : "Attack01";
+    }
+    if (OvrinChar()) playOwn(aniAttackName, true);
+    if (auto* pc = OvrinChar_pc()) {
+        pc->animationPlay(aniAttackName);
+        pc->AnimationPlayQueued("Idle01");
+    }
+}
+
+void CharBattle::castleWeaponAttack() { playOwn("Attack01", true); }
+
+void CharBattle::MoveAniPlay() {
+    std::vector<engine::Animation*> players;
+    if (OvrinChar())
+        if (auto* own = gameObject()->getComponent<engine::Animation>()) players.push_back(own);
+    if (auto* pc = OvrinChar_pc(); pc && pc->animationgroup)
+        for (int i = 0; i < pc->animationgroup->childCount(); ++i)
+            if (auto* a = pc->animationgroup->child(i)->gameObject()->getComponent<engine::Animation>()) players.push_back(a);
+    const std::string clip = clipOf("Move01");
+    if (clip.empty()) return;
+    for (auto* a : players) {
+        if (!a->hasClip(clip)) continue;
+        if (auto* state = a->state(clip)) state->wrapMode = engine::WrapMode::Loop;
+        a->play(clip);
+    }
+}
 
 }  // namespace battle
 

@@ -1,7 +1,8 @@
 // The demo content's first story round: a one-hero player state goes into the round map, whose
 // controller places the hero with its follower and the round sheet's monster, binds the HUD and
 // sets the timer; the second monster comes when the round clock passes 5 s, and a pooled shot
-// flies from the monster to the hero. A screenshot shows the placed round.
+// flies from the monster to the hero. A screenshot shows the placed round. In the fight the
+// hero walks in, starts the battle, beats the monster and the victory slow motion begins.
 #include "RecordingHudLink.h"
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
@@ -211,6 +212,52 @@ TEST_F(DemoRound, TheFirstRoundStandsReadyWithItsTimedWaveAndAShot) {
     run(1.1);
     EXPECT_FALSE(shotObject->activeSelf());
     EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
+}
+
+TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
+    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
+    run(0.2);
+    battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+    ASSERT_NE(stage, nullptr);
+    // One hero against one monster: the round's later wave is left out.
+    stage->charUnitTimeGenDataList.clear();
+    CharBattle* hero = unitOf("U1");
+    CharBattle* monster = unitOf("E1");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(monster, nullptr);
+    engine::GameObject* heroObject = hero->gameObject();
+    engine::GameObject* monsterObject = monster->gameObject();
+
+    // The hero walks to its formation point; its arrival starts the battle, the banner's end
+    // switches every unit's battle on.
+    ASSERT_TRUE(loop.stepUntil([&] { return stage->isStart; }, 60 * 20));
+    EXPECT_LT((heroObject->transform()->position() - at("MovePos/My/1")).magnitude(), 0.8f);
+    EXPECT_FALSE(*param(heroObject, "isBattle").get<bool>());
+    ASSERT_TRUE(loop.stepUntil([&] { return stage->isBattleStart; }, 60 * 3));
+    EXPECT_TRUE(*param(heroObject, "isBattle").get<bool>());
+    EXPECT_TRUE(*param(monsterObject, "isBattle").get<bool>());
+    EXPECT_EQ(hud.state, battle::TimerState::run);
+
+    // It finds the monster, chases it and hits it until it dies.
+    ASSERT_TRUE(loop.stepUntil([&] { return param(heroObject, "Target").object<engine::GameObject>() == monsterObject; }, 60));
+    ASSERT_TRUE(loop.stepUntil([&] { return monster->getCurHp() < monster->getMaxHp(); }, 60 * 20));
+    ASSERT_TRUE(loop.stepUntil([&] { return monsterObject->tag() == "Untagged"; }, 60 * 120));
+    EXPECT_GT(hero->getCurHp(), 0);
+    EXPECT_EQ(heroObject->tag(), "My");
+
+    // The last enemy's death starts the victory slow motion.
+    loop.step(3);
+    EXPECT_LT(loop.world().clock().timeScale(), 0.2);
+    run(0.5);
+    const double later = loop.world().clock().timeScale();
+    EXPECT_GT(later, 0.05);
+    EXPECT_LT(later, 2.0);
+    // Its target untagged, the hero's graph searches again and finds no enemy.
+    EXPECT_EQ(param(heroObject, "Target").object<engine::GameObject>(), nullptr);
+    engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-battle.png");
+    loop.step();
+    EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-battle.png"));
+    loop.world().clock().setTimeScale(1);
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ public:
     // Brings the earliest pending wave forward (the field was cleared early).
     void stageNextTimeGen() { CharUnitTimeGenData::bringNextForward(charUnitTimeGenDataList); }
 
+    // The round's battle starts once: the start banner (routine "battleStartView") and the
+    // units' passive effects ("passiveEffect" to every "CharBattle").
+    void battleStart();
+    // The end of a round or of the stage: the routine "endEvent".
+    void stageEnd();
+
     // Lays the dark back-screen over the map background.
     void setBackScreen();
     // Removes it; the scene name is not used.
@@ -79,6 +85,7 @@ public:
 
 private:
     engine::Routine StartSetUp();
+    engine::Routine battleStartView();
     engine::Routine StageTimeGen();
     struct HeroPlacement {
         int cell = 0;

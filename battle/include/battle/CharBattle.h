@@ -6,7 +6,16 @@
 // target tag, borrows an HP gauge from the shared pool while enabled and joins the running battle
 // when it was a timed spawn. A set-up whose row or cell is missing is logged with the sheet, the
 // key and the column and changes nothing.
+//
+// In the fight the unit's attack clip reaches its hit frame ("sendDamage", resolved by
+// AttackHit); damage between units travels as messages by name with an integer amount, each
+// turned into one intake (dodge, skill immunity, hit sounds, variance, HP, hit effect, label);
+// at 0 HP the unit dies once: untagged, its buffs gone, its group left, its death clip played,
+// and the round-end check run (`battleUnitChack`). Pooled, it resets its graph whenever it is
+// enabled and walks to a point given by its group, starting the battle on arrival.
+#include "battle/AttackEffect.h"
 #include "battle/FollowerParamInfo.h"
+#include "battle/SkillDamage.h"
 #include "battle/StatParticipant.h"
 
 #include <array>
@@ -15,6 +24,8 @@
 #include <vector>
 
 namespace engine {
+class Animation;
+class NavMeshAgent;
 class Value;
 }
 namespace models {
@@ -39,7 +50,9 @@ public:
 
     void setClassName() override { className = "CharBattle"; }
     void onEnable() override;
+    void start() override;
     void onDisable() override;
+    void onDestroy() override;
 
     void charParametersSet(int charIndex);
     void followerParameterSet(FollowerParamInfo info);
@@ -70,6 +83,48 @@ public:
     void buffDamage(int amount) override;
     void buffHeal(int amount) override;
 
+    // ---- dealing and taking damage ----
+    // The attack hit of the unit's attack clip.
+    void sendDamage();
+    void getDamage(int d);
+    void getDamageCri(int d);
+    void getMagicAttDamage(int d);
+    void getMagicAttDamageCri(int d);
+    void getDefAttDamage(int d);
+    void getDefAttDamageCri(int d);
+    void getDiaDamage(int d);
+    void getDiaDamageCri(int d);
+    void skillGetDamage(SkillDamage hit);
+    void skillGetDamageCri(SkillDamage hit);
+    void getEffectDamage(float share);
+    void sendHeal(int amount);
+    void getEffectHeal(float share);
+    // The common end of every damage message: amount a, critical flag c.
+    void intake(int amount, bool critical);
+    void damageLabelView(int damage, float factor);
+    void healLabelView(int amount);
+    // The round-end check after a death: true when no enemy is left; no own unit left ends the
+    // stage.
+    bool battleUnitChack();
+    void hpSetEnd();
+    // The victory slow motion's steps: the time scale.
+    void timeSet(float value);
+    bool isDead() const;
+
+    // ---- pooled life cycle, walking and clips ----
+    void disable();
+    void GOdespawn();
+    void endDestoryEnumy();
+    void AIReset();
+    void setSMPosTarget(engine::Vec3 point);
+    void setStoppingDistance1();
+    void aniPlayIdel();
+    void aniAttack();
+    void castleWeaponAttack();
+    void MoveAniPlay();
+    void init() {}
+    engine::NavMeshAgent* agent() const;
+
     // The game model, or none.
     models::MorvaneCharacters* OvrinChar_pc() const;
     // The library model that is not a game model, or none.
@@ -98,9 +153,25 @@ public:
     int lastSkillUseHp = 0;
     int64_t listskillCoolTime = 0;
     bool isHpSetEnd = true;
+    bool isSkillUesing = false;
+    bool isStart = false;
+    float iconHp = 0;
+    std::string aniAttackName;
+    std::vector<AttackEffect> attackEffectList;
+    std::vector<int> skillIndexList;
 
 private:
     engine::Routine setBarSprite(bool enemy);
+    engine::Routine smMove(engine::Vec3 point);
+    void die(int amount, float factor);
+    void endRoundOnDeath();
+    void playVictorySlowMotion();
+    void playOwn(const std::string& category, bool queueIdle = false);
+    void playDeathClip();
+    void clearBattleLists();
+    void startBattleOnArrival();
+    std::string clipOf(const std::string& category) const;
+    void playOn(engine::Animation& anim, const std::string& category);
     engine::Routine setCharBarSprite(bool enemy);
     bool applyHero(const shell::StatMap& map);
     bool applyMonster(const std::string& sheet, const SheetRow& row, const std::string& dataIndex);
