@@ -1,0 +1,10 @@
+// The modules the home territory tests use.
+#include "support/TestModules.h"
+
+#include "engine/nav/Module.h"
+#include "territory/Module.h"
+
+void tests::registerModules() {
+    engine::registerNavigation();
+    territory::registerTypes();
+}
