@@ -4,7 +4,11 @@
 #include "engine/Describe.h"
 #include "models/Module.h"
 #include "shell/Module.h"
+#include "territory/CharDeck.h"
+#include "territory/DefenceDeckMap.h"
+#include "territory/DefenceDeckUI.h"
 #include "territory/TerritoryPoolManager.h"
+#include "territory/TowerObject.h"
 
 namespace territory {
 
@@ -13,6 +17,10 @@ void registerTypes() {
     models::registerTypes();
     cutscenes::registerTypes();
     engine::registerComponent<territory::TerritoryPoolManager>("TerritoryPoolManager");
+    engine::registerComponent<territory::DefenceDeckMap>("DefenceDeckMap");
+    engine::registerComponent<territory::DefenceDeckUI>("DefenceDeckUI");
+    engine::registerComponent<territory::TowerObject>("TowerObject");
+    engine::registerComponent<territory::CharDeck>("CharDeck");
 }
 
 }  // namespace territory

@@ -2,9 +2,12 @@
 #include "support/TestModules.h"
 
 #include "engine/nav/Module.h"
+#include "engine/Describe.h"
+#include "support/RecordingUnit.h"
 #include "territory/Module.h"
 
 void tests::registerModules() {
     engine::registerNavigation();
     territory::registerTypes();
+    engine::registerComponent<tests::RecordingUnit>("RecordingUnit");
 }
