@@ -1,12 +1,17 @@
 #include "territory/Module.h"
 
+#include <memory>
+
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
 #include "models/Module.h"
+#include "shell/MainScene.h"
 #include "shell/Module.h"
 #include "territory/CharDeck.h"
 #include "territory/DefenceDeckMap.h"
 #include "territory/DefenceDeckUI.h"
+#include "territory/HomePlacement.h"
+#include "territory/MainNavMove.h"
 #include "territory/TerritoryPoolManager.h"
 #include "territory/TowerObject.h"
 
@@ -21,6 +26,8 @@ void registerTypes() {
     engine::registerComponent<territory::DefenceDeckUI>("DefenceDeckUI");
     engine::registerComponent<territory::TowerObject>("TowerObject");
     engine::registerComponent<territory::CharDeck>("CharDeck");
+    engine::registerComponent<territory::MainNavMove>("MainNavMove");
+    shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
 }
 
 }  // namespace territory

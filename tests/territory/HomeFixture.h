@@ -17,6 +17,10 @@ class DefenceDeckUI;
 class TerritoryPoolManager;
 }
 
+namespace shell {
+class MainScene;
+}
+
 namespace tests {
 
 struct HomeFixture {
@@ -28,7 +32,17 @@ struct HomeFixture {
     // The deck's tile "041".."096" under "Arrangement/SelectBox/Weapon" of the map.
     engine::Transform* tile(int number, float x = 0, float z = 0);
 
+    // The home map under the map root: "Char Pos" with the hero area "CPos001" of `heroSlots`
+    // slots and the area "FPos001" of `otherSlots`, and `places` deck places; then the controller.
+    void buildHome(int heroSlots, int otherSlots, int places);
+    shell::MainScene* enterHome();
+    // A hero of the player (no armour: model "00000000") and a follower record it leads.
+    void addHero(int charIndex);
+    void addFollower(int heroAt, int keyAt, const std::string& key, int dataIndex);
+    engine::Transform* area(const std::string& name);
+
     engine::TestLoop loop;
+    shell::MainScene* home = nullptr;
     engine::GameObject* gameScene = nullptr;
     engine::GameObject* map = nullptr;
     territory::DefenceDeckMap* deck = nullptr;
