@@ -10,8 +10,11 @@
 #include "territory/CharDeck.h"
 #include "territory/DefenceDeckMap.h"
 #include "territory/DefenceDeckUI.h"
+#include "territory/HeroStatue.h"
 #include "territory/HomePlacement.h"
 #include "territory/MainNavMove.h"
+#include "territory/MainSceneCameraControl.h"
+#include "territory/MainSceneDebug.h"
 #include "territory/TerritoryPoolManager.h"
 #include "territory/TowerObject.h"
 
@@ -27,6 +30,9 @@ void registerTypes() {
     engine::registerComponent<territory::TowerObject>("TowerObject");
     engine::registerComponent<territory::CharDeck>("CharDeck");
     engine::registerComponent<territory::MainNavMove>("MainNavMove");
+    engine::registerComponent<territory::MainSceneCameraControl>("MainSceneCameraControl");
+    engine::registerComponent<territory::HeroStatue>("HeroStatue");
+    engine::registerComponent<territory::MainSceneDebug>("MainSceneDebug");
     shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
 }
 
