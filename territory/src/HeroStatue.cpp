@@ -21,7 +21,6 @@ void HeroStatue::describe(engine::TypeInfo<HeroStatue>& t) {
 
 void HeroStatue::awake() {
     engine::Transform* popup = underGameScene("UI Root/RN_UI/Popup_PlunderRanking");
-    if (!popup) ELOG_ERROR("content error: no plunder ranking \"GameScene/UI Root/RN_UI/Popup_PlunderRanking\"");
     popupPlunderRanking_ = engine::Ref<engine::GameObject>(popup ? popup->gameObject() : nullptr);
 }
 
@@ -31,6 +30,7 @@ void HeroStatue::OnTouch(engine::GameObject*) {
     engine::Transform* room = underGameScene("UI Root/CharRoomUI");
     if (room && room->gameObject()->activeSelf()) return;
     if (popupPlunderRanking_) popupPlunderRanking_->setActive(true);
+    else ELOG_WARN("the statue has no plunder ranking \"GameScene/UI Root/RN_UI/Popup_PlunderRanking\" to open");
 }
 
 }  // namespace territory

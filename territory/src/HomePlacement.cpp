@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/ButtonMessage.h"
 #include "models/MorvaneCharacters.h"
@@ -75,10 +76,9 @@ void dropDead(std::vector<engine::Ref<engine::GameObject>>& list) {
 
 DefenceDeckMap* HomePlacement::deck(shell::MainScene& scene) { return scene.getComponent<DefenceDeckMap>(); }
 
-void HomePlacement::prepare(shell::MainScene& scene) {
-    if (DefenceDeckMap* d = deck(scene); d && !DefenceDeckUI::find())
-        ELOG_ERROR("content error: no deck panel \"GameScene/UI Root/VelUI/DefenseDeckUI\"");
-}
+// The deck takes its panel when it first needs it (a home map opened without the root scene has
+// none); nothing more is prepared.
+void HomePlacement::prepare(shell::MainScene&) {}
 
 void HomePlacement::beginPlacement(shell::MainScene& scene) { scene.startRoutine("placement", placement(&scene)); }
 
@@ -208,10 +208,14 @@ engine::GameObject* HomePlacement::CreateHero(shell::MainScene& scene, engine::T
     deckPart->TargetDefSlot = place;
     scene.listHeros.emplace_back(unit);
     unit->setActive(true);
+    ELOG_INFO("home map: hero {} (model {}) stands on {}/{} for deck place {}", hero.charIndex, model,
+              slot->parent()->gameObject()->name(), slot->gameObject()->name(), place);
     return unit;
 }
 
+// Models made for the battle carry no navigation agent; a home unit needs one to stroll.
 void HomePlacement::wander(engine::GameObject* unit, engine::Transform* slot) {
+    if (!unit->getComponent<engine::NavMeshAgent>()) unit->addComponent<engine::NavMeshAgent>();
     auto* walk = unit->getComponent<MainNavMove>();
     if (!walk) walk = unit->addComponent<MainNavMove>();
     walk->setEnabled(true);
