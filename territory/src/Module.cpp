@@ -4,6 +4,7 @@
 
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
+#include "engine/nav/Module.h"
 #include "models/Module.h"
 #include "shell/MainScene.h"
 #include "shell/Module.h"
@@ -24,6 +25,7 @@ void registerTypes() {
     shell::registerTypes();
     models::registerTypes();
     cutscenes::registerTypes();
+    engine::registerNavigation();  // home units stroll with navigation agents on the home map's ground
     engine::registerComponent<territory::TerritoryPoolManager>("TerritoryPoolManager");
     engine::registerComponent<territory::DefenceDeckMap>("DefenceDeckMap");
     engine::registerComponent<territory::DefenceDeckUI>("DefenceDeckUI");

@@ -5,11 +5,13 @@
 #include "battle/Module.h"
 #include "engine/Describe.h"
 #include "online/Module.h"
+#include "territory/Module.h"
 #include "support/RecordingUnit.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
+    territory::registerTypes();  // and the home unit pool and the deck panel
     battle::registerTypes();
     // The demo game scene also holds the start-up hand-over's tutorial and loading components.
     tutorials::registerTypes();
