@@ -54,7 +54,7 @@ TEST_F(HomeRun, TheNewAccountsHeroesStandInHeroAreasAndStroll) {
     storedLogin();
     if (HasFatalFailure()) return;
     const fs::path shots = storage / "shots";
-    std::string out = tests::runMorvane(storage, "--frames 1500 --screenshot-at 800,1400 --screenshot-dir " + shots.string());
+    std::string out = tests::runMorvane(storage, "--frames 1500 --screenshot-at 500,1100 --screenshot-dir " + shots.string());
     ASSERT_NE(out.find("status 0"), std::string::npos) << out;
     const std::string text = log();
     // The stored deck names heroes 1, 2 and 3 on places 1, 2 and 4; the new account has two heroes.
@@ -63,11 +63,11 @@ TEST_F(HomeRun, TheNewAccountsHeroesStandInHeroAreasAndStroll) {
     EXPECT_TRUE(std::regex_search(text, std::regex("hero 2 \\(model \\d{8}\\) stands on CPos00\\d/Slot\\d for deck place 2")))
         << text;
     EXPECT_EQ(text.find("for deck place 4"), std::string::npos);
-    auto early = engine::files::read(shots / "frame-000800.png");
-    auto late = engine::files::read(shots / "frame-001400.png");
+    auto early = engine::files::read(shots / "frame-000500.png");
+    auto late = engine::files::read(shots / "frame-001100.png");
     ASSERT_TRUE(early && late);
     EXPECT_NE(*early, *late);  // ten seconds later the heroes stand elsewhere
     const fs::path kept = fs::path(MORVANE_BINARY_DIR) / "shots";
     fs::create_directories(kept);
-    fs::copy_file(shots / "frame-001400.png", kept / "demo-home.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(shots / "frame-001100.png", kept / "demo-home.png", fs::copy_options::overwrite_existing);
 }
