@@ -211,3 +211,17 @@ TEST(InputState, MouseAxesAreThisFramesPointerMovementScaled) {
     loop.step();
     EXPECT_FLOAT_EQ(in.axis("Mouse X"), -5.0f);
 }
+
+TEST(InputState, TheProjectFileSetsTheMouseAxisScale) {
+    TestLoop loop;
+    EXPECT_FLOAT_EQ(loop.world().input().mouseAxisScale(), 0.1f);
+    loop.writeContent("project.json", R"({"mouseAxisScale": 0.5})");
+    loop.restart();
+    auto& in = loop.world().input();
+    EXPECT_FLOAT_EQ(in.mouseAxisScale(), 0.5f);
+    in.pressPointer(0, {10, 10});
+    loop.step();
+    in.movePointer(0, {14, 10});
+    loop.step();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 2.0f);
+}
