@@ -6,6 +6,7 @@
 #include "online/Module.h"
 #include "server/Module.h"
 #include "statemachine/Module.h"
+#include "territory/Module.h"
 #include "tutorials/Module.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void registerModules() {
     tutorials::registerTypes();
     battle::registerTypes();
     online::registerTypes();
+    territory::registerTypes();
 }
 
 }  // namespace app

@@ -8,6 +8,12 @@ bool Input::mouseButton(int b) const { return b == 0 && button0_; }
 bool Input::mouseButtonDown(int b) const { return b == 0 && button0Down_; }
 bool Input::mouseButtonUp(int b) const { return b == 0 && button0Up_; }
 
+float Input::axis(const std::string& name) const {
+    if (name == "Mouse X") return mouseDelta_.x * mouseAxisScale_;
+    if (name == "Mouse Y") return mouseDelta_.y * mouseAxisScale_;
+    return 0;
+}
+
 void Input::pressPointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Press, id, pos, {}, 0}); }
 void Input::movePointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Move, id, pos, {}, 0}); }
 void Input::releasePointer(int id, Vec2 pos) { queue_.push_back({Event::Kind::Release, id, pos, {}, 0}); }
@@ -19,6 +25,12 @@ void Input::typeText(const std::string& text) { queue_.push_back({Event::Kind::T
 void Input::tap(Vec2 pos) {
     pressPointer(0, pos);
     deferred_.push_back({Event::Kind::Release, 0, pos, {}, 0});
+}
+
+// A press puts the pointer where it is pressed without moving it; moves and releases move it.
+void Input::moveMouse(Vec2 pos) {
+    mouseDelta_ = mouseDelta_ + (pos - mouse_);
+    mouse_ = pos;
 }
 
 void Input::beginFrame() {
@@ -36,6 +48,7 @@ void Input::beginFrame() {
     down_.clear();
     up_.clear();
 
+    mouseDelta_ = {};
     auto events = std::move(queue_);
     queue_ = std::move(deferred_);
     deferred_.clear();
@@ -56,7 +69,7 @@ void Input::beginFrame() {
                     it->position = e.pos;
                     if (it->phase != Touch::Phase::Began) it->phase = Touch::Phase::Moved;
                 }
-                if (e.id == 0) mouse_ = e.pos;
+                if (e.id == 0) moveMouse(e.pos);
                 break;
             case Event::Kind::Release:
                 if (it != touches_.end()) {
@@ -67,7 +80,7 @@ void Input::beginFrame() {
                 if (e.id == 0) {
                     button0_ = false;
                     button0Up_ = true;
-                    mouse_ = e.pos;
+                    moveMouse(e.pos);
                 }
                 break;
             case Event::Kind::KeyDown:

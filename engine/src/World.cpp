@@ -39,7 +39,7 @@ World::World(WorldConfig cfg) : cfg_(std::move(cfg)) {
     readProject();
 }
 
-// content/project.json: {"tags": [names], "layers": {"8": "name", ...}}.
+// content/project.json: {"tags": [names], "layers": {"8": "name", ...}, "mouseAxisScale": 0.1}.
 void World::readProject() {
     auto path = cfg_.contentRoot / "project.json";
     LoadContext ctx;
@@ -49,6 +49,7 @@ void World::readProject() {
         ContentReader r(*doc, ctx);
         if (!r.valid()) ctx.error("the project file holds one JSON object");
         for (auto& t : r.get<std::vector<std::string>>("tags", {})) tags_.addTag(t);
+        if (auto scale = r.get<float>("mouseAxisScale")) input_.setMouseAxisScale(*scale);
         if (const Json* layers = r.map("layers"))
             for (auto& [k, v] : layers->items()) {
                 int n = -1;

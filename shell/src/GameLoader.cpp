@@ -148,6 +148,7 @@ void copyFormation(UserInfo& u, const Json& o) {
         u.battlePositionLevel[i] = lv[i].get<int>() - 1;
     }
     const Json& def = array(o, "defencePosision");
+    u.defensePosition.assign(96, "-1");  // a short list leaves the rest empty, never unset
     for (size_t i = 0; i < def.size() && i < u.defensePosition.size(); ++i) {
         if (!def[i].is_number_integer()) throw Unusable("\"defencePosision\" holds a value that is not an integer");
         u.defensePosition[i] = std::to_string(def[i].get<int64_t>());

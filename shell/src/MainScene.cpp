@@ -8,18 +8,42 @@
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
 #include "shell/PublicPopup.h"
+#include "shell/AutoXmlParser.h"
 #include "shell/ServerLink.h"
+#include "shell/SoundManager.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
 namespace shell {
 
 bool MainScene::m_bIsReservdReviewPopup = false;
+engine::Ref<MainScene> MainScene::my;
+
+namespace {
+std::shared_ptr<MainScene::HomeMap>& installedHomeMap() {
+    static std::shared_ptr<MainScene::HomeMap> map;
+    return map;
+}
+MainScene::HomeMap* homeMap() { return installedHomeMap().get(); }
+
+// A child of "GameScene/UI Root".
+engine::GameObject* uiRootChild(const char* name) {
+    auto* root = engine::GameObject::find("GameScene");
+    auto* child = root ? root->transform()->find(std::string("UI Root/") + name) : nullptr;
+    return child ? child->gameObject() : nullptr;
+}
+}  // namespace
+
+void MainScene::installHomeMap(std::shared_ptr<HomeMap> map) { installedHomeMap() = std::move(map); }
 
 void MainScene::describe(engine::TypeInfo<MainScene>& t) {
     t.base<engine::Behaviour>();
     t.method("optionOpen", &MainScene::optionOpen);
+    t.method("setMoveHeroToManager", &MainScene::setMoveHeroToManager);
 }
 
 void MainScene::optionOpen(engine::GameObject*) {
@@ -47,31 +71,57 @@ std::string localDateTimeText(int64_t localMillis) {
 }  // namespace
 
 void MainScene::onEnable() {
-    if (!m_bIsReservdReviewPopup) return;
-    PublicPopup* popup = PublicPopup::My();
-    if (!popup || !popup->transform()->find("Review_Popup")) return;
-    m_bIsReservdReviewPopup = false;
-    ServerLink::request("user/review/save", ServerLink::Method::PUT,
-                        {{"lastReviewTime", localDateTimeText(world().clock().nowMillis())}});
-    // Before the first start the window close of `start` would hide it again, so it waits for that.
-    if (started()) showReview();
-    else reviewDue_ = true;
+    DelegateWizard::uiAllWindowClose();
+    if (homeMap()) homeMap()->prepare(*this);
+    if (auto* hub = uiRootChild("MainUI")) hub->setActive(true);
+    showReview();
+    if (homeMap()) homeMap()->beginPlacement(*this);
 }
 
 void MainScene::start() {
-    DelegateWizard::uiAllWindowClose();
     engine::ui::Sprite::isStarted = true;
-    if (reviewDue_) showReview();
-    reviewDue_ = false;
+    my = engine::Ref<MainScene>(this);
+    if (auto* loading = uiRootChild("JsonLoadingUI")) loading->setActive(false);
+    const std::string music = territoryMusic();
+    if (!music.empty() && SoundManager::my) SoundManager::my->bgmSoundPlay(music, true);
 }
 
+void MainScene::onDisable() {
+    if (homeMap()) homeMap()->unload(*this);
+    if (SoundManager::my) SoundManager::my->bgmSoundStop();
+}
+
+void MainScene::setMoveHeroToManager() {
+    if (homeMap()) homeMap()->setMoveHeroToManager(*this);
+}
+
+std::string MainScene::territoryMusic() {
+    auto* store = AutoXmlParser::Instance.get();
+    auto* user = UserData::userInfo.get();
+    if (!store || !user || !user->myTerritoryIndex) return "";
+    const std::string& cell = store->getAttributeFind("territory", "idataindex", *user->myTerritoryIndex, "ilevel");
+    int level = 0;
+    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), level);
+    if (ec != std::errc() || end != cell.data() + cell.size()) {
+        ELOG_ERROR("content error: sheet \"territory\" row {} has no level \"ilevel\"", *user->myTerritoryIndex);
+        return "";
+    }
+    const int n = ((level - 1) % 6 + 6) % 6 + 1;
+    return "town_" + std::to_string(n);
+}
+
+// A reserved review panel, shown once with the dialog root; the time of the showing is stored.
 // The panel with the dialog root shown (the window close hides the root).
 void MainScene::showReview() {
+    if (!m_bIsReservdReviewPopup) return;
     PublicPopup* popup = PublicPopup::My();
     auto* panel = popup ? popup->transform()->find("Review_Popup") : nullptr;
     if (!panel) return;
-    popup->gameObject()->setActive(true);
     panel->gameObject()->setActive(true);
+    if (!panel->gameObject()->activeInHierarchy()) popup->gameObject()->setActive(true);
+    m_bIsReservdReviewPopup = false;
+    ServerLink::request("user/review/save", ServerLink::Method::PUT,
+                        {{"lastReviewTime", localDateTimeText(world().clock().nowMillis())}});
 }
 
 }  // namespace shell

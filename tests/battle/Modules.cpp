@@ -6,11 +6,13 @@
 #include "engine/Describe.h"
 #include "engine/nav/Module.h"
 #include "online/Module.h"
+#include "territory/Module.h"
 #include "support/RecordingUnit.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
+    territory::registerTypes();  // and the home unit pool and the deck panel
     battle::registerTypes();
     engine::registerNavigation();  // the demo round map's walkable ground
     // The demo game scene also holds the start-up hand-over's tutorial and loading components.

@@ -187,3 +187,41 @@ TEST(InputState, EventsApplyAtTheNextFrameAndTapsSpanTwoFrames) {
     EXPECT_TRUE(in.keyUp("escape"));
     EXPECT_FALSE(in.key("escape"));
 }
+
+TEST(InputState, MouseAxesAreThisFramesPointerMovementScaled) {
+    TestLoop loop;
+    auto& in = loop.world().input();
+    in.pressPointer(0, {100, 100});
+    loop.step();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 0);  // a press puts the pointer down without moving it
+    in.movePointer(0, {100, 100});
+    loop.step();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 0);
+    in.movePointer(0, {120, 90});
+    in.movePointer(0, {130, 70});
+    loop.step();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(in.axis("Mouse Y"), -3.0f);
+    EXPECT_FLOAT_EQ(in.axis("Mouse Z"), 0);
+    loop.step();  // no movement this frame
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 0);
+    EXPECT_FLOAT_EQ(in.axis("Mouse Y"), 0);
+    in.setMouseAxisScale(1.0f);
+    in.movePointer(0, {125, 70});
+    loop.step();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), -5.0f);
+}
+
+TEST(InputState, TheProjectFileSetsTheMouseAxisScale) {
+    TestLoop loop;
+    EXPECT_FLOAT_EQ(loop.world().input().mouseAxisScale(), 0.1f);
+    loop.writeContent("project.json", R"({"mouseAxisScale": 0.5})");
+    loop.restart();
+    auto& in = loop.world().input();
+    EXPECT_FLOAT_EQ(in.mouseAxisScale(), 0.5f);
+    in.pressPointer(0, {10, 10});
+    loop.step();
+    in.movePointer(0, {14, 10});
+    loop.step();
+    EXPECT_FLOAT_EQ(in.axis("Mouse X"), 2.0f);
+}

@@ -125,7 +125,11 @@ TEST_F(Loaders, UserRecordFillsThePlayerStateAndANewDeviceRecord) {
     EXPECT_EQ(info().myTerritoryIndex, "99010001");
     EXPECT_EQ(info().resourcesGet(shell::ResourcesName::famePoind), 2);
     EXPECT_EQ(info().resourcesGet(shell::ResourcesName::staminaPosition), 7);
+    // A short deck list fills its entries; the rest read "-1", never unset.
+    EXPECT_EQ(info().defensePosition[0], "-1");
     EXPECT_EQ(info().defensePosition[1], "3");
+    EXPECT_EQ(info().defensePosition[2], "-1");
+    EXPECT_EQ(info().defensePosition[95], "-1");
     EXPECT_EQ(info().tutorialListInfo, std::vector<std::string>{"30000"});
     EXPECT_EQ(info().hasItem.size(), 40u);
     EXPECT_EQ(info().hasMonster.size(), 10u);

@@ -6,10 +6,12 @@
 
 #include "battle/Module.h"
 #include "online/Module.h"
+#include "territory/Module.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
+    territory::registerTypes();  // and the home unit pool and the deck panel
     tutorials::registerTypes();
     battle::registerTypes();
 }

@@ -141,7 +141,8 @@ TEST(PlayerStateCreation, CreateLeavesTheStartingValues) {
     EXPECT_FALSE(u->myTerritoryIndex);
     EXPECT_EQ(u->resources, (std::array<int, 10>{}));
     EXPECT_EQ(u->defensePosition.size(), 96u);
-    EXPECT_FALSE(u->defensePosition[95]);
+    EXPECT_EQ(u->defensePosition[0], "-1");
+    EXPECT_EQ(u->defensePosition[95], "-1");
     EXPECT_EQ(u->battlePosition, std::vector<int>(9, 0));
     EXPECT_EQ(u->battlePositionLevel, std::vector<int>(9, 0));
     EXPECT_FALSE(u->stageInfo);

@@ -32,6 +32,11 @@ public:
     bool mouseButtonDown(int button) const;
     bool mouseButtonUp(int button) const;
     float scrollAxis() const { return scroll_; }
+    // The mouse axes "Mouse X" and "Mouse Y": the pointer's movement this frame in pixels times
+    // the axis scale (0.1 unless set); 0 while the mouse does not move and for any other name.
+    float axis(const std::string& name) const;
+    void setMouseAxisScale(float scale) { mouseAxisScale_ = scale; }
+    float mouseAxisScale() const { return mouseAxisScale_; }
     // Keys by name: "escape" (the back key), "return", "space", "a", ...
     bool key(const std::string& name) const { return held_.count(name) > 0; }
     bool keyDown(const std::string& name) const { return down_.count(name) > 0; }
@@ -67,10 +72,13 @@ private:
         std::string key;
         float amount = 0;
     };
+    void moveMouse(Vec2 pos);
     std::vector<Event> queue_;
     std::vector<Event> deferred_;  // releases of taps, for the frame after the press
     std::vector<Touch> touches_;
     Vec2 mouse_;
+    Vec2 mouseDelta_;
+    float mouseAxisScale_ = 0.1f;
     bool button0_ = false, button0Down_ = false, button0Up_ = false;
     float scroll_ = 0;
     std::string typed_;

@@ -71,8 +71,9 @@ public:
     // The two inventories; an empty slot is null. The device record maps each record key to its slot.
     std::vector<std::shared_ptr<Monster>> hasMonster;
     std::vector<std::shared_ptr<Item>> hasItem;
-    // One entry per tile of the defence deck; "-1" an empty tile.
-    std::vector<std::optional<std::string>> defensePosition = std::vector<std::optional<std::string>>(96);
+    // One entry per tile of the defence deck; "-1" an empty tile. All 96 are "-1" until the game
+    // load fills them from the user record, entry by entry.
+    std::vector<std::string> defensePosition = std::vector<std::string>(96, "-1");
     int plunderCount = 0;
     int64_t territoryUpgradeTime = 0;
     int fameRatings = 0;

@@ -1,0 +1,41 @@
+#include "territory/Module.h"
+
+#include <memory>
+
+#include "cutscenes/Module.h"
+#include "engine/Describe.h"
+#include "engine/nav/Module.h"
+#include "models/Module.h"
+#include "shell/MainScene.h"
+#include "shell/Module.h"
+#include "territory/CharDeck.h"
+#include "territory/DefenceDeckMap.h"
+#include "territory/DefenceDeckUI.h"
+#include "territory/HeroStatue.h"
+#include "territory/HomePlacement.h"
+#include "territory/MainNavMove.h"
+#include "territory/MainSceneCameraControl.h"
+#include "territory/MainSceneDebug.h"
+#include "territory/TerritoryPoolManager.h"
+#include "territory/TowerObject.h"
+
+namespace territory {
+
+void registerTypes() {
+    shell::registerTypes();
+    models::registerTypes();
+    cutscenes::registerTypes();
+    engine::registerNavigation();  // home units stroll with navigation agents on the home map's ground
+    engine::registerComponent<territory::TerritoryPoolManager>("TerritoryPoolManager");
+    engine::registerComponent<territory::DefenceDeckMap>("DefenceDeckMap");
+    engine::registerComponent<territory::DefenceDeckUI>("DefenceDeckUI");
+    engine::registerComponent<territory::TowerObject>("TowerObject");
+    engine::registerComponent<territory::CharDeck>("CharDeck");
+    engine::registerComponent<territory::MainNavMove>("MainNavMove");
+    engine::registerComponent<territory::MainSceneCameraControl>("MainSceneCameraControl");
+    engine::registerComponent<territory::HeroStatue>("HeroStatue");
+    engine::registerComponent<territory::MainSceneDebug>("MainSceneDebug");
+    shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
+}
+
+}  // namespace territory

@@ -1,0 +1,13 @@
+// The modules the home territory tests use.
+#include "support/TestModules.h"
+
+#include "engine/nav/Module.h"
+#include "engine/Describe.h"
+#include "support/RecordingUnit.h"
+#include "territory/Module.h"
+
+void tests::registerModules() {
+    engine::registerNavigation();
+    territory::registerTypes();
+    engine::registerComponent<tests::RecordingUnit>("RecordingUnit");
+}
