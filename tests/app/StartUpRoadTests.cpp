@@ -49,6 +49,12 @@ struct StartUpRoad : ::testing::Test {
         for (const char* id : kTableIds) (*user)["tutorialInfos"].push_back(std::stoi(id));
         ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
     }
+    // A stored login of an account that has passed every tutorial, so start-up goes home.
+    void storeLoginWithEveryTutorial() {
+        ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+        recordEveryTutorial();
+        seedGameServicesRecord();
+    }
     std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
 };
 
@@ -93,24 +99,14 @@ TEST_F(StartUpRoad, FreshAccountHandsOverToTheLoginSceneThroughTheBlackScreen) {
 
 // At home the back key asks whether to quit; Yes ends the run as a normal end.
 TEST_F(StartUpRoad, AtHomeTheBackKeyAsksToQuitAndYesEndsTheRun) {
-    ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-    recordEveryTutorial();
-    seedGameServicesRecord();
-    ASSERT_NE(run(storage, "--until-scene 11010002 --frames 1000").find("status 0"), std::string::npos);
-    // The frame at which home loads, from the run that stopped there.
-    const std::string reached = "scene '11010002' reached after ";
-    std::string text = log();
-    size_t at = text.rfind(reached);
-    ASSERT_NE(at, std::string::npos) << text;
-    const int homeFrame = std::stoi(text.substr(at + reached.size()));
+    storeLoginWithEveryTutorial();
 
     const fs::path script = storage / "quit.input";
-    ASSERT_TRUE(engine::files::writeAtomic(script, "wait " + std::to_string(homeFrame + 30) +
-                                                       "\nback\nwait 10\ntap GameScene/UI Root/PopUpUI/TextPopup21000/"
+    ASSERT_TRUE(engine::files::writeAtomic(script, "waitscene 11010002\nwait 30\nback\nwait 10\ntap GameScene/UI Root/PopUpUI/TextPopup21000/"
                                                        "TextPopupButton1\n"));
     std::string out = run(storage, "--frames 5000 --input " + script.string());
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
-    text = log();
+    const std::string text = log();
     EXPECT_NE(text.find("placeholder scene 11010002"), std::string::npos) << text;
     EXPECT_NE(text.find("quit requested"), std::string::npos) << text;
     EXPECT_EQ(text.find("morvane stopping after 5000 frames"), std::string::npos) << text;
@@ -119,24 +115,15 @@ TEST_F(StartUpRoad, AtHomeTheBackKeyAsksToQuitAndYesEndsTheRun) {
 
 // At home the hub's options button opens the main options; a touched switch is in the saved record.
 TEST_F(StartUpRoad, AtHomeTheOptionsButtonOpensTheOptionsAndATouchIsSaved) {
-    ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-    recordEveryTutorial();
-    seedGameServicesRecord();
-    ASSERT_NE(run(storage, "--until-scene 11010002 --frames 1000").find("status 0"), std::string::npos);
-    const std::string reached = "scene '11010002' reached after ";
-    std::string text = log();
-    size_t at = text.rfind(reached);
-    ASSERT_NE(at, std::string::npos) << text;
-    const int homeFrame = std::stoi(text.substr(at + reached.size()));
+    storeLoginWithEveryTutorial();
 
     const fs::path script = storage / "options.input";
-    ASSERT_TRUE(engine::files::writeAtomic(script, "wait " + std::to_string(homeFrame + 30) +
-                                                       "\ntap 11010002/PlaceholderUI/OptionL\nwait 5\n"
+    ASSERT_TRUE(engine::files::writeAtomic(script, "waitscene 11010002\nwait 30\ntap 11010002/PlaceholderUI/OptionL\nwait 5\n"
                                                        "tap GameScene/UI Root/Option/Popup_OptionMain/Button/BgmButton\n"
                                                        "wait 5\nscreenshot options-home.png\nwait 2\nquit\n"));
     std::string out = run(storage, "--frames 5000 --input " + script.string());
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
-    text = log();
+    const std::string text = log();
     EXPECT_EQ(text.find("input script line"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(storage / "shots" / "options-home.png") || fs::exists(storage / "options-home.png"));
     engine::Settings settings;
