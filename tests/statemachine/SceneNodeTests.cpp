@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "statemachine/AnyState.h"
 #include "statemachine/GraphFile.h"
+#include "statemachine/NodeType.h"
 #include "statemachine/State.h"
 #include "statemachine/StateMachine.h"
 #include "statemachine/StateMachineBehaviour.h"
