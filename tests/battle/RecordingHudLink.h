@@ -32,6 +32,9 @@ public:
     void setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
     void hpGageStart() override { calls.push_back("hpGageStart"); }
     void AddEnumyMaxHp(int hp) override;
+    void roundChange(engine::GameObject& gameCamera) override;
+    void end() override { calls.push_back("end"); }
+    void resultOpen(battle::ResultType result) override;
 
     int round = 1;
     std::vector<std::string> rounds{"1001"};

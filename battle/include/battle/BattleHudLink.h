@@ -22,6 +22,8 @@ class StatParticipant;
 enum class STAGETYPE { STORY = 0, TRIBUTE = 1, BOSS = 2 };
 enum class TimerState { stop = 0, run = 1 };
 enum class ResultType { Victory = 0, Defeat = 1, PillageVictory = 2, PillageDefeat = 3 };
+// "Victory", "Defeat", "PillageVictory", "PillageDefeat".
+const char* resultName(ResultType result);
 
 class BattleHudLink {
 public:
@@ -51,6 +53,13 @@ public:
     virtual void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) = 0;
     virtual void hpGageStart() = 0;
     virtual void AddEnumyMaxHp(int hp) = 0;
+    // The round change after a won round that is not the last (the game adds its `BattleCamera`
+    // to the game camera object, which turns the units off and loads the next round's map).
+    virtual void roundChange(engine::GameObject& gameCamera) = 0;
+    // The final victory: posts the result and opens the victory screen.
+    virtual void end() = 0;
+    // Opens the result screen of that type.
+    virtual void resultOpen(ResultType result) = 0;
 };
 
 }  // namespace battle

@@ -71,6 +71,14 @@ void HeadlessHudLink::AddEnumyMaxHp(int hp) {
     ELOG_INFO("battle HUD: enemy HP total {}", enemyMaxHp);
 }
 
+void HeadlessHudLink::roundChange(engine::GameObject& gameCamera) {
+    ELOG_INFO("battle HUD: round change on \"{}\"", gameCamera.name());
+}
+
+void HeadlessHudLink::end() { resultOpen(ResultType::Victory); }
+
+void HeadlessHudLink::resultOpen(ResultType result) { ELOG_INFO("battle result: {}", resultName(result)); }
+
 }  // namespace battle::headless
 
 ENGINE_DESCRIBED(battle::headless::HeadlessHudLink)

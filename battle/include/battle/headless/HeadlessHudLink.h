@@ -36,6 +36,10 @@ public:
     void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
     void hpGageStart() override;
     void AddEnumyMaxHp(int hp) override;
+    void roundChange(engine::GameObject& gameCamera) override;
+    // Both log "battle result: " and the result.
+    void end() override;
+    void resultOpen(ResultType result) override;
 
     int curRound = 1;
     std::vector<std::string> roundIndexList;
