@@ -60,6 +60,14 @@ public:
     virtual void end() = 0;
     // Opens the result screen of that type.
     virtual void resultOpen(ResultType result) = 0;
+    // Coins dropped by the last enemy of each round (entry round - 1).
+    virtual std::vector<int> roundCoin() const = 0;
+    // The coins still on their way to the bag; the last one to arrive ends the round.
+    virtual void setCoinNum(int coins) = 0;
+    // The name of the shared pool's template of a coin worth 50 (gold) or 1.
+    virtual std::string coinTemplate(bool gold) const = 0;
+    // The end filter closes as the units run off.
+    virtual void endFilterEnd() = 0;
 };
 
 }  // namespace battle

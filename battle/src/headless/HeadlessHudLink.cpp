@@ -15,6 +15,7 @@ void HeadlessHudLink::describe(engine::TypeInfo<HeadlessHudLink>& t) {
     t.field("curRound", &HeadlessHudLink::curRound);
     t.field("roundIndexList", &HeadlessHudLink::roundIndexList);
     t.field("stageType", &HeadlessHudLink::stageType);
+    t.field("roundCoins", &HeadlessHudLink::roundCoins);
 }
 
 void HeadlessHudLink::onEnable() { setCurrent(this); }
@@ -74,6 +75,15 @@ void HeadlessHudLink::AddEnumyMaxHp(int hp) {
 void HeadlessHudLink::roundChange(engine::GameObject& gameCamera) {
     ELOG_INFO("battle HUD: round change on \"{}\"", gameCamera.name());
 }
+
+void HeadlessHudLink::setCoinNum(int coins) {
+    coinNum = coins;
+    ELOG_INFO("battle HUD: {} coins to the bag", coins);
+}
+
+std::string HeadlessHudLink::coinTemplate(bool gold) const { return gold ? "HeadlessGold" : "HeadlessCoin"; }
+
+void HeadlessHudLink::endFilterEnd() { ELOG_INFO("battle HUD: end filter closes"); }
 
 void HeadlessHudLink::end() { resultOpen(ResultType::Victory); }
 

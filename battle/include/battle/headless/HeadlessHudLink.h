@@ -40,6 +40,10 @@ public:
     // Both log "battle result: " and the result.
     void end() override;
     void resultOpen(ResultType result) override;
+    std::vector<int> roundCoin() const override { return roundCoins; }
+    void setCoinNum(int coins) override;
+    std::string coinTemplate(bool gold) const override;
+    void endFilterEnd() override;
 
     int curRound = 1;
     std::vector<std::string> roundIndexList;
@@ -48,6 +52,8 @@ public:
     float maxSeconds = 0;
     float curSeconds = 0;
     int enemyMaxHp = 0;
+    std::vector<int> roundCoins;
+    int coinNum = 0;
 };
 
 }  // namespace battle::headless
