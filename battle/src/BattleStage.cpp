@@ -625,6 +625,11 @@ engine::Routine BattleStage::battleStartView() {
             entry->gameObject()->sendMessage("setBattleStartParameter", engine::Value(true));
     if (auto* hud = BattleHudLink::current()) hud->setTimeState(TimerState::run);
     isBattleStart = true;
+    // No death will end a round with nothing to defeat: it is won now.
+    if (activeTagged("Enumy").empty() && activeTagged("Boss").empty() && charUnitTimeGenDataList.empty()) {
+        ELOG_WARN("battle map \"{}\": no enemy on the field and none to come; the round is won", stageName);
+        stageEnd();
+    }
 }
 
 }  // namespace battle

@@ -8,7 +8,9 @@
 #include "battle/FindClosestOvrin.h"
 #include "battle/Option.h"
 #include "battle/RangeObjectDespawn.h"
+#include "battle/headless/HeadlessCoin.h"
 #include "battle/headless/HeadlessGauge.h"
+#include "battle/headless/HeadlessRoundChange.h"
 #include "battle/headless/HeadlessHudLink.h"
 #include "battle/headless/HeadlessLabel.h"
 #include "engine/Describe.h"
@@ -36,6 +38,8 @@ void registerTypes() {
     engine::registerComponent<battle::headless::HeadlessHudLink>("HeadlessHudLink");
     engine::registerComponent<battle::headless::HeadlessLabel>("HeadlessLabel");
     engine::registerComponent<battle::headless::HeadlessGauge>("HeadlessGauge");
+    engine::registerComponent<battle::headless::HeadlessCoin>("HeadlessCoin");
+    engine::registerComponent<battle::headless::HeadlessRoundChange>("HeadlessRoundChange");
 }
 
 }  // namespace battle

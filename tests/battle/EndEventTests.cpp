@@ -248,6 +248,29 @@ TEST_F(EndEvent, AFirstClearClearsTheFieldAndTheCutSceneEndsTheBattle) {
     EXPECT_EQ(engine::log::capturedCount("cut-scene 7 over"), 1u);
 }
 
+TEST_F(EndEvent, TheBannerStartsTheBattleOnceAndARoundWithNothingToDefeatIsWon) {
+    own->calls.clear();
+    stage->battleStart();
+    stage->battleStart();
+    EXPECT_EQ(stage->runningRoutines("battleStartView"), 1u);
+    run(2.4);
+    EXPECT_TRUE(stage->isBattleStart);
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 0u);  // the monster is still there
+}
+
+TEST_F(EndEvent, ARoundWithoutEnemiesEndsOnceTheBannerIsOver) {
+    worldmap::StageSelect::StageName = "1002";
+    enemy->gameObject()->setActive(false);
+    hud.calls.clear();
+    stage->battleStart();
+    run(2.2);
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 0u);
+    run(0.2);
+    EXPECT_EQ(engine::log::capturedCount("none to come"), 1u);
+    run(3.0);
+    EXPECT_EQ(endCalls(), std::vector<std::string>{"end"});
+}
+
 TEST_F(EndEvent, TheTutorialBattleHandsItsEndToTheTutorial) {
     tutorials::BattleTutorialControll::isBattleTutorial = true;
     hud.calls.clear();

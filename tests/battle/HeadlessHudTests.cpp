@@ -1,7 +1,21 @@
 // The headless HUD link: the current link while enabled, a timer that adds game time only while
-// it runs, and the enemy HP total.
+// it runs, and the enemy HP total; its coins, result lines and the round-change stand-in.
+#include "TestParticipant.h"
+#include "battle/BattleStage.h"
+#include "battle/CharUnit.h"
 #include "battle/headless/HeadlessHudLink.h"
+#include "engine/Describe.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/TestLoop.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/pool/Pool.h"
+#include "shell/SheetFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +38,159 @@ TEST(HeadlessHud, TheTimerAddsGameTimeOnlyWhileItRuns) {
     EXPECT_EQ(link->enemyMaxHp, 500);
     link->gameObject()->setActive(false);
     EXPECT_EQ(battle::BattleHudLink::current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using battle::headless::HeadlessHudLink;
+
+// A link in a scene with the shared pool, a stage controller and a banner.
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::clearCaptured();
+        battle::CharUnit::charUnitClear();
+        for (const char* tag : {"My", "Enumy"}) loop.world().tags().addTag(tag);
+        loop.create("PoolManager")->addComponent<engine::pool::Pool>()->setPoolName("PoolManager");
+        engine::GameObject* ui = loop.create("UI Camera", loop.create("UI Root", loop.create("GameScene")->transform())->transform());
+        banner = loop.create("Start", ui->transform());
+        link = loop.create("BattleUI")->addComponent<HeadlessHudLink>();
+        auto& store = shelltest::tableStore(loop);
+        store.xmlData["morvaneround"] = shelltest::sheetOf({"iroundindex", "imapimageindex"}, {{"1001", "MapA"}, {"5110019", "MapB"}});
+        store.xmlData["bossround"] = shelltest::sheetOf({"iroundindex", "imapimageindex"}, {{"5110019", "BossMap"}});
+        store.xmlData["tributestageround"] = shelltest::sheetOf({"iroundindex", "imapimageindex"}, {{"5001", "TributeMap"}});
+        loop.step();
+    }
+    void TearDown() override {
+        HeadlessHudLink::onResult() = nullptr;
+        loop.world().clock().setTimeScale(1);
+    }
+    void run(double seconds) { loop.step(static_cast<int>(seconds * 60 + 0.5)); }
+
+    engine::TestLoop loop;
+    engine::GameObject* banner = nullptr;
+    HeadlessHudLink* link = nullptr;
+};
+
+TEST_F(HeadlessRun, CoinsCountDownByTheirWorthAndTheLastOneEndsTheRound) {
+    auto* stage = loop.create("BattleMapRoot")->addComponent<battle::BattleStage>();
+    run(0.5);
+    auto* pool = engine::pool::Pool::shared(loop.world());
+    ASSERT_TRUE(pool->hasTemplate(link->coinTemplate(true)));
+    ASSERT_TRUE(pool->hasTemplate(link->coinTemplate(false)));
+    link->setCoinNum(51);
+    loop.world().clock().setTimeScale(0.05);
+    engine::Transform* gold = pool->spawn(link->coinTemplate(true));
+    engine::Transform* coin = pool->spawn(link->coinTemplate(false));
+    gold->gameObject()->sendMessage("bagGo", {}, true);
+    EXPECT_DOUBLE_EQ(loop.world().clock().timeScale(), 1.0);
+    EXPECT_EQ(link->coinNum, 1);
+    EXPECT_FALSE(pool->isSpawned(gold));
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 0u);
+    coin->gameObject()->sendMessage("bagGo", {}, true);
+    EXPECT_EQ(link->coinNum, 0);
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 1u);
+}
+
+TEST_F(HeadlessRun, TheResultIsLoggedAndHandedOn) {
+    std::vector<battle::ResultType> seen;
+    HeadlessHudLink::onResult() = [&](battle::ResultType r) { seen.push_back(r); };
+    link->end();
+    link->resultOpen(battle::ResultType::PillageDefeat);
+    EXPECT_EQ(seen, (std::vector<battle::ResultType>{battle::ResultType::Victory, battle::ResultType::PillageDefeat}));
+    EXPECT_EQ(engine::log::capturedCount("battle result: Victory"), 1u);
+    EXPECT_EQ(engine::log::capturedCount("battle result: PillageDefeat"), 1u);
+}
+
+// A participant that writes down the round change's messages.
+class ChangeProbe : public tests::TestParticipant {
+public:
+    static void describe(engine::TypeInfo<ChangeProbe>& t);
+    void battleEndRun() { calls.push_back("battleEndRun"); }
+    void disable() { calls.push_back("disable"); }
+};
+
+void ChangeProbe::describe(engine::TypeInfo<ChangeProbe>& t) {
+    t.base<tests::TestParticipant>();
+    t.method("battleEndRun", &ChangeProbe::battleEndRun);
+    t.method("disable", &ChangeProbe::disable);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT_NAMED(ChangeProbe, "ChangeProbe")
+
+namespace {
+
+TEST_F(HeadlessRun, TheRoundChangeRunsTheUnitsOffAndLoadsTheNextMap) {
+    link->roundIndexList = {"1001", " 1001 "};
+    link->curRound = 1;
+    link->setTimeState(battle::TimerState::run);
+    engine::GameObject* heroObject = loop.create("Hero");
+    heroObject->setTag("My");
+    auto* hero = heroObject->addComponent<ChangeProbe>();
+    engine::GameObject* mobObject = loop.create("Mob");
+    mobObject->setTag("Enumy");
+    auto* mob = mobObject->addComponent<ChangeProbe>();
+    auto group = std::make_shared<battle::CharUnit>();
+    group->unitIndex = 1;
+    ASSERT_TRUE(battle::CharUnit::charUnitAdd(group));
+    loop.step();
+    engine::GameObject* camera = loop.create("Game Camera");
+    link->roundChange(*camera);
+    loop.step();
+    EXPECT_EQ(link->state, battle::TimerState::stop);
+    EXPECT_NEAR(heroObject->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    run(1.4);
+    EXPECT_TRUE(hero->calls.empty());
+    run(0.2);
+    EXPECT_EQ(hero->calls, std::vector<std::string>{"battleEndRun"});
+    EXPECT_TRUE(mob->calls.empty());
+    run(2.3);
+    EXPECT_EQ(mob->calls.size(), 0u);
+    run(0.2);
+    EXPECT_EQ(hero->calls, (std::vector<std::string>{"battleEndRun", "disable"}));
+    EXPECT_EQ(mob->calls, std::vector<std::string>{"disable"});
+    EXPECT_TRUE(battle::CharUnit::getCharUnitDicKeyList().empty());
+    EXPECT_FALSE(banner->activeSelf());
+    EXPECT_EQ(link->curRound, 2);
+    EXPECT_EQ(engine::log::capturedCount("round 2 loads MapA"), 1u);
+}
+
+struct MapCase {
+    battle::STAGETYPE type;
+    std::vector<std::string> rounds;
+    int round;
+    const char* map;
+};
+
+class NextMap : public HeadlessRun, public ::testing::WithParamInterface<MapCase> {};
+
+TEST_P(NextMap, TheRoundSheetFollowsTheStageType) {
+    const MapCase& c = GetParam();
+    link->stageType = c.type;
+    link->roundIndexList = c.rounds;
+    link->curRound = c.round;
+    link->NextMapLoad();
+    EXPECT_EQ(link->curRound, c.round + 1);
+    EXPECT_EQ(engine::log::capturedCount(std::string("loads ") + c.map), 1u) << c.map;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, NextMap,
+    ::testing::Values(MapCase{battle::STAGETYPE::BOSS, {"1001", "5110019"}, 1, "BossMap"},
+                      MapCase{battle::STAGETYPE::BOSS, {"5110019", "1001"}, 0, "MapB"},
+                      MapCase{battle::STAGETYPE::TRIBUTE, {"5001"}, 0, "TributeMap"},
+                      MapCase{battle::STAGETYPE::STORY, {"1001"}, 0, "MapA"}));
+
+TEST_F(HeadlessRun, ARoundWithoutARowLoadsNothing) {
+    link->roundIndexList = {"1001", "9999"};
+    link->curRound = 1;
+    link->NextMapLoad();
+    EXPECT_EQ(link->curRound, 2);
+    EXPECT_EQ(engine::log::capturedCount("has no map"), 1u);
 }
 
 }  // namespace
