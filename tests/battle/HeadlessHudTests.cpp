@@ -3,6 +3,7 @@
 #include "TestParticipant.h"
 #include "battle/BattleStage.h"
 #include "battle/CharUnit.h"
+#include "battle/headless/BattleLaunch.h"
 #include "battle/headless/HeadlessHudLink.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,14 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
+#include "shell/Dominion.h"
+#include "shell/MorVane.h"
 #include "shell/SheetFixture.h"
+#include "shell/Stage.h"
+#include "shell/StageSelectMapUI.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+#include "worldmap/StageSelect.h"
 
 #include <memory>
 #include <string>
@@ -191,6 +199,72 @@ TEST_F(HeadlessRun, ARoundWithoutARowLoadsNothing) {
     link->NextMapLoad();
     EXPECT_EQ(link->curRound, 2);
     EXPECT_EQ(engine::log::capturedCount("has no map"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::clearCaptured();
+        loop.create("GameScene");
+        auto& store = shelltest::tableStore(loop);
+        store.xmlData["morvanestagesetup"] = shelltest::sheetOf(
+            {"istageindex", "icamproundsetup1", "icamproundsetup2", "icamproundsetup3", "icamproundsetup4",
+             "icamproundsetup5", "isiegewarfare"},
+            {{"111010", "1001", "-1", "-1", "-1", "-1", "-1"}, {"111020", "1001", "1002", "-1", "1003", "-1", "5110019"}});
+        store.xmlData["morvaneround"] = shelltest::sheetOf({"iroundindex", "imapimageindex"}, {{"1001", "MapA"}});
+        auto info = shell::UserInfo::Create();
+        for (int territory = 0; territory < 2; ++territory) {
+            auto d = std::make_shared<shell::Dominion>();
+            auto s = std::make_shared<shell::Stage>();
+            s->stageIndex = territory == 0 ? "110010" : "111020";
+            d->morvaneStageList = {s};
+            if (territory == 0) info->morvaneData.push_back(std::make_shared<shell::MorVane>());
+            info->morvaneData.back()->dominionList.push_back(d);
+        }
+        shell::UserData::userInfo = info;
+    }
+    void TearDown() override {
+        shell::UserData::userInfo = nullptr;
+        worldmap::StageSelect::TempMapForm().clear();
+        worldmap::StageSelect::selectStoryTap = false;
+        worldmap::StageSelect::StageName.clear();
+    }
+    battle::headless::HeadlessHudLink* link() {
+        return engine::GameObject::find("GameScene")->getComponent<battle::headless::HeadlessHudLink>();
+    }
+    engine::TestLoop loop;
+};
+
+TEST_F(Launch, AStoryStageLeavesItsLaunchDataAndLoadsRoundOne) {
+    ASSERT_TRUE(battle::headless::launchStoryStage("111010"));
+    ASSERT_NE(link(), nullptr);
+    EXPECT_EQ(link()->roundIndexList, std::vector<std::string>{"1001"});
+    EXPECT_EQ(link()->roundCoins, std::vector<int>{10});
+    EXPECT_EQ(link()->stageType, battle::STAGETYPE::STORY);
+    EXPECT_EQ(link()->curRound, 1);
+    EXPECT_EQ(worldmap::StageSelect::TempMapForm()["s_idx"], "111010");
+    EXPECT_TRUE(worldmap::StageSelect::selectStoryTap);
+    EXPECT_EQ(worldmap::StageSelect::StageName, "111010");
+    EXPECT_EQ(engine::log::capturedCount("round 1 loads MapA"), 1u);
+}
+
+TEST_F(Launch, ASiegeRoundMakesABossStageAndTheTerritoryIsFound) {
+    ASSERT_TRUE(battle::headless::launchStoryStage("111020"));
+    EXPECT_EQ(link()->roundIndexList, (std::vector<std::string>{"1001", "1002", "1003", "5110019"}));
+    EXPECT_EQ(link()->roundCoins, (std::vector<int>{10, 10, 10, 10}));
+    EXPECT_EQ(link()->stageType, battle::STAGETYPE::BOSS);
+    EXPECT_EQ(shell::StageSelectMapUI::CurSelectMorvneIndex, 0);
+    EXPECT_EQ(worldmap::StageSelect::CurKDindex, 2);
+}
+
+TEST_F(Launch, AStageWithoutARowDoesNotStart) {
+    EXPECT_FALSE(battle::headless::launchStoryStage("999999"));
+    EXPECT_EQ(link(), nullptr);
+    EXPECT_EQ(engine::log::capturedCount("stage 999999 cannot start"), 1u);
 }
 
 }  // namespace
