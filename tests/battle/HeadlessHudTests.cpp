@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
 #include "shell/Dominion.h"
+#include "shell/HandOver.h"
 #include "shell/MorVane.h"
 #include "shell/SheetFixture.h"
 #include "shell/Stage.h"
@@ -228,6 +229,7 @@ protected:
         shell::UserData::userInfo = info;
     }
     void TearDown() override {
+        battle::headless::HeadlessHudLink::onResult() = nullptr;
         shell::UserData::userInfo = nullptr;
         worldmap::StageSelect::TempMapForm().clear();
         worldmap::StageSelect::selectStoryTap = false;
@@ -265,6 +267,30 @@ TEST_F(Launch, AStageWithoutARowDoesNotStart) {
     EXPECT_FALSE(battle::headless::launchStoryStage("999999"));
     EXPECT_EQ(link(), nullptr);
     EXPECT_EQ(engine::log::capturedCount("stage 999999 cannot start"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Launch, TheHandOverStartsTheDeveloperBattleOnceAndItsResultEndsTheRun) {
+    EXPECT_FALSE(shell::HandOver::openStartBattle());  // none set
+    shell::HandOver::setStartBattle("111010");
+    ASSERT_TRUE(shell::HandOver::openStartBattle());
+    EXPECT_FALSE(shell::HandOver::startBattleFailed());
+    ASSERT_NE(link(), nullptr);
+    EXPECT_FALSE(loop.world().quitRequested());
+    link()->end();
+    EXPECT_TRUE(loop.world().quitRequested());
+    EXPECT_FALSE(shell::HandOver::openStartBattle());  // once a run
+}
+
+TEST_F(Launch, AHandOverBattleThatCannotStartEndsTheRunAsFailed) {
+    shell::HandOver::setStartBattle("999999");
+    ASSERT_TRUE(shell::HandOver::openStartBattle());
+    EXPECT_TRUE(shell::HandOver::startBattleFailed());
+    EXPECT_TRUE(loop.world().quitRequested());
+    shell::HandOver::setStartBattle("");
 }
 
 }  // namespace
