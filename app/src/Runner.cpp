@@ -96,6 +96,7 @@ int run(const Options& o) {
         return 1;
     }
     shell::HandOver::setStartCutscene(o.cutscene);
+    shell::HandOver::setStartBattle(o.battle);
     if (!world.loadSceneNow(world.buildScenes().front())) return 1;
     bool reached = false;
     world.sceneLoaded().add([&](const std::string& name, int) {
@@ -136,6 +137,7 @@ int run(const Options& o) {
         return 1;
     }
     if (script.failed()) return 1;  // a wait of the input script ran out (logged)
+    if (shell::HandOver::startBattleFailed()) return 1;  // logged
     return 0;
 }
 

@@ -31,7 +31,16 @@
 #include "shell/UserInfo.h"
 #include "statemachine/StateMachineBehaviour.h"
 #include "tutorials/BattleTutorialControll.h"
+#include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageSelect.h"
+#include "cutscenes/RN_Mgr.h"
+#include "shell/Dominion.h"
+#include "shell/MorVane.h"
+#include "shell/Stage.h"
+#include "shell/StageSelectMapUI.h"
+#include "shell/TributeStage.h"
+#include "battle/CameraTween.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,6 +70,23 @@ const char* roundSheet(STAGETYPE type) {
     return "";
 }
 
+// The active participants with exactly that tag.
+std::vector<engine::GameObject*> activeTagged(const char* tag) {
+    std::vector<engine::GameObject*> found;
+    for (auto& entry : OvrinBehaviourScript::OvrinScriptList())
+        if (entry && entry->gameObject()->activeInHierarchy() && entry->gameObject()->compareTag(tag))
+            found.push_back(entry->gameObject());
+    return found;
+}
+
+void sendEndChar(const std::vector<engine::GameObject*>& units) {
+    for (auto* unit : units) unit->sendMessage("endChar", engine::Value(false), true);
+}
+
+constexpr const char* kNoCutScene = "-1";
+constexpr double kFinalWait = 2.6;
+constexpr double kCameraMoveTime = 4.0;
+
 }  // namespace
 
 engine::Ref<BattleStage> BattleStage::battleStage;
@@ -87,6 +113,8 @@ void BattleStage::describe(engine::TypeInfo<BattleStage>& t) {
     t.routine("battleStartView", &BattleStage::battleStartView);
     t.routine("StartSetUp", &BattleStage::StartSetUp);
     t.routine("StageTimeGen", &BattleStage::StageTimeGen);
+    t.routine("endEvent", &BattleStage::endEvent);
+    t.method("cameraMove", &BattleStage::cameraMove);
 }
 
 void BattleStage::onEnable() {
@@ -459,6 +487,124 @@ void BattleStage::battleStart() {
 
 void BattleStage::stageEnd() { startRoutine("endEvent"); }
 
+engine::Routine BattleStage::endEvent() {
+    co_await engine::wait::seconds(0.1);
+    auto* hud = BattleHudLink::current();
+    auto own = activeTagged("My");
+    if (own.empty()) {
+        sendEndChar(activeTagged("Enumy"));
+        ResultType result = isPlunderMap ? ResultType::PillageDefeat : ResultType::Defeat;
+        if (hud) hud->resultOpen(result);
+        co_return;
+    }
+    sendEndChar(own);
+    bool over = isPlunderMap || !hud || hud->CurRound() >= static_cast<int>(hud->RoundIndexList().size());
+    if (!over) {
+        beginRoundChange();
+        co_return;
+    }
+    if (tutorials::BattleTutorialControll::isBattleTutorial) {
+        if (auto* tutorial = tutorials::BattleTutorialControll::my.get())
+            tutorial->gameObject()->sendMessage("battleEndEvent");
+        co_return;
+    }
+    std::string id = firstClearCutScene();
+    co_await engine::wait::seconds(kFinalWait);
+    if (id == kNoCutScene) {
+        if (auto* link = BattleHudLink::current()) link->end();
+        co_return;
+    }
+    playCutScene(id);
+}
+
+void BattleStage::beginRoundChange() {
+    engine::Transform* camera = transform()->find("Mapinfo/Camera/Game Camera");
+    engine::Transform* ui = camera ? camera->find("UI Camera") : nullptr;
+    if (!ui || !ui->gameObject()->activeSelf()) return;
+    ui->gameObject()->setActive(false);
+    if (auto* hud = BattleHudLink::current()) hud->roundChange(*camera->gameObject());
+}
+
+std::string BattleStage::firstClearCutScene() const {
+    if (isPlunderMap || worldmap::Raid_Mgr::_Instance().Raid) return kNoCutScene;
+    return worldmap::StageSelect::selectStoryTap ? storyCutScene() : tributeCutScene();
+}
+
+// The stage record of the started stage in the selected realm and territory; a missing record or
+// row is logged and read as no cut-scene, so the battle still ends.
+std::string BattleStage::storyCutScene() const {
+    const std::string& stage = worldmap::StageSelect::StageName;
+    auto info = shell::UserData::userInfo;
+    int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
+    int territory = worldmap::StageSelect::CurKDindex - 1;
+    const shell::Stage* record = nullptr;
+    if (info && realm >= 0 && realm < static_cast<int>(info->morvaneData.size())) {
+        const auto& dominions = info->morvaneData[static_cast<size_t>(realm)]->dominionList;
+        if (territory >= 0 && territory < static_cast<int>(dominions.size()))
+            for (const auto& s : dominions[static_cast<size_t>(territory)]->morvaneStageList)
+                if (s && s->stageIndex == stage) record = s.get();
+    }
+    if (!record) {
+        ELOG_ERROR("battle end: no story stage record {} in realm {} territory {}; ending without a cut-scene",
+                   stage, realm, territory + 1);
+        return kNoCutScene;
+    }
+    if (record->stageClearCount != 0) return kNoCutScene;
+    return SheetRow("morvanestagesetup", "istageindex", stage).text("iendeventindex").value_or(kNoCutScene);
+}
+
+std::string BattleStage::tributeCutScene() const {
+    const std::string& stage = worldmap::StageSelect::StageName;
+    ELOG_INFO("battle end: tribute stage {} of realm {}", stage, shell::StageSelectMapUI::CurSelectMorvneIndex);
+    auto info = shell::UserData::userInfo;
+    if (!info) return kNoCutScene;
+    for (const auto& t : info->tributes) {
+        if (!t || std::to_string(t->tributeIndex) != stage || t->tributeClearCount != 0) continue;
+        return SheetRow("tributestagesetup", "imissionindex", stage).text("iendeventindex").value_or(kNoCutScene);
+    }
+    return kNoCutScene;
+}
+
+void BattleStage::playCutScene(const std::string& id) {
+    std::vector<engine::Ref<OvrinBehaviourScript>> units;
+    for (auto& entry : OvrinBehaviourScript::OvrinScriptList()) {
+        if (!entry) continue;
+        const std::string& cls = entry->getClassName();
+        if (cls == "CharBattle" || cls == "BossChar") units.push_back(entry);
+    }
+    // A disabled unit is pooled (inactive) and takes no more messages: it is called directly.
+    for (auto& unit : units) {
+        if (!unit) continue;
+        if (unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
+        if (unit) unit->callMethod("endDestoryEnumy");
+    }
+    CharUnit::charUnitClear();
+    if (auto* pool = BattleUnitPoolManager::my.get()) pool->Clear();
+    cutscenes::RN_Mgr::_Instance().OpenDirScene("D_" + id, [id] {
+        ELOG_INFO("battle end: cut-scene {} over", id);
+        if (auto* hud = BattleHudLink::current()) hud->end();
+    });
+}
+
+void BattleStage::cameraMove() {
+    if (nStageType != STAGETYPE::BOSS || (cameraPosIndex != 1 && cameraPosIndex != 2)) return;
+    CameraTween* tween = CameraTween::My();
+    if (!tween) return;
+    const std::string path = std::string(kPositionRoot) + "/CameraPos/" + std::to_string(cameraPosIndex);
+    engine::Transform* target = transform()->find(path);
+    if (!target) {
+        ELOG_ERROR("battle map \"{}\": no \"{}\"", stageName, path);
+        return;
+    }
+    engine::tween::Args a;
+    a.amount = target->position();
+    a.time = kCameraMoveTime;
+    a.onComplete.method = "resetBack";
+    engine::tween::moveTo(tween->gameObject(), a);
+    engine::Transform* parent = tween->transform()->parent();
+    tween->startPosSet(parent ? parent->inverseTransformPoint(target->position()) : target->position());
+}
+
 // The start banner: shown after 1 s with the start effect and a hero's voice, hidden 1.3 s later,
 // when every unit on the field switches its battle on and the HUD's timer runs.
 engine::Routine BattleStage::battleStartView() {
@@ -479,6 +625,11 @@ engine::Routine BattleStage::battleStartView() {
             entry->gameObject()->sendMessage("setBattleStartParameter", engine::Value(true));
     if (auto* hud = BattleHudLink::current()) hud->setTimeState(TimerState::run);
     isBattleStart = true;
+    // No death will end a round with nothing to defeat: it is won now.
+    if (activeTagged("Enumy").empty() && activeTagged("Boss").empty() && charUnitTimeGenDataList.empty()) {
+        ELOG_WARN("battle map \"{}\": no enemy on the field and none to come; the round is won", stageName);
+        stageEnd();
+    }
 }
 
 }  // namespace battle

@@ -142,6 +142,13 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.method("MoveAniPlay", &CharBattle::MoveAniPlay);
     t.method("init", &CharBattle::init);
     t.routine("smMove", &CharBattle::smMove);
+    t.method("coinView", &CharBattle::coinView);
+    t.method("endChar", &CharBattle::endChar);
+    t.method("battleEndRun", &CharBattle::battleEndRun);
+    t.method("randomDelayAniPlay", &CharBattle::randomDelayAniPlay);
+    t.routine("coin_", &CharBattle::coin_);
+    t.routine("plunderMapEnd", &CharBattle::plunderMapEnd);
+    t.routine("endRun", &CharBattle::endRun);
 }
 
 models::MorvaneCharacters* CharBattle::OvrinChar_pc() const {
@@ -964,6 +971,118 @@ void CharBattle::MoveAniPlay() {
         if (auto* state = a->state(clip)) state->wrapMode = engine::WrapMode::Loop;
         a->play(clip);
     }
+}
+
+// ---- round end, coins and the end run -------------------------------------------------------
+
+namespace {
+
+constexpr double kCoinFlight = 4.3;
+constexpr double kRunSpeed = 8.0;
+
+// The coins of the HUD's current round; a list too short for it is logged and gives none.
+int coinsOfRound(const BattleHudLink& hud) {
+    const auto coins = hud.roundCoin();
+    const int round = hud.CurRound();
+    if (round >= 1 && round <= static_cast<int>(coins.size())) return coins[static_cast<size_t>(round - 1)];
+    ELOG_ERROR("battle coins: no coin count for round {} (the list has {}); none are dropped", round, coins.size());
+    return 0;
+}
+
+}  // namespace
+
+void CharBattle::coinView() {
+    BattleStage* stage = BattleStage::battleStage.get();
+    if (stage && stage->isPlunderMap) startRoutine("plunderMapEnd");
+    else startRoutine("coin_");
+}
+
+engine::Routine CharBattle::plunderMapEnd() {
+    co_await engine::wait::seconds(2.0);
+    if (auto* hud = BattleHudLink::current()) hud->setTimeState(TimerState::stop);
+    if (BattleStage* stage = BattleStage::battleStage.get()) stage->stageEnd();
+}
+
+// Gold (worth 50) while more than 50 remain, then single coins, two a frame after a first empty
+// frame, bouncing out from the body's shadow toward the HUD's bag. A round of no coins has no last
+// coin to end it, so it ends at once.
+engine::Routine CharBattle::coin_() {
+    auto* hud = BattleHudLink::current();
+    const int n = hud ? coinsOfRound(*hud) : 0;
+    if (hud) hud->setCoinNum(n);
+    engine::Transform* shadow = transform()->find("Shadow");
+    const engine::Vec3 drop = (shadow ? shadow : transform())->position();
+    auto* pool = engine::pool::Pool::shared(world());
+    auto& random = engine::Random::stream("battle");
+    for (int i = 0; i < n; ++i) {
+        if (i % 2 == 0) co_await engine::wait::nextFrame();
+        const float x = 2 * random.range(-1.2f, 1.2f);
+        const float z = 2 * random.range(-1.2f, 1.2f);
+        const bool gold = n - i > 50;
+        if (gold) i += 49;
+        engine::Transform* coin = pool && hud ? pool->spawn(hud->coinTemplate(gold)) : nullptr;
+        if (!coin) continue;
+        coin->setPosition(drop);
+        coin->setLocalScale({0.9f, 0.9f, 0.45f});
+        engine::tween::Args a;
+        a.path = {drop, drop + engine::Vec3{x / 2, 1.5f, z / 2}, drop + engine::Vec3{x, 0, z},
+                  drop + engine::Vec3{x, 0.2f, z}, drop + engine::Vec3{x, 0, z}};
+        a.moveToPath = false;
+        a.time = kCoinFlight;
+        a.ease = engine::tween::Ease::EaseOutBounce;
+        a.onComplete.method = "bagGo";
+        engine::tween::moveTo(coin->gameObject(), a);
+    }
+    if (n == 0) {
+        ELOG_INFO("battle coins: round {} drops none; it ends now", hud ? hud->CurRound() : 0);
+        if (BattleStage* stage = BattleStage::battleStage.get()) stage->stageEnd();
+    }
+    invoke("GOdespawn", 4.0);
+}
+
+void CharBattle::endChar(bool) {
+    AIReset();
+    if (auto* nma = agent(); nma && nma->enabled() && nma->isOnNavMesh()) nma->stop();
+    BattleStage* stage = BattleStage::battleStage.get();
+    auto* hud = BattleHudLink::current();
+    if (!(stage && stage->isPlunderMap)) {
+        const bool lastRound = hud && static_cast<int>(hud->RoundIndexList().size()) == hud->CurRound();
+        if (!lastRound || gameObject()->name().find("castleweapon") != std::string::npos) return;
+    }
+    playBoth("Victory01");
+}
+
+void CharBattle::battleEndRun() {
+    transform()->setLocalEulerAngles(gameObject()->compareTag("My") ? engine::Vec3{0, 90, 0} : engine::Vec3{0, 270, 0});
+    if (auto* pc = OvrinChar_pc()) pc->animationPlay("Move01");
+    else if (auto* own = gameObject()->getComponent<engine::Animation>()) playOn(*own, "Move01");
+    startRoutine("endRun");
+    if (auto* sound = shell::SoundManager::my.get()) sound->effectSoundDelayPlay("endrun");
+    if (auto* hud = BattleHudLink::current()) hud->endFilterEnd();
+}
+
+engine::Routine CharBattle::endRun() {
+    co_await engine::wait::nextFrame();
+    engine::Transform* t = transform();
+    t->setLocalPosition(t->localPosition() + t->forward() * static_cast<float>(kRunSpeed * world().clock().deltaTime()));
+    if (auto* pc = OvrinChar_pc()) pc->animationPlay("Move01");
+    else if (auto* own = gameObject()->getComponent<engine::Animation>()) playOn(*own, "Move01");
+    startRoutine("endRun");
+}
+
+void CharBattle::randomDelayAniPlay(std::string category) {
+    startRoutine("delayedClip", delayedClip(std::move(category)));
+}
+
+engine::Routine CharBattle::delayedClip(std::string category) {
+    co_await engine::wait::seconds(engine::Random::stream("battle").range(0.0f, 1.0f));
+    playBoth(category);
+}
+
+void CharBattle::playBoth(const std::string& category) {
+    if (OvrinChar())
+        if (auto* own = gameObject()->getComponent<engine::Animation>()) playOn(*own, category);
+    if (auto* pc = OvrinChar_pc()) pc->animationPlay(category);
 }
 
 }  // namespace battle

@@ -8,7 +8,10 @@
 #include "battle/FindClosestOvrin.h"
 #include "battle/Option.h"
 #include "battle/RangeObjectDespawn.h"
+#include "battle/headless/BattleLaunch.h"
+#include "battle/headless/HeadlessCoin.h"
 #include "battle/headless/HeadlessGauge.h"
+#include "battle/headless/HeadlessRoundChange.h"
 #include "battle/headless/HeadlessHudLink.h"
 #include "battle/headless/HeadlessLabel.h"
 #include "engine/Describe.h"
@@ -17,8 +20,20 @@
 #include "statemachine/Module.h"
 #include "statemachine/NodeType.h"
 #include "tutorials/Module.h"
+#include "engine/World.h"
+#include "shell/HandOver.h"
 
 namespace battle {
+
+namespace {
+
+// The developer's battle: the run ends with its result line.
+bool startDeveloperBattle(const std::string& stage) {
+    headless::HeadlessHudLink::onResult() = [](ResultType) { engine::World::current().requestQuit(); };
+    return headless::launchStoryStage(stage);
+}
+
+}  // namespace
 
 void registerTypes() {
     shell::registerTypes();
@@ -36,6 +51,9 @@ void registerTypes() {
     engine::registerComponent<battle::headless::HeadlessHudLink>("HeadlessHudLink");
     engine::registerComponent<battle::headless::HeadlessLabel>("HeadlessLabel");
     engine::registerComponent<battle::headless::HeadlessGauge>("HeadlessGauge");
+    engine::registerComponent<battle::headless::HeadlessCoin>("HeadlessCoin");
+    engine::registerComponent<battle::headless::HeadlessRoundChange>("HeadlessRoundChange");
+    shell::HandOver::installBattle(startDeveloperBattle);
 }
 
 }  // namespace battle

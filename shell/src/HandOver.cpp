@@ -1,6 +1,7 @@
 #include "shell/HandOver.h"
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 #include <utility>
 
@@ -12,6 +13,9 @@ HandOver::EndTutorial g_end = nullptr;
 HandOver::OpenStory g_open = nullptr;
 HandOver::OpenCutscene g_openCutscene = nullptr;
 std::string g_startCutscene;
+HandOver::OpenBattle g_openBattle = nullptr;
+std::string g_startBattle;
+bool g_startBattleFailed = false;
 }  // namespace
 
 void HandOver::installTutorials(NextTutorial next, EndTutorial end) {
@@ -20,6 +24,25 @@ void HandOver::installTutorials(NextTutorial next, EndTutorial end) {
 }
 
 void HandOver::installStory(OpenStory open) { g_open = open; }
+
+void HandOver::installBattle(OpenBattle open) { g_openBattle = open; }
+
+void HandOver::setStartBattle(const std::string& stage) {
+    g_startBattle = stage;
+    g_startBattleFailed = false;
+}
+
+bool HandOver::openStartBattle() {
+    if (g_startBattle.empty()) return false;
+    const std::string stage = std::exchange(g_startBattle, std::string());
+    if (!g_openBattle) ELOG_ERROR("hand-over: no battle is installed to start stage {}", stage);
+    if (g_openBattle && g_openBattle(stage)) return true;
+    g_startBattleFailed = true;
+    engine::World::current().requestQuit();
+    return true;
+}
+
+bool HandOver::startBattleFailed() { return g_startBattleFailed; }
 
 void HandOver::installCutscene(OpenCutscene open) { g_openCutscene = open; }
 

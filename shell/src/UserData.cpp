@@ -224,6 +224,7 @@ void UserData::save_BattleUpgrade(const std::string& upgradePos, CustomDelegate 
 }
 
 void UserData::handOver() {
+    if (HandOver::openStartBattle()) return;
     std::string next = HandOver::nextTutorial();
     ELOG_INFO("hand-over: {}", next);
     if (next == "end")

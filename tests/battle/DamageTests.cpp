@@ -492,8 +492,8 @@ TEST_F(DamageTest, TheLastOwnUnitsDeathEndsTheStageAndAHeroAtZeroDiesQuietly) {
     unit("Mob", "Enumy");
     engine::log::clearCaptured();
     hero->getDefAttDamage(5000);
-    // The stage's end routine is started by name.
-    EXPECT_TRUE(engine::log::capturedContains("'endEvent'"));
+    // The stage's end routine runs.
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 1u);
 
     // A hero starting a round at 0 HP dies by a hit of 1 without the round-end rules.
     CharBattle* late = unit("Late", "My");

@@ -43,4 +43,17 @@ void RecordingHudLink::setCharUnit(int icon, battle::CharUnit& group, const shel
 
 void RecordingHudLink::AddEnumyMaxHp(int hp) { calls.push_back(fmt::format("AddEnumyMaxHp {}", hp)); }
 
+void RecordingHudLink::roundChange(engine::GameObject& gameCamera) {
+    calls.push_back("roundChange " + gameCamera.name());
+}
+
+void RecordingHudLink::setCoinNum(int n) {
+    coinNum = n;
+    calls.push_back(fmt::format("setCoinNum {}", n));
+}
+
+void RecordingHudLink::resultOpen(battle::ResultType result) {
+    calls.push_back(std::string("resultOpen ") + battle::resultName(result));
+}
+
 }  // namespace tests

@@ -32,6 +32,13 @@ public:
     void setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
     void hpGageStart() override { calls.push_back("hpGageStart"); }
     void AddEnumyMaxHp(int hp) override;
+    void roundChange(engine::GameObject& gameCamera) override;
+    void end() override { calls.push_back("end"); }
+    void resultOpen(battle::ResultType result) override;
+    std::vector<int> roundCoin() const override { return coins; }
+    void setCoinNum(int n) override;
+    std::string coinTemplate(bool gold) const override { return gold ? "TestGold" : "TestCoin"; }
+    void endFilterEnd() override { calls.push_back("endFilterEnd"); }
 
     int round = 1;
     std::vector<std::string> rounds{"1001"};
@@ -39,6 +46,8 @@ public:
     battle::TimerState state = battle::TimerState::run;
     float max = 0;
     float time = 0;
+    std::vector<int> coins{10};
+    int coinNum = -1;
     std::vector<std::string> calls;
 };
 

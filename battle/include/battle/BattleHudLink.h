@@ -22,6 +22,8 @@ class StatParticipant;
 enum class STAGETYPE { STORY = 0, TRIBUTE = 1, BOSS = 2 };
 enum class TimerState { stop = 0, run = 1 };
 enum class ResultType { Victory = 0, Defeat = 1, PillageVictory = 2, PillageDefeat = 3 };
+// "Victory", "Defeat", "PillageVictory", "PillageDefeat".
+const char* resultName(ResultType result);
 
 class BattleHudLink {
 public:
@@ -51,6 +53,21 @@ public:
     virtual void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) = 0;
     virtual void hpGageStart() = 0;
     virtual void AddEnumyMaxHp(int hp) = 0;
+    // The round change after a won round that is not the last (the game adds its `BattleCamera`
+    // to the game camera object, which turns the units off and loads the next round's map).
+    virtual void roundChange(engine::GameObject& gameCamera) = 0;
+    // The final victory: posts the result and opens the victory screen.
+    virtual void end() = 0;
+    // Opens the result screen of that type.
+    virtual void resultOpen(ResultType result) = 0;
+    // Coins dropped by the last enemy of each round (entry round - 1).
+    virtual std::vector<int> roundCoin() const = 0;
+    // The coins still on their way to the bag; the last one to arrive ends the round.
+    virtual void setCoinNum(int coins) = 0;
+    // The name of the shared pool's template of a coin worth 50 (gold) or 1.
+    virtual std::string coinTemplate(bool gold) const = 0;
+    // The end filter closes as the units run off.
+    virtual void endFilterEnd() = 0;
 };
 
 }  // namespace battle

@@ -57,8 +57,14 @@ public:
     // The round's battle starts once: the start banner (routine "battleStartView") and the
     // units' passive effects ("passiveEffect" to every "CharBattle").
     void battleStart();
-    // The end of a round or of the stage: the routine "endEvent".
+    // The end of a round or of the stage: the routine "endEvent". A won round that is not the
+    // last begins the round change (once, while the UI camera is still on); the last one waits
+    // 2.6 s and either ends the battle or, on a first clear with a closing cut-scene, clears the
+    // field and plays "D_" + id; a lost round opens the defeat.
     void stageEnd();
+    // Boss maps: the camera moves to "BattlePos/CameraPos/" + `cameraPosIndex` (1 or 2) in 4 s and
+    // rests there from now on.
+    void cameraMove();
 
     // Lays the dark back-screen over the map background.
     void setBackScreen();
@@ -87,6 +93,15 @@ private:
     engine::Routine StartSetUp();
     engine::Routine battleStartView();
     engine::Routine StageTimeGen();
+    engine::Routine endEvent();
+    // Starts the HUD's round change unless the UI camera is already off (it has begun).
+    void beginRoundChange();
+    // The id of the stage's first-clear cut-scene, "-1" for none (also when a record is missing).
+    std::string firstClearCutScene() const;
+    std::string storyCutScene() const;
+    std::string tributeCutScene() const;
+    // Every unit off and gone, groups and pool emptied, then the cut-scene; its end ends the battle.
+    void playCutScene(const std::string& id);
     struct HeroPlacement {
         int cell = 0;
         int heroIndex = -1;

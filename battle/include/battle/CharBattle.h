@@ -111,6 +111,17 @@ public:
     void timeSet(float value);
     bool isDead() const;
 
+    // ---- round end, coins and the end run ----
+    // After the last enemy's slow motion: the coins ("coin_"), or on a plunder map the stage's end
+    // 2 s later ("plunderMapEnd").
+    void coinView();
+    // The round is decided: the unit stops; after the last round (or on a plunder map) it cheers.
+    void endChar(bool unused);
+    // Between rounds: turn toward the exit and run until disabled ("endRun").
+    void battleEndRun();
+    // The category after a random wait of up to 1 s.
+    void randomDelayAniPlay(std::string category);
+
     // ---- pooled life cycle, walking and clips ----
     void disable();
     void GOdespawn();
@@ -163,6 +174,12 @@ public:
 private:
     engine::Routine setBarSprite(bool enemy);
     engine::Routine smMove(engine::Vec3 point);
+    engine::Routine coin_();
+    engine::Routine plunderMapEnd();
+    engine::Routine endRun();
+    engine::Routine delayedClip(std::string category);
+    // Both models' clip of that category (own legacy animation of a library model, game model).
+    void playBoth(const std::string& category);
     void die(int amount, float factor);
     void endRoundOnDeath();
     void playVictorySlowMotion();

@@ -18,7 +18,11 @@ public:
     // Opens a cut-scene that runs `then` when it ends.
     using OpenCutscene = void (*)(const std::string& scene, std::function<void()> then);
 
+    // Starts a developer's battle of that stage; false when it cannot start (logged).
+    using OpenBattle = bool (*)(const std::string& stage);
+
     static void installTutorials(NextTutorial next, EndTutorial end);
+    static void installBattle(OpenBattle open);
     static void installStory(OpenStory open);
     static void installCutscene(OpenCutscene open);
 
@@ -31,6 +35,13 @@ public:
     // Where start-up loads its first scene: with a start cut-scene set (once a run) it opens that
     // cut-scene with `firstScene` as its end and answers true; otherwise false.
     static bool openStartCutscene(const std::function<void()>& firstScene);
+
+    // A developer's battle of this stage instead of the hand-over ("" none).
+    static void setStartBattle(const std::string& stage);
+    // At the hand-over: with a start battle set (once a run) it starts that battle and answers
+    // true; a battle that cannot start is logged, ends the run and is remembered as failed.
+    static bool openStartBattle();
+    static bool startBattleFailed();
 };
 
 }  // namespace shell

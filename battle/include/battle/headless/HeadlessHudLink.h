@@ -5,6 +5,7 @@
 #include "battle/BattleHudLink.h"
 #include "engine/Component.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     void update() override;
 
     int CurRound() const override { return curRound; }
@@ -36,6 +38,14 @@ public:
     void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
     void hpGageStart() override;
     void AddEnumyMaxHp(int hp) override;
+    void roundChange(engine::GameObject& gameCamera) override;
+    // Both log "battle result: " and the result.
+    void end() override;
+    void resultOpen(ResultType result) override;
+    std::vector<int> roundCoin() const override { return roundCoins; }
+    void setCoinNum(int coins) override;
+    std::string coinTemplate(bool gold) const override;
+    void endFilterEnd() override;
 
     int curRound = 1;
     std::vector<std::string> roundIndexList;
@@ -43,7 +53,21 @@ public:
     TimerState state = TimerState::stop;
     float maxSeconds = 0;
     float curSeconds = 0;
+    // The next round: the round is raised and its map loaded ("imapimageindex" of its row in
+    // "bossround" for the last round of a BOSS stage whose id starts "5110019", else in the sheet
+    // of the stage type); a round without a row or map is logged and nothing loads.
+    void NextMapLoad();
+
+    // Called with the result once it is posted (the developer's run ends there).
+    static std::function<void(ResultType)>& onResult();
+
     int enemyMaxHp = 0;
+    std::vector<int> roundCoins;
+    int coinNum = 0;
+
+private:
+    // The coin templates in the shared pool, made once under this object.
+    void addCoinTemplates();
 };
 
 }  // namespace battle::headless

@@ -1,0 +1,13 @@
+#pragma once
+// The developer's launch of one story stage without the world map: the launch data the stage start
+// leaves (the start form's "s_idx", the Story tab, the stage name, and the realm and territory of
+// the player state holding the stage), a headless HUD link on "GameScene" with the stage's round
+// list and 10 coins a round, and round 1's map.
+#include <string>
+
+namespace battle::headless {
+
+// False (logged) when "morvanestagesetup" has no row for the stage or no "GameScene" is loaded.
+bool launchStoryStage(const std::string& stage);
+
+}  // namespace battle::headless

@@ -1,0 +1,77 @@
+#include "battle/headless/BattleLaunch.h"
+
+#include "battle/SheetRow.h"
+#include "battle/headless/HeadlessHudLink.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "shell/Dominion.h"
+#include "shell/MorVane.h"
+#include "shell/Stage.h"
+#include "shell/StageSelectMapUI.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+#include "worldmap/StageSelect.h"
+
+#include <vector>
+
+namespace battle::headless {
+
+namespace {
+
+constexpr int kCoinsPerRound = 10;
+
+// The realm (0-based) and territory (1-based) of the player state that hold the stage; -1, 0 when
+// none does (logged: the end routine then finds no record and plays no cut-scene).
+void selectTerritory(const std::string& stage) {
+    shell::StageSelectMapUI::CurSelectMorvneIndex = -1;
+    worldmap::StageSelect::CurKDindex = 0;
+    if (auto info = shell::UserData::userInfo) {
+        for (size_t r = 0; r < info->morvaneData.size(); ++r) {
+            const auto& dominions = info->morvaneData[r]->dominionList;
+            for (size_t d = 0; d < dominions.size(); ++d)
+                for (const auto& s : dominions[d]->morvaneStageList)
+                    if (s && s->stageIndex == stage) {
+                        shell::StageSelectMapUI::CurSelectMorvneIndex = static_cast<int>(r);
+                        worldmap::StageSelect::CurKDindex = static_cast<int>(d) + 1;
+                        return;
+                    }
+        }
+    }
+    ELOG_WARN("battle launch: no territory of the player holds stage {}", stage);
+}
+
+}  // namespace
+
+bool launchStoryStage(const std::string& stage) {
+    SheetRow row("morvanestagesetup", "istageindex", stage);
+    engine::GameObject* root = engine::GameObject::find("GameScene");
+    if (!row.found() || !root) {
+        ELOG_ERROR("battle launch: stage {} cannot start ({})", stage, row.found() ? "no GameScene" : "no set-up row");
+        return false;
+    }
+    std::vector<std::string> rounds;
+    if (auto first = row.text("icamproundsetup1")) rounds.push_back(*first);
+    for (int n = 2; n <= 5; ++n)
+        if (auto id = row.text("icamproundsetup" + std::to_string(n)); id && *id != "-1") rounds.push_back(*id);
+    STAGETYPE type = STAGETYPE::STORY;
+    if (auto siege = row.text("isiegewarfare"); siege && *siege != "-1") {
+        rounds.push_back(*siege);
+        type = STAGETYPE::BOSS;
+    }
+    worldmap::StageSelect::TempMapForm()["s_idx"] = stage;
+    worldmap::StageSelect::selectStoryTap = true;
+    worldmap::StageSelect::StageName = stage;
+    selectTerritory(stage);
+
+    auto* link = root->getComponent<HeadlessHudLink>();
+    if (!link) link = root->addComponent<HeadlessHudLink>();
+    link->roundIndexList = rounds;
+    link->roundCoins.assign(rounds.size(), kCoinsPerRound);
+    link->stageType = type;
+    link->curRound = 0;
+    ELOG_INFO("battle launch: stage {}, {} round(s)", stage, rounds.size());
+    link->NextMapLoad();
+    return true;
+}
+
+}  // namespace battle::headless
