@@ -10,6 +10,17 @@
 #include "statemachine/action/SetBool.h"
 #include "statemachine/action/SetFloat.h"
 #include "statemachine/action/SetObject.h"
+#include "statemachine/action/SetState.h"
+#include "statemachine/action/SetDefaultState.h"
+#include "statemachine/action/EnableStateMachine.h"
+#include "statemachine/action/DisableStateMachine.h"
+#include "statemachine/action/SetStateMachine.h"
+#include "statemachine/action/SendEvent.h"
+#include "statemachine/action/SetInt.h"
+#include "statemachine/action/SetString.h"
+#include "statemachine/action/SetVector2.h"
+#include "statemachine/action/SetVector3.h"
+#include "statemachine/action/SetColor.h"
 #include "statemachine/action/navmeshagent/SetDestination.h"
 #include "statemachine/action/navmeshagent/Stop.h"
 #include "statemachine/condition/CompareBool.h"
@@ -59,6 +70,17 @@ void registerNodeLibrary() {
     registerNode<Action::SetBool>("StateMachine.Action.SetBool");
     registerNode<Action::SetFloat>("StateMachine.Action.SetFloat");
     registerNode<Action::SetObject>("StateMachine.Action.SetObject");
+    registerNode<Action::SetState>("StateMachine.Action.SetState");
+    registerNode<Action::SetDefaultState>("StateMachine.Action.SetDefaultState");
+    registerNode<Action::EnableStateMachine>("StateMachine.Action.EnableStateMachine");
+    registerNode<Action::DisableStateMachine>("StateMachine.Action.DisableStateMachine");
+    registerNode<Action::SetStateMachine>("StateMachine.Action.SetStateMachine");
+    registerNode<Action::SendEvent>("StateMachine.Action.SendEvent");
+    registerNode<Action::SetInt>("StateMachine.Action.SetInt");
+    registerNode<Action::SetString>("StateMachine.Action.SetString");
+    registerNode<Action::SetVector2>("StateMachine.Action.SetVector2");
+    registerNode<Action::SetVector3>("StateMachine.Action.SetVector3");
+    registerNode<Action::SetColor>("StateMachine.Action.SetColor");
     registerNode<Action::UNavMeshAgent::SetDestination>("StateMachine.Action.UNavMeshAgent.SetDestination");
     registerNode<Action::UNavMeshAgent::Stop>("StateMachine.Action.UNavMeshAgent.Stop");
 }
