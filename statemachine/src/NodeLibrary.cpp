@@ -40,6 +40,18 @@
 #include "statemachine/condition/IsStringNullOrEmpty.h"
 #include "statemachine/condition/IsStringStartWith.h"
 #include "statemachine/condition/IsTag.h"
+#include "statemachine/condition/IsActive.h"
+#include "statemachine/condition/IsName.h"
+#include "statemachine/condition/IsLayer.h"
+#include "statemachine/condition/HasComponent.h"
+#include "statemachine/condition/Raycast.h"
+#include "statemachine/condition/Linecast.h"
+#include "statemachine/condition/CheckSphere.h"
+#include "statemachine/condition/LineOfSight.h"
+#include "statemachine/condition/CalculatePath.h"
+#include "statemachine/condition/HasPath.h"
+#include "statemachine/condition/IsOnOffMeshLink.h"
+#include "statemachine/condition/GetRemainingDistance.h"
 
 namespace StateMachine {
 
@@ -61,6 +73,18 @@ void registerNodeLibrary() {
     registerNode<Condition::Distance>("StateMachine.Condition.Distance");
     registerNode<Condition::IsTag>("StateMachine.Condition.IsTag");
     registerNode<Condition::ExitTime>("StateMachine.Condition.ExitTime");
+    registerNode<Condition::IsActive>("StateMachine.Condition.IsActive");
+    registerNode<Condition::IsName>("StateMachine.Condition.IsName");
+    registerNode<Condition::IsLayer>("StateMachine.Condition.IsLayer");
+    registerNode<Condition::HasComponent>("StateMachine.Condition.HasComponent");
+    registerNode<Condition::Raycast>("StateMachine.Condition.Raycast");
+    registerNode<Condition::Linecast>("StateMachine.Condition.Linecast");
+    registerNode<Condition::CheckSphere>("StateMachine.Condition.CheckSphere");
+    registerNode<Condition::LineOfSight>("StateMachine.Condition.LineOfSight");
+    registerNode<Condition::CalculatePath>("StateMachine.Condition.CalculatePath");
+    registerNode<Condition::HasPath>("StateMachine.Condition.HasPath");
+    registerNode<Condition::IsOnOffMeshLink>("StateMachine.Condition.IsOnOffMeshLink");
+    registerNode<Condition::GetRemainingDistance>("StateMachine.Condition.GetRemainingDistance");
     registerNode<Action::FindClosestRandom>("StateMachine.Action.FindClosestRandom");
     registerNode<Action::FindAngleClosest>("StateMachine.Action.FindAngleClosest");
     registerNode<Action::FindClosestPath>("StateMachine.Action.FindClosestPath");
