@@ -21,6 +21,20 @@
 #include "statemachine/action/SetVector2.h"
 #include "statemachine/action/SetVector3.h"
 #include "statemachine/action/SetColor.h"
+#include "statemachine/action/navmeshagent/SetSpeed.h"
+#include "statemachine/action/navmeshagent/SetAngularSpeed.h"
+#include "statemachine/action/navmeshagent/SetUpdatePosition.h"
+#include "statemachine/action/navmeshagent/SetUpdateRotation.h"
+#include "statemachine/action/navmeshagent/SetAutoTraverseOffMeshLink.h"
+#include "statemachine/action/navmeshagent/Resume.h"
+#include "statemachine/action/navmeshagent/CompleteOffMeshLink.h"
+#include "statemachine/action/navmeshagent/GetVelocity.h"
+#include "statemachine/action/navmeshagent/GetDesiredVelocity.h"
+#include "statemachine/action/navmeshagent/GetRemainingDistance.h"
+#include "statemachine/action/navmeshagent/GetProjectedVelocity.h"
+#include "statemachine/action/navmeshagent/GetAngularVelocity.h"
+#include "statemachine/action/navmeshagent/GetCurrentOffMeshLinkData.h"
+#include "statemachine/action/navmeshagent/ApplyRootMotion.h"
 #include "statemachine/action/navmeshagent/SetDestination.h"
 #include "statemachine/action/navmeshagent/Stop.h"
 #include "statemachine/condition/CompareBool.h"
@@ -105,6 +119,20 @@ void registerNodeLibrary() {
     registerNode<Action::SetVector2>("StateMachine.Action.SetVector2");
     registerNode<Action::SetVector3>("StateMachine.Action.SetVector3");
     registerNode<Action::SetColor>("StateMachine.Action.SetColor");
+    registerNode<Action::UNavMeshAgent::SetSpeed>("StateMachine.Action.UNavMeshAgent.SetSpeed");
+    registerNode<Action::UNavMeshAgent::SetAngularSpeed>("StateMachine.Action.UNavMeshAgent.SetAngularSpeed");
+    registerNode<Action::UNavMeshAgent::SetUpdatePosition>("StateMachine.Action.UNavMeshAgent.SetUpdatePosition");
+    registerNode<Action::UNavMeshAgent::SetUpdateRotation>("StateMachine.Action.UNavMeshAgent.SetUpdateRotation");
+    registerNode<Action::UNavMeshAgent::SetAutoTraverseOffMeshLink>("StateMachine.Action.UNavMeshAgent.SetAutoTraverseOffMeshLink");
+    registerNode<Action::UNavMeshAgent::Resume>("StateMachine.Action.UNavMeshAgent.Resume");
+    registerNode<Action::UNavMeshAgent::CompleteOffMeshLink>("StateMachine.Action.UNavMeshAgent.CompleteOffMeshLink");
+    registerNode<Action::UNavMeshAgent::GetVelocity>("StateMachine.Action.UNavMeshAgent.GetVelocity");
+    registerNode<Action::UNavMeshAgent::GetDesiredVelocity>("StateMachine.Action.UNavMeshAgent.GetDesiredVelocity");
+    registerNode<Action::UNavMeshAgent::GetRemainingDistance>("StateMachine.Action.UNavMeshAgent.GetRemainingDistance");
+    registerNode<Action::UNavMeshAgent::GetProjectedVelocity>("StateMachine.Action.UNavMeshAgent.GetProjectedVelocity");
+    registerNode<Action::UNavMeshAgent::GetAngularVelocity>("StateMachine.Action.UNavMeshAgent.GetAngularVelocity");
+    registerNode<Action::UNavMeshAgent::GetCurrentOffMeshLinkData>("StateMachine.Action.UNavMeshAgent.GetCurrentOffMeshLinkData");
+    registerNode<Action::UNavMeshAgent::ApplyRootMotion>("StateMachine.Action.UNavMeshAgent.ApplyRootMotion");
     registerNode<Action::UNavMeshAgent::SetDestination>("StateMachine.Action.UNavMeshAgent.SetDestination");
     registerNode<Action::UNavMeshAgent::Stop>("StateMachine.Action.UNavMeshAgent.Stop");
 }
