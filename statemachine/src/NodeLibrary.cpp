@@ -34,6 +34,9 @@
 #include "statemachine/action/navmeshagent/GetProjectedVelocity.h"
 #include "statemachine/action/navmeshagent/GetAngularVelocity.h"
 #include "statemachine/action/navmeshagent/GetCurrentOffMeshLinkData.h"
+#include "statemachine/action/Flee.h"
+#include "statemachine/action/Wander.h"
+#include "statemachine/action/Patrol.h"
 #include "statemachine/action/navmeshagent/ApplyRootMotion.h"
 #include "statemachine/action/navmeshagent/SetDestination.h"
 #include "statemachine/action/navmeshagent/Stop.h"
@@ -103,6 +106,9 @@ void registerNodeLibrary() {
     registerNode<Action::FindAngleClosest>("StateMachine.Action.FindAngleClosest");
     registerNode<Action::FindClosestPath>("StateMachine.Action.FindClosestPath");
     registerNode<Action::Seek>("StateMachine.Action.Seek");
+    registerNode<Action::Flee>("StateMachine.Action.Flee");
+    registerNode<Action::Wander>("StateMachine.Action.Wander");
+    registerNode<Action::Patrol>("StateMachine.Action.Patrol");
     registerNode<Action::LookAt>("StateMachine.Action.LookAt");
     registerNode<Action::SendMessage>("StateMachine.Action.SendMessage");
     registerNode<Action::SetBool>("StateMachine.Action.SetBool");
