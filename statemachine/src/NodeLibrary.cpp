@@ -37,6 +37,8 @@
 #include "statemachine/action/Flee.h"
 #include "statemachine/action/Wander.h"
 #include "statemachine/action/Patrol.h"
+#include "statemachine/action/Move.h"
+#include "statemachine/action/SimpleMove.h"
 #include "statemachine/action/navmeshagent/ApplyRootMotion.h"
 #include "statemachine/action/navmeshagent/SetDestination.h"
 #include "statemachine/action/navmeshagent/Stop.h"
@@ -106,6 +108,8 @@ void registerNodeLibrary() {
     registerNode<Action::FindAngleClosest>("StateMachine.Action.FindAngleClosest");
     registerNode<Action::FindClosestPath>("StateMachine.Action.FindClosestPath");
     registerNode<Action::Seek>("StateMachine.Action.Seek");
+    registerNode<Action::Move>("StateMachine.Action.Move");
+    registerNode<Action::SimpleMove>("StateMachine.Action.SimpleMove");
     registerNode<Action::Flee>("StateMachine.Action.Flee");
     registerNode<Action::Wander>("StateMachine.Action.Wander");
     registerNode<Action::Patrol>("StateMachine.Action.Patrol");

@@ -5,7 +5,11 @@
 #include "engine/Transform.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "statemachine/action/Flee.h"
+#include "statemachine/action/Move.h"
 #include "statemachine/action/Patrol.h"
 #include "statemachine/action/Wander.h"
 
@@ -125,6 +129,66 @@ TEST_F(Movement, WanderWithoutAStartKeepsPickingPointsAhead) {
         }
     }
     EXPECT_EQ(picks, 2);
+}
+
+// A walker standing on a ground box; its controller reports the ground.
+class ControllerMove : public Movement {
+protected:
+    void SetUp() override {
+        Movement::SetUp();
+        auto* ground = at("Ground", {0, -0.5f, 0});
+        ground->addComponent<engine::BoxCollider>()->setSize({40, 1, 40});
+        walker = at("Walker", {0, 1.5f, 10});
+        cc = walker->addComponent<engine::CharacterController>();
+        loop.stepUntil([&] { return cc->simpleMove({0, 0, 0}); }, 120);
+        ASSERT_TRUE(cc->isGrounded());
+        move = sm::makeNode<act::Move>();
+        move->gameObject->SetValue(walker);
+        move->speed->SetValue(2);
+        move->jumpSpeed->SetValue(4);
+        move->OnEnter();
+        ASSERT_TRUE(move->enabled);
+    }
+    // One step of the action; the walker's motion during it.
+    engine::Vec3 stepMotion() {
+        loop.step();
+        engine::Vec3 before = walker->transform()->position();
+        move->OnUpdate();
+        return walker->transform()->position() - before;
+    }
+    engine::GameObject* walker = nullptr;
+    engine::CharacterController* cc = nullptr;
+    std::unique_ptr<act::Move> move;
+};
+
+TEST_F(ControllerMove, GroundedWithGravityPressesDownAndJumpsOnce) {
+    move->useGravity->SetValue(true);
+    walker->transform()->setPosition(walker->transform()->position() + engine::Vec3{0, 0.5f, 0});  // still flagged grounded
+    float dt = 0;
+    engine::Vec3 d = stepMotion();
+    dt = static_cast<float>(engine::Time::deltaTime());
+    EXPECT_NEAR(d.y, -0.9f * dt, 1e-4);
+    move->jump->SetValue(true);
+    loop.stepUntil([&] { return cc->simpleMove({0, 0, 0}); }, 120);  // grounded again
+    ASSERT_TRUE(cc->isGrounded());
+    walker->transform()->setPosition(walker->transform()->position() + engine::Vec3{0, 0.5f, 0});
+    d = stepMotion();
+    EXPECT_NEAR(d.y, (4 - 0.9f) * dt, 1e-4);
+    EXPECT_FALSE(move->jump->Value());
+}
+
+TEST_F(ControllerMove, WithoutGravityJumpIsLeftAloneAndSelfSpaceFollowsTheObject) {
+    move->useGravity->SetValue(false);
+    move->jump->SetValue(true);
+    move->direction->SetValue({0, 0, 1});
+    walker->transform()->setRotation(engine::Quat::angleAxis(90, engine::Vec3::up()));
+    engine::Vec3 d = stepMotion();
+    float dt = static_cast<float>(engine::Time::deltaTime());
+    EXPECT_TRUE(engine::approx(d, {0, 0, 2 * dt}, 1e-3f));  // world space: along z
+    EXPECT_TRUE(move->jump->Value());
+    move->space = engine::Space::Self;
+    d = stepMotion();
+    EXPECT_TRUE(engine::approx(d, {2 * dt, 0, 0}, 1e-3f));  // the object's forward is +x
 }
 
 }  // namespace
