@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "statemachine/GraphCheck.h"
 #include "statemachine/GraphFile.h"
 #include "statemachine/State.h"
 #include "statemachine/StateMachineBehaviour.h"
@@ -46,6 +47,19 @@ TEST(SampleGraphs, ThePatrolSampleWalksItsRouteInACycle) {
     }
     EXPECT_EQ(r->currentState->name, "Walk");
     EXPECT_EQ(visited, (std::vector<int>{2, 0, 1, 2}));
+}
+
+TEST(SampleGraphs, TheContentCheckCountsNodesOfUnknownTypes) {
+    engine::TestLoop loop;
+    loop.writeContent("Resources/AI/Good.fsm", R"({"name": "Good", "states": [
+      {"id": "a", "name": "A", "default": true, "actions": [
+        {"type": "StateMachine.Action.SetInt", "fields": {"value": {"value": 1}}}]}]})");
+    EXPECT_EQ(sm::checkGraphs(loop.world()), 0);
+    loop.writeContent("Resources/AI/Bad.fsm", R"({"name": "Bad", "states": [
+      {"id": "a", "name": "A", "default": true,
+       "actions": [{"type": "StateMachine.Action.Teleport", "name": "jump"}],
+       "transitions": [{"name": "t", "target": "a", "conditions": [{"type": "StateMachine.Condition.IsBlue"}]}]}]})");
+    EXPECT_EQ(sm::checkGraphs(loop.world()), 2);
 }
 
 }  // namespace
