@@ -4,6 +4,7 @@
 // when it does not, invalid when the start is off the ground.
 #include "engine/Math.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,14 @@ namespace engine {
 class World;
 class NavArea;
 class NavMeshAgent;
+
+// An off-mesh link an agent stands on; the empty data (invalid, kind "") when it is on none.
+struct OffMeshLinkData {
+    bool activated = false;
+    Vec3 startPos, endPos;
+    std::string linkType;  // the name of the link's kind
+    bool valid = false;
+};
 
 enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 

@@ -56,6 +56,7 @@ public:
     // Open ground has no off-mesh links: never on one.
     bool isOnOffMeshLink() const { return false; }
     void completeOffMeshLink() {}
+    OffMeshLinkData currentOffMeshLinkData() const { return {}; }
 
     void onEnable() override;
     void onDisable() override;
