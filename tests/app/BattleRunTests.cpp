@@ -62,9 +62,45 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& mark
 
 }  // namespace
 
+// The game time a line of the form "... at T s" carries.
+double secondsOf(const std::string& text, const std::string& mark) {
+    size_t at = text.find(mark);
+    if (at == std::string::npos) return -1;
+    size_t t = text.find(" at ", at + mark.size());
+    return t == std::string::npos ? -1 : std::stod(text.substr(t + 4));
+}
+
 TEST_F(BattleRun, TheFirstStoryStageIsWonHeadless) {
     storeLoginWithOneHero();
     std::string out = tests::runMorvane(storage, "--battle 111001 --frames 20000");
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
-    expectInOrder(log(), {"round 1 loads Round1110011", "battle result: Victory"});
+    const std::string text = log();
+    expectInOrder(text, {"battle round 1: 1110011", "EffectSound/battlestart", "battle: 15001001 falls",
+                         "battle HUD: 10 coins to the bag", "coin of 1 in the bag, 0 to come", "battle end: stageEnd at",
+                         "battle result: Victory at"});
+    EXPECT_EQ(text.find("battle end: no story stage record"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BlackScreenLoad 168 D_"), std::string::npos) << text;
+    const double end = secondsOf(text, "battle end: stageEnd");
+    const double result = secondsOf(text, "battle result: Victory");
+    ASSERT_GT(end, 0);
+    EXPECT_NEAR(result - end, 2.7, 0.05) << text;
+}
+
+// A first clear of a stage whose row names an end cut-scene opens "D_" and its id.
+TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
+    storeLoginWithOneHero();
+    fs::path content = storage.string() + "-content";
+    fs::remove_all(content);
+    fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    const fs::path sheet = content / "Resources/Xml/morvanestagesetup.xml";
+    std::string rows = engine::files::read(sheet).value_or("");
+    const std::string none = "<iendeventindex>-1</iendeventindex>";
+    ASSERT_NE(rows.find(none), std::string::npos);
+    rows.replace(rows.find(none), none.size(), "<iendeventindex>88029999</iendeventindex>");
+    ASSERT_TRUE(engine::files::writeAtomic(sheet, rows));
+
+    std::string out = tests::runMorvane(storage, "--content " + content.string() + " --battle 111001 --frames 20000 --until-scene D_88029999");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    expectInOrder(log(), {"battle end: stageEnd at", "BlackScreenLoad 168 D_88029999"});
+    fs::remove_all(content);
 }
