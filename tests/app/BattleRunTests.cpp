@@ -72,8 +72,11 @@ double secondsOf(const std::string& text, const std::string& mark) {
 
 TEST_F(BattleRun, TheFirstStoryStageIsWonHeadless) {
     storeLoginWithOneHero();
-    std::string out = tests::runMorvane(storage, "--battle 111001 --frames 20000");
+    const fs::path script = storage / "shot.input";
+    ASSERT_TRUE(engine::files::writeAtomic(script, "waitscene Round1110011 60\nwait 1300\nscreenshot battle.png\n"));
+    std::string out = tests::runMorvane(storage, "--battle 111001 --frames 20000 --input " + script.string());
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(storage / "shots" / "battle.png") || fs::exists(storage / "battle.png"));
     const std::string text = log();
     expectInOrder(text, {"battle round 1: 1110011", "EffectSound/battlestart", "battle: 15001001 falls",
                          "battle HUD: 10 coins to the bag", "coin of 1 in the bag, 0 to come", "battle end: stageEnd at",
