@@ -86,6 +86,7 @@ TEST_F(BattleRun, TheFirstStoryStageIsWonHeadless) {
     const double end = secondsOf(text, "battle end: stageEnd");
     const double result = secondsOf(text, "battle result: Victory");
     ASSERT_GT(end, 0);
+    // The end routine waits 0.1 s, then the final 2.6 s before the result.
     EXPECT_NEAR(result - end, 2.7, 0.05) << text;
 }
 
