@@ -485,7 +485,10 @@ void BattleStage::battleStart() {
         if (entry && entry->getClassName() == "CharBattle") entry->gameObject()->sendMessage("passiveEffect");
 }
 
-void BattleStage::stageEnd() { startRoutine("endEvent"); }
+void BattleStage::stageEnd() {
+    ELOG_INFO("battle end: stageEnd at {:.2f} s", world().clock().time());
+    startRoutine("endEvent");
+}
 
 engine::Routine BattleStage::endEvent() {
     co_await engine::wait::seconds(0.1);

@@ -707,6 +707,7 @@ void CharBattle::die(int amount, float factor) {
 // The round-end rules of a death: the last enemy brings the next wave forward or starts the
 // victory slow motion; otherwise the HUD icon refreshes. The body leaves 4 s later.
 void CharBattle::endRoundOnDeath() {
+    ELOG_INFO("battle: {} falls at {:.2f} s", gameObject()->name(), world().clock().time());
     if (battleUnitChack() && isHpSetEnd) {
         BattleStage* stage = BattleStage::battleStage.get();
         if (stage && !stage->charUnitTimeGenDataList.empty()) {

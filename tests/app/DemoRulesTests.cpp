@@ -116,9 +116,9 @@ TEST(DemoRules, ANewAccountDrawsAndSetsUpTheFirstStage) {
                                         {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}}));
     auto rounds = setup["stageRoundRate"];
     ASSERT_EQ(rounds.size(), 5u);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(rounds[i] >= 11 && rounds[i] <= 20) << rounds.dump();
-    EXPECT_EQ(rounds[3], -1);
-    EXPECT_EQ(rounds[4], -1);
+    // The demo's first stage has one round.
+    EXPECT_TRUE(rounds[0] >= 11 && rounds[0] <= 20) << rounds.dump();
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(rounds[i], -1) << rounds.dump();
     EXPECT_EQ(s.roundrate, rounds.get<std::vector<int>>());
     EXPECT_EQ(engine::files::read(loop.storageDir() / "MorvaneInfo.dat"), files);
     shell::UserData::userInfo->myTerritoryIndex.reset();

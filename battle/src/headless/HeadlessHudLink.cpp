@@ -141,7 +141,7 @@ void HeadlessHudLink::endFilterEnd() { ELOG_INFO("battle HUD: end filter closes"
 void HeadlessHudLink::end() { resultOpen(ResultType::Victory); }
 
 void HeadlessHudLink::resultOpen(ResultType result) {
-    ELOG_INFO("battle result: {}", resultName(result));
+    ELOG_INFO("battle result: {} at {:.2f} s", resultName(result), world().clock().time());
     if (onResult()) onResult()(result);
 }
 

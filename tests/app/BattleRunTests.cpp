@@ -1,0 +1,110 @@
+// The developer's battle through the binary: a stored login with a one-hero formation plays the
+// first story stage headless to its result.
+#include "BinaryRun.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+#include "engine/Settings.h"
+#include "shell/Base64.h"
+#include "shell/DeviceRecordForm.h"
+#include "shell/UserData.h"
+#include "shell/UserSaveData.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BattleRun : ::testing::Test {
+    fs::path storage = fs::temp_directory_path() / ("morvane-battle-" + std::to_string(::getpid()));
+    BattleRun() { fs::remove_all(storage); }
+    ~BattleRun() override { fs::remove_all(storage); }
+
+    // A fresh account made by the local server, then a stored login, every tutorial passed and
+    // only the player.s own hero in the formation.
+    void storeLoginWithOneHero() {
+        ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+        auto text = engine::files::read(storage / "UserInfo.dat");
+        ASSERT_TRUE(text);
+        auto user = engine::parseJson(*text);
+        ASSERT_TRUE(user && user->is_object());
+        (*user)["tutorialInfos"] = engine::Json::array();
+        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
+            (*user)["tutorialInfos"].push_back(id);
+        (*user)["battlePosition"] = engine::Json::array({-1, -1, -1, -1, -1, -1, -1, 0, -1});
+        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
+        engine::Settings settings;
+        settings.open(storage / "settings.json");
+        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
+        settings.setString(shell::UserData::loginSaveDataKey(),
+                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
+        ASSERT_TRUE(settings.save());
+    }
+    std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
+};
+
+// Each mark must come after the one before it.
+void expectInOrder(const std::string& text, const std::vector<std::string>& marks) {
+    size_t at = 0;
+    for (const auto& mark : marks) {
+        size_t found = text.find(mark, at);
+        ASSERT_NE(found, std::string::npos) << "'" << mark << "' missing after offset " << at << "\n" << text;
+        at = found + mark.size();
+    }
+}
+
+}  // namespace
+
+// The game time a line of the form "... at T s" carries.
+double secondsOf(const std::string& text, const std::string& mark) {
+    size_t at = text.find(mark);
+    if (at == std::string::npos) return -1;
+    size_t t = text.find(" at ", at + mark.size());
+    return t == std::string::npos ? -1 : std::stod(text.substr(t + 4));
+}
+
+TEST_F(BattleRun, TheFirstStoryStageIsWonHeadless) {
+    storeLoginWithOneHero();
+    const fs::path script = storage / "shot.input";
+    ASSERT_TRUE(engine::files::writeAtomic(script, "waitscene Round1110011 60\nwait 1300\nscreenshot battle.png\n"));
+    std::string out = tests::runMorvane(storage, "--battle 111001 --frames 20000 --input " + script.string());
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(storage / "shots" / "battle.png") || fs::exists(storage / "battle.png"));
+    const std::string text = log();
+    expectInOrder(text, {"battle round 1: 1110011", "EffectSound/battlestart", "battle: 15001001 falls",
+                         "battle HUD: 10 coins to the bag", "coin of 1 in the bag, 0 to come", "battle end: stageEnd at",
+                         "battle result: Victory at"});
+    EXPECT_EQ(text.find("battle end: no story stage record"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BlackScreenLoad 168 D_"), std::string::npos) << text;
+    const double end = secondsOf(text, "battle end: stageEnd");
+    const double result = secondsOf(text, "battle result: Victory");
+    ASSERT_GT(end, 0);
+    // The end routine waits 0.1 s, then the final 2.6 s before the result.
+    EXPECT_NEAR(result - end, 2.7, 0.05) << text;
+}
+
+// A first clear of a stage whose row names an end cut-scene opens "D_" and its id.
+TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
+    storeLoginWithOneHero();
+    fs::path content = storage.string() + "-content";
+    fs::remove_all(content);
+    fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    const fs::path sheet = content / "Resources/Xml/morvanestagesetup.xml";
+    std::string rows = engine::files::read(sheet).value_or("");
+    const std::string none = "<iendeventindex>-1</iendeventindex>";
+    ASSERT_NE(rows.find(none), std::string::npos);
+    rows.replace(rows.find(none), none.size(), "<iendeventindex>88029999</iendeventindex>");
+    ASSERT_TRUE(engine::files::writeAtomic(sheet, rows));
+
+    std::string out = tests::runMorvane(storage, "--content " + content.string() + " --battle 111001 --frames 20000 --until-scene D_88029999");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    expectInOrder(log(), {"battle end: stageEnd at", "BlackScreenLoad 168 D_88029999"});
+    fs::remove_all(content);
+}
