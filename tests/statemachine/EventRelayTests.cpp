@@ -60,7 +60,7 @@ TEST_F(Relays, TriggersOfBothKindsReachOneHandlerAnd2DCollisionsDoNot) {
     auto* disc = at("Disc", {-10, 0, 0});
     disc->addComponent<engine::CircleCollider2D>();
     body(disc);
-    // A solid 2D pair: the crate's own collider on a solid circle beside the zone.
+    // A solid 2D pair away from the zone: a wall and a crate on a moving body.
     auto* wall = at("Wall", {0, 20, 0});
     wall->addComponent<engine::BoxCollider2D>();
     auto* wallHandler = sm::PlexaEventHandler::on(wall);
