@@ -276,6 +276,28 @@ TEST_F(EventConditions, EachEntryOfOnPlexaEventAddsARelayAndListensToTheNewestOn
     EXPECT_EQ(relays.back()->onTrigger.size(), 0u);  // left: unsubscribed
 }
 
+// A graph swapped away drops its copy without leaving the state: the relays it listened to live
+// on, and calling them afterwards reaches nothing of the dropped copy.
+TEST_F(EventConditions, RelaysOutlivingADroppedCopyCallNothingOfIt) {
+    auto* pad = loop.create("Pad");
+    auto g = graph();
+    wait->AddTransition(done)->AddCondition<ev::OnTriggerEnter>()->gameObject->SetValue(pad);
+    any->AddTransition(left)->AddCondition<ev::OnCustomEvent>()->_event->SetValue("Alarm");
+    auto* r = run(g);
+    auto* padRelay = pad->getComponent<sm::PlexaEventHandler>();
+    ASSERT_NE(padRelay, nullptr);
+    EXPECT_EQ(padRelay->onTriggerEnter.size(), 1u);
+    auto plain = std::make_shared<sm::StateMachine>();
+    plain->AddState<sm::AnyState>("Any", "any");
+    plain->AddState("Idle", "idle")->isDefaultState = true;
+    r->SetStateMachine(plain);
+    EXPECT_EQ(padRelay->onTriggerEnter.size(), 0u);
+    padRelay->onTriggerEnter.invoke(visitor());
+    r->SendEvent("Alarm");
+    r->Step();
+    EXPECT_EQ(r->currentState->name, "Idle");
+}
+
 TEST_F(EventConditions, ANoneObjectDisablesTheConditionWithItsName) {
     auto g = graph();
     auto* c = wait->AddTransition(done)->AddCondition<ev::OnTriggerEnter>();
