@@ -3,6 +3,8 @@
 #include "statemachine/AddToParameterCollection.h"
 #include "statemachine/GraphCheck.h"
 #include "statemachine/NodeLibrary.h"
+#include "statemachine/PlexaEventHandler.h"
+#include "statemachine/PlexaEventTrigger.h"
 #include "statemachine/StateMachineBehaviour.h"
 #include "statemachine/NodeType.h"
 #include "engine/ContentChecks.h"
@@ -17,6 +19,8 @@ void registerTypes() {
     engine::registerNavigation();
     engine::registerComponent<::StateMachine::AddToParameterCollection>("AddToParameterCollection");
     engine::registerComponent<::StateMachine::StateMachineBehaviour>("StateMachineBehaviour");
+    engine::registerComponent<::StateMachine::PlexaEventHandler>("PlexaEventHandler");
+    engine::registerComponent<::StateMachine::PlexaEventTrigger>("PlexaEventTrigger");
     registerNodeLibrary();
     engine::ContentChecks::instance().add("graphs", checkGraphs);
 }

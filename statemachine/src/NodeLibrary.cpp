@@ -71,6 +71,18 @@
 #include "statemachine/condition/HasPath.h"
 #include "statemachine/condition/IsOnOffMeshLink.h"
 #include "statemachine/condition/GetRemainingDistance.h"
+#include "statemachine/condition/uevent/OnCollisionEnter.h"
+#include "statemachine/condition/uevent/OnCollisionExit.h"
+#include "statemachine/condition/uevent/OnCollisionStay.h"
+#include "statemachine/condition/uevent/OnTriggerEnter.h"
+#include "statemachine/condition/uevent/OnTriggerEnter2D.h"
+#include "statemachine/condition/uevent/OnTriggerExit.h"
+#include "statemachine/condition/uevent/OnTriggerExit2D.h"
+#include "statemachine/condition/uevent/OnTriggerStay.h"
+#include "statemachine/condition/uevent/OnTriggerStay2D.h"
+#include "statemachine/condition/uevent/OnLevelWasLoaded.h"
+#include "statemachine/condition/uevent/OnCustomEvent.h"
+#include "statemachine/condition/uevent/OnPlexaEvent.h"
 
 namespace StateMachine {
 
@@ -104,6 +116,18 @@ void registerNodeLibrary() {
     registerNode<Condition::HasPath>("StateMachine.Condition.HasPath");
     registerNode<Condition::IsOnOffMeshLink>("StateMachine.Condition.IsOnOffMeshLink");
     registerNode<Condition::GetRemainingDistance>("StateMachine.Condition.GetRemainingDistance");
+    registerNode<Condition::UEvent::OnCollisionEnter>("StateMachine.Condition.UEvent.OnCollisionEnter");
+    registerNode<Condition::UEvent::OnCollisionExit>("StateMachine.Condition.UEvent.OnCollisionExit");
+    registerNode<Condition::UEvent::OnCollisionStay>("StateMachine.Condition.UEvent.OnCollisionStay");
+    registerNode<Condition::UEvent::OnTriggerEnter>("StateMachine.Condition.UEvent.OnTriggerEnter");
+    registerNode<Condition::UEvent::OnTriggerEnter2D>("StateMachine.Condition.UEvent.OnTriggerEnter2D");
+    registerNode<Condition::UEvent::OnTriggerExit>("StateMachine.Condition.UEvent.OnTriggerExit");
+    registerNode<Condition::UEvent::OnTriggerExit2D>("StateMachine.Condition.UEvent.OnTriggerExit2D");
+    registerNode<Condition::UEvent::OnTriggerStay>("StateMachine.Condition.UEvent.OnTriggerStay");
+    registerNode<Condition::UEvent::OnTriggerStay2D>("StateMachine.Condition.UEvent.OnTriggerStay2D");
+    registerNode<Condition::UEvent::OnLevelWasLoaded>("StateMachine.Condition.UEvent.OnLevelWasLoaded");
+    registerNode<Condition::UEvent::OnCustomEvent>("StateMachine.Condition.UEvent.OnCustomEvent");
+    registerNode<Condition::UEvent::OnPlexaEvent>("StateMachine.Condition.UEvent.OnPlexaEvent");
     registerNode<Action::FindClosestRandom>("StateMachine.Action.FindClosestRandom");
     registerNode<Action::FindAngleClosest>("StateMachine.Action.FindAngleClosest");
     registerNode<Action::FindClosestPath>("StateMachine.Action.FindClosestPath");

@@ -5,10 +5,15 @@
 #include "engine/Transform.h"
 #include "engine/nav/NavArea.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "statemachine/GraphCheck.h"
 #include "statemachine/GraphFile.h"
 #include "statemachine/State.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "statemachine/BoolParameter.h"
+#include "statemachine/ObjectParameter.h"
+#include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +22,20 @@
 namespace sm = StateMachine;
 
 namespace {
+
+// A door that only notes what it is told.
+class DoorLog : public engine::Behaviour {
+public:
+    static void describe(engine::TypeInfo<DoorLog>& t) {
+        t.base<engine::Behaviour>();
+        t.method("OpenDoor", &DoorLog::open);
+        t.method("CloseDoor", &DoorLog::close);
+    }
+    std::vector<std::string> said;
+    void open() { said.push_back("open"); }
+    void close() { said.push_back("close"); }
+};
+ENGINE_COMPONENT(DoorLog)
 
 TEST(SampleGraphs, ThePatrolSampleWalksItsRouteInACycle) {
     engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
@@ -47,6 +66,40 @@ TEST(SampleGraphs, ThePatrolSampleWalksItsRouteInACycle) {
     }
     EXPECT_EQ(r->currentState->name, "Walk");
     EXPECT_EQ(visited, (std::vector<int>{2, 0, 1, 2}));
+}
+
+TEST(SampleGraphs, TheTriggerDoorOpensWhileSomethingIsInsideItsTrigger) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    auto* gate = loop.create("Gate");
+    auto* zone = gate->addComponent<engine::BoxCollider>();
+    zone->setTrigger(true);
+    zone->setSize({2, 2, 2});
+    auto* door = gate->addComponent<DoorLog>();
+    auto* r = gate->addComponent<sm::StateMachineBehaviour>();
+    auto graph = sm::GraphFile::Load("AI/Samples/TriggerDoor");
+    ASSERT_NE(graph, nullptr);
+    r->SetStateMachine(graph);
+    auto* walker = loop.create("Walker");
+    walker->transform()->setPosition({10, 0, 0});
+    walker->addComponent<engine::SphereCollider>();
+    walker->addComponent<engine::Rigidbody>()->isKinematic = true;
+    auto open = [&] { return static_cast<sm::BoolParameter*>(r->GetParameter("Open"))->Value(); };
+
+    loop.step(9);
+    EXPECT_EQ(r->currentState->name, "Closed");
+    EXPECT_FALSE(open());
+    walker->transform()->setPosition({0.5f, 0, 0});
+    loop.step(9);
+    EXPECT_EQ(r->currentState->name, "Open");
+    EXPECT_TRUE(open());
+    EXPECT_EQ(static_cast<sm::ObjectParameter*>(r->GetParameter("Visitor"))->Value().get(), walker);
+    loop.step(9);  // staying inside keeps it open
+    EXPECT_EQ(r->currentState->name, "Open");
+    walker->transform()->setPosition({10, 0, 0});
+    loop.step(9);
+    EXPECT_EQ(r->currentState->name, "Closed");
+    EXPECT_FALSE(open());
+    EXPECT_EQ(door->said, (std::vector<std::string>{"close", "open", "close"}));
 }
 
 TEST(SampleGraphs, TheContentCheckCountsNodesOfUnknownTypes) {

@@ -12,6 +12,7 @@ inline constexpr int kVideos = 300;
 
 // Physics, once per fixed step after fixedUpdate.
 inline constexpr int kPhysics = 100;
+inline constexpr int kPhysics2D = 150;  // after the 3D step
 
 // Animation: agents move first, then clips advance and fire their events.
 inline constexpr int kNavigation = 100;

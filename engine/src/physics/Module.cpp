@@ -1,6 +1,8 @@
 #include "engine/physics/Module.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/Describe.h"
@@ -14,8 +16,10 @@ void registerPhysics() {
     registerCore();
     registerRendering();
     registerComponent<BoxCollider>("BoxCollider");
+    registerComponent<BoxCollider2D>("BoxCollider2D");
     registerComponent<CapsuleCollider>("CapsuleCollider");
     registerComponent<CharacterController>("CharacterController");
+    registerComponent<CircleCollider2D>("CircleCollider2D");
     registerComponent<Rigidbody>("Rigidbody");
     registerComponent<SphereCollider>("SphereCollider");
 }

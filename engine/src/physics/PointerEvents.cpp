@@ -49,6 +49,7 @@ void PointerEvents::frame() {
         hovered_ = over;
         tell(hovered_, "onMouseEnter");
     }
+    tell(hovered_, "onMouseOver");
     if (in.mouseButtonDown(0)) {
         pressed_ = over;
         tell(pressed_, "onMouseDown");

@@ -1,7 +1,8 @@
 #pragma once
 // Pointer 0 (the mouse, or the first touch) against the colliders seen by the cameras. Each
 // frame's input phase sends, by message name to the collider's object: "onMouseEnter" and
-// "onMouseExit" as the pointer moves over and off it, "onMouseDown" when pressed on it,
+// "onMouseExit" as the pointer moves over and off it, "onMouseOver" in every frame it is over
+// it (after "onMouseEnter" in the first), "onMouseDown" when pressed on it,
 // "onMouseDrag" every later frame while held, "onMouseUp" on release (to the collider pressed)
 // and "onMouseUpAsButton" when released over that same collider. It also serves the input's
 // world picker.
