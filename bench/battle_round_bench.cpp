@@ -3,7 +3,8 @@
 // against ten forest archers, all on the demo unit graphs, on the demo round's flat map.
 //
 // BM_FightingFrame: one frame while the graphs step and damage flows; a battle that is over is
-// played off and launched again outside the timing, so every measured frame is a fighting one.
+// cleared and launched again outside the timing, so every measured frame is a fighting one (the
+// test for it, a walk over the twenty participants, is timed with the frame).
 // BM_IdleFrame (its baseline): the same frame of the same round with the same twenty units, their
 // graph runners paused once the battle has started, so nothing searches, walks or hits.
 // BM_WholeBattle: one battle from the launch to the result line.
