@@ -8,4 +8,7 @@ namespace models {
 // message names.
 void BattleUnit::describe(engine::TypeInfo<BattleUnit>& t) { t.base<engine::Behaviour>(); }
 
+BattleUnit::BattleUnit() { ++live_; }
+BattleUnit::~BattleUnit() { --live_; }
+
 }  // namespace models

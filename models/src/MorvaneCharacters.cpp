@@ -66,7 +66,10 @@ bool MorvaneCharacters::groupPlay(const std::string& animationName, bool queued)
 void MorvaneCharacters::animationPlay(std::string animationName) { groupPlay(animationName, false); }
 void MorvaneCharacters::AnimationPlayQueued(std::string animationName) { groupPlay(animationName, true); }
 
+// The relays ask once a frame until they find one, so the walk over every bone of the model is
+// skipped while no battle unit exists at all.
 BattleUnit* MorvaneCharacters::findBattleUnit() const {
+    if (BattleUnit::liveCount() == 0) return nullptr;
     if (auto* own = getComponent<BattleUnit>()) return own;
     return gameObject()->getComponentInChildren<BattleUnit>(true);
 }

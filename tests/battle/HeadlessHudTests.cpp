@@ -5,6 +5,7 @@
 #include "battle/CharUnit.h"
 #include "battle/headless/BattleLaunch.h"
 #include "battle/headless/HeadlessHudLink.h"
+#include "battle/headless/HeadlessLabel.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -111,6 +112,35 @@ TEST_F(HeadlessRun, TheResultIsLoggedAndHandedOn) {
     EXPECT_EQ(seen, (std::vector<battle::ResultType>{battle::ResultType::Victory, battle::ResultType::PillageDefeat}));
     EXPECT_EQ(engine::log::capturedCount("battle result: Victory"), 1u);
     EXPECT_EQ(engine::log::capturedCount("battle result: PillageDefeat"), 1u);
+}
+
+// Every hit spawns a label: each kind goes back to the pool a second of game time after its
+// message, and the next spawn reuses it.
+TEST_F(HeadlessRun, ALabelGoesBackToThePoolASecondAfterItsMessage) {
+    auto* pool = engine::pool::Pool::shared(loop.world());
+    engine::GameObject* source = loop.create("DamageLabel");
+    source->addComponent<battle::headless::HeadlessLabel>();
+    source->setActive(false);
+    pool->addTemplate(source);
+    const std::vector<std::pair<const char*, engine::Value>> messages{
+        {"damageMessage", engine::Value::ofStruct(battle::DamageMessage{120, {}, true, 0})},
+        {"healMessage", engine::Value::ofStruct(battle::DamageMessage{30, {}, false, 0})},
+        {"labelSetMessage", engine::Value::ofStruct(battle::LabelMessage{"Miss", {}})}};
+    engine::Transform* first = nullptr;
+    for (const auto& [name, value] : messages) {
+        engine::Transform* label = pool->spawn("DamageLabel");
+        ASSERT_NE(label, nullptr) << name;
+        if (!first) first = label;
+        EXPECT_EQ(label, first) << name << ": the returned copy is reused";
+        label->gameObject()->sendMessage(name, value, true);
+        run(0.9);
+        EXPECT_TRUE(pool->isSpawned(label)) << name;
+        run(0.2);
+        EXPECT_FALSE(pool->isSpawned(label)) << name;
+    }
+    EXPECT_EQ(engine::log::capturedCount("damage label: 120 (enemy)"), 1u);
+    EXPECT_EQ(engine::log::capturedCount("heal label: 30"), 1u);
+    EXPECT_EQ(engine::log::capturedCount("text label: Miss"), 1u);
 }
 
 // A participant that writes down the round change's messages.

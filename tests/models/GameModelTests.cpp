@@ -196,3 +196,19 @@ TEST_F(GameModelTest, TheRelayFindsTheUnitBelowTheRootAndDropsSkillEffectsBefore
     EXPECT_EQ(own->count("rangeSkillObjectFire_Target"), 1);
     EXPECT_EQ(unit->count("rangeSkillObjectFire_Target"), 1);
 }
+
+// The relays' search is skipped while no battle unit exists, so the count must follow the units
+// out as well as in.
+TEST_F(GameModelTest, TheBattleUnitCountFollowsUnitsInAndOut) {
+    const int before = models::BattleUnit::liveCount();
+    auto* holder = w.loop.create("UnitHolder", object->transform());
+    auto* unit = holder->addComponent<RecordingUnit>();
+    EXPECT_EQ(models::BattleUnit::liveCount(), before + 1);
+    model->rangeSkillObjectFireTarget();
+    EXPECT_EQ(unit->count("rangeSkillObjectFire_Target"), 1);
+    w.loop.world().destroy(holder);
+    w.loop.step();
+    EXPECT_EQ(models::BattleUnit::liveCount(), before);
+    model->rangeSkillObjectFireTarget();  // nothing left to call, and no line
+    EXPECT_EQ(errorLines(), 0);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.h"
 #include "engine/Log.h"
+#include "engine/pool/Pool.h"
 
 namespace battle::headless {
 
@@ -12,11 +13,26 @@ void HeadlessLabel::describe(engine::TypeInfo<HeadlessLabel>& t) {
     t.method("labelSetMessage", &HeadlessLabel::labelSetMessage);
 }
 
-void HeadlessLabel::damageMessage(DamageMessage m) { ELOG_DEBUG("damage label: {}{}", m.damage, m.isEnumy ? " (enemy)" : ""); }
+void HeadlessLabel::damageMessage(DamageMessage m) {
+    ELOG_DEBUG("damage label: {}{}", m.damage, m.isEnumy ? " (enemy)" : "");
+    backToPool();
+}
 
-void HeadlessLabel::healMessage(DamageMessage m) { ELOG_DEBUG("heal label: {}", m.damage); }
+void HeadlessLabel::healMessage(DamageMessage m) {
+    ELOG_DEBUG("heal label: {}", m.damage);
+    backToPool();
+}
 
-void HeadlessLabel::labelSetMessage(LabelMessage m) { ELOG_DEBUG("text label: {}", m.text); }
+void HeadlessLabel::labelSetMessage(LabelMessage m) {
+    ELOG_DEBUG("text label: {}", m.text);
+    backToPool();
+}
+
+// Every hit spawns a label; kept out, they would pile up in the pool's list and the update list.
+void HeadlessLabel::backToPool() {
+    if (auto* pool = engine::pool::Pool::shared(world()); pool && pool->isSpawned(transform()))
+        pool->despawn(transform(), kShownSeconds);
+}
 
 }  // namespace battle::headless
 
