@@ -12,6 +12,9 @@ public:
     static std::map<std::string, std::string>& TempMapForm();
     static bool selectStoryTap;
     static std::string StageName;
+    // The set-up sheet of the started stage ("morvanestagesetup", "tributestagesetup" or a
+    // mission's); the result posting routes by it.
+    static std::string stageSetupSheetName;
     static int CurKDindex;
 };
 
