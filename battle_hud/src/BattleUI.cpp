@@ -27,6 +27,7 @@
 #include "tutorials/BattleTutorialControll.h"
 #include "tutorials/CharRoomTutorialControll.h"
 #include "worldmap/Raid_Mgr.h"
+#include "worldmap/StageSelect.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,6 +115,17 @@ void BattleUI::setRoundList(const std::vector<std::string>& rounds) {
     roundIndexList = rounds;
     curRound = 0;
     setLabel(kGoldLabel, "0");
+}
+
+void BattleUI::takeLaunch() {
+    BattleUI* hud = My();
+    if (!hud) {
+        ELOG_ERROR("content error: no battle HUD at \"GameScene/{}\" to take the launch", kPath);
+        return;
+    }
+    hud->setRoundList(worldmap::StageSelect::hudRoundList());
+    hud->stageType = static_cast<STAGETYPE>(worldmap::StageSelect::hudStageType);
+    hud->roundCoins = worldmap::StageSelect::hudRoundCoin();
 }
 
 void BattleUI::addRoundList(const std::string& round) { roundIndexList.push_back(round); }
@@ -223,7 +235,7 @@ void BattleUI::backHome() {
         if (unit && unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
         if (unit) unit->callMethod("endDestoryEnumy");
     }
-    worldmap::Raid_Mgr::_Instance().Raid = false;
+    worldmap::Raid_Mgr::_Instance().setRaid(false);
     battle::CharUnit::charUnitClear();
     if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
     auto info = shell::UserData::userInfo;

@@ -4,6 +4,7 @@
 #include "battle_hud/BattleResult.h"
 #include "battle_hud/BattleUI.h"
 #include "engine/Describe.h"
+#include "worldmap/StageSelect.h"
 
 namespace battle_hud {
 
@@ -11,6 +12,11 @@ void registerTypes() {
     battle::registerTypes();
     engine::registerComponent<battle_hud::BattleUI>("BattleUI");
     engine::registerComponent<battle_hud::BattleResult>("BattleResult");
+    // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
+    worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;
+    worldmap::StageSelect::leadHome = [] {
+        if (BattleUI* hud = BattleUI::My()) hud->backHome();
+    };
 }
 
 }  // namespace battle_hud

@@ -56,7 +56,7 @@ void raiseCount(const List& stages, const std::string& stage, const char* what) 
 
 ResultPost ResultPost::fromLaunch(float battleSeconds) {
     ResultPost post;
-    post.raid = worldmap::Raid_Mgr::_Instance().Raid;
+    post.raid = worldmap::Raid_Mgr::_Instance().Raid();
     post.stageName = worldmap::StageSelect::StageName;
     const std::string& sheet = worldmap::StageSelect::stageSetupSheetName;
     const std::string seconds = std::to_string(static_cast<int>(battleSeconds));

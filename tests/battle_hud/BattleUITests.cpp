@@ -18,6 +18,7 @@
 #include "tutorials/BattleTutorialControll.h"
 #include "tutorials/CharRoomTutorialControll.h"
 #include "worldmap/Raid_Mgr.h"
+#include "worldmap/StageSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,23 @@ TEST_F(Hud, ARoundListResetsTheRoundAndTheGoldAndMakesTheHudTheLink) {
     EXPECT_EQ(hud->RoundIndexList(), std::vector<std::string>{"1002"});
 }
 
+TEST_F(Hud, TheLaunchHandsItsRoundsKindAndGoldToTheHud) {
+    worldmap::StageSelect::hudRoundList() = {"1001", "1002", "5110019"};
+    worldmap::StageSelect::hudStageType = worldmap::StageSelect::kBoss;
+    worldmap::StageSelect::hudRoundCoin() = {30, 40};
+    hud->curRound = 3;
+    ASSERT_NE(worldmap::StageSelect::handToHud, nullptr);
+    worldmap::StageSelect::handToHud();
+    EXPECT_EQ(battle::BattleHudLink::current(), hud);
+    EXPECT_EQ(hud->RoundIndexList(), (std::vector<std::string>{"1001", "1002", "5110019"}));
+    EXPECT_EQ(hud->nStageType(), STAGETYPE::BOSS);
+    EXPECT_EQ(hud->roundCoin(), (std::vector<int>{30, 40}));
+    EXPECT_EQ(hud->CurRound(), 0);
+    ASSERT_NE(worldmap::StageSelect::leadHome, nullptr);
+    worldmap::StageSelect::leadHome();
+    EXPECT_EQ(engine::log::capturedCount("home to HomeMap"), 1u);
+}
+
 struct MapCase {
     const char* name;
     STAGETYPE type;
@@ -122,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hud, ARoundWithoutARowIsLoggedWithItsSheetAndLeadsHome) {
     hud->setRoundList({"1001", "9999"});
     hud->curRound = 1;
-    worldmap::Raid_Mgr::_Instance().Raid = true;
+    worldmap::Raid_Mgr::_Instance().setRaid(true);
     hud->NextMapLoad();
     EXPECT_EQ(hud->curRound, 2);
     EXPECT_EQ(engine::log::capturedCount("round 2 (id \"9999\") has no map in sheet morvaneround"), 1u);
     EXPECT_EQ(engine::log::capturedCount("of 2 loads"), 0u);
     EXPECT_EQ(engine::log::capturedCount("home to HomeMap"), 1u);
-    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid);
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
 }
 
 // ---- timer -----------------------------------------------------------------------------------
@@ -343,13 +361,13 @@ TEST_F(Hud, TheWayHomeTearsTheBattleDownAndLoadsTheTerritoryScene) {
     auto* pool = battle::BattleUnitPoolManager::my.get();
     ASSERT_NE(pool, nullptr);
     pool->unitDic["Unit"].push_back(engine::Ref<engine::GameObject>(loop.create("Unit", pool->transform())));
-    worldmap::Raid_Mgr::_Instance().Raid = true;
+    worldmap::Raid_Mgr::_Instance().setRaid(true);
 
     hud->backHome();
 
     EXPECT_EQ(tests::HomeProbe::calls(), (std::vector<std::string>{"Hero disable", "Hero destroy", "Boss disable",
                                                                    "Boss destroy", "Pooled destroy"}));
-    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid);
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
     EXPECT_TRUE(battle::CharUnit::getCharUnitDicKeyList().empty());
     EXPECT_FALSE(pool->isContain("Unit"));
     EXPECT_EQ(engine::log::capturedCount("home to HomeMap"), 1u);

@@ -118,7 +118,10 @@ HudFixture::~HudFixture() {
     worldmap::StageSelect::StageName.clear();
     worldmap::StageSelect::stageSetupSheetName.clear();
     worldmap::StageSelect::CurKDindex = 0;
-    worldmap::Raid_Mgr::_Instance().Raid = false;
+    worldmap::StageSelect::hudRoundList().clear();
+    worldmap::StageSelect::hudRoundCoin().clear();
+    worldmap::StageSelect::hudStageType = worldmap::StageSelect::kStory;
+    worldmap::Raid_Mgr::_Instance().setRaid(false);
     tutorials::BattleTutorialControll::isBattleTutorial = false;
     tutorials::CharRoomTutorialControll::isCharRoomTutorial = false;
     loop.world().clock().setTimeScale(1);

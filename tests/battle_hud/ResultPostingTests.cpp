@@ -89,7 +89,7 @@ TEST_P(PostByKind, RoutesBooksAndHandsTheReplyOverInTheFrameOfTheEnd) {
     const PostCase& c = GetParam();
     worldmap::StageSelect::stageSetupSheetName = c.sheet;
     worldmap::StageSelect::StageName = c.stage;
-    worldmap::Raid_Mgr::_Instance().Raid = c.raid;
+    worldmap::Raid_Mgr::_Instance().setRaid(c.raid);
     hud->curSeconds = c.seconds;
     reply() = clearReply();
 
@@ -142,7 +142,7 @@ TEST_P(ShortReply, BooksNothingShowsTheFailureAndItsOkLeadsHome) {
     const ShortCase& c = GetParam();
     worldmap::StageSelect::stageSetupSheetName = c.sheet;
     worldmap::StageSelect::StageName = c.stage;
-    worldmap::Raid_Mgr::_Instance().Raid = c.raid;
+    worldmap::Raid_Mgr::_Instance().setRaid(c.raid);
     reply() = c.reply;
 
     hud->end();
@@ -159,7 +159,7 @@ TEST_P(ShortReply, BooksNothingShowsTheFailureAndItsOkLeadsHome) {
     engine::Transform* ok = root->transform()->find("UI Root/PopUpUI/TextPopup21000/TextPopupButton3");
     shell::PublicPopup::My()->popupButtonEvent(ok->gameObject());
     EXPECT_EQ(engine::log::capturedCount("home to HomeMap"), 1u);
-    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid);
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShortReply,

@@ -44,6 +44,9 @@ public:
     // The round list of a launch: replaces the list, round 0, gold counter "0"; the HUD becomes
     // the battle's link.
     void setRoundList(const std::vector<std::string>& rounds);
+    // The stage launch's hand-off (`worldmap::StageSelect::handToHud`): its round list, stage kind
+    // and gold per round (no HUD: logged).
+    static void takeLaunch();
     void addRoundList(const std::string& round);
     // The next round's map: `curRound` r + 1 and the map ("imapimageindex") of round id r (blanks
     // removed) in its round sheet through the black screen. A round without a map is logged with
