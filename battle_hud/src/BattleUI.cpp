@@ -19,10 +19,10 @@
 #include "engine/ui/Sprite.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/DelegateWizard.h"
+#include "shell/HomeScene.h"
 #include "shell/LanguageMgr.h"
 #include "shell/PublicPopup.h"
 #include "shell/UserData.h"
-#include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 #include "tutorials/BattleTutorialControll.h"
 #include "tutorials/CharRoomTutorialControll.h"
@@ -238,15 +238,13 @@ void BattleUI::backHome() {
     worldmap::Raid_Mgr::_Instance().setRaid(false);
     battle::CharUnit::charUnitClear();
     if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
-    auto info = shell::UserData::userInfo;
-    const std::string territory = info && info->myTerritoryIndex ? *info->myTerritoryIndex : std::string();
-    auto home = battle::SheetRow("territory", "idataindex", territory).text("iterritoryindex");
-    if (!home) {
-        ELOG_ERROR("battle HUD: no home scene for territory \"{}\"", territory);
+    const std::string home = shell::homeScene();
+    if (home.empty()) {
+        ELOG_ERROR("battle HUD: no home scene for the player's territory");
         return;
     }
-    ELOG_INFO("battle HUD: home to {}", *home);
-    shell::BlackScreenLoad::levelLoad(*home);
+    ELOG_INFO("battle HUD: home to {}", home);
+    shell::BlackScreenLoad::levelLoad(home);
 }
 
 // ---- the end of the battle -------------------------------------------------------------------
