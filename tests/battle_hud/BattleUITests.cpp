@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/pool/Pool.h"
 #include "engine/ui/Label.h"
 #include "shell/DelegateWizard.h"
 #include "shell/UserSaveData.h"
@@ -372,6 +373,44 @@ TEST_F(Hud, TheWayHomeTearsTheBattleDownAndLoadsTheTerritoryScene) {
     EXPECT_FALSE(pool->isContain("Unit"));
     EXPECT_EQ(engine::log::capturedCount("home to HomeMap"), 1u);
     EXPECT_EQ(engine::log::capturedCount("OtherHome"), 0u);
+}
+
+// ---- stand-ins for the coin flight and the round change ----------------------------------------
+
+TEST_F(Hud, TheRoundEndsOnceItsCoinsAreOut) {
+    hud->setRoundList({"1001"});
+    engine::GameObject* map = loop.create("BattleMapRoot");
+    auto* stage = map->addComponent<battle::BattleStage>();  // which shows the HUD
+    loop.step();
+    hud->setCoinNum(0);  // a round without coins ends through the battle itself
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 0u);
+    hud->setCoinNum(12);
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 1u);
+    auto* pool = engine::pool::Pool::shared(loop.world());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(pool->hasTemplate(hud->coinTemplate(true)));
+    EXPECT_TRUE(pool->hasTemplate(hud->coinTemplate(false)));
+}
+
+TEST_F(Hud, TheRoundChangeStopsTheTimerTurnsTheUnitsOffAndLoadsTheNextMap) {
+    tests::HomeProbe::calls().clear();
+    hud->setRoundList({"1001", "1002"});
+    hud->curRound = 1;
+    show();
+    hud->timerStart();
+    engine::GameObject* unit = loop.create("Hero");
+    unit->addComponent<tests::HomeProbe>();
+    auto group = std::make_shared<battle::CharUnit>();
+    group->unitIndex = 1;
+    ASSERT_TRUE(battle::CharUnit::charUnitAdd(group));
+    loop.step();
+    engine::GameObject* camera = loop.create("Game Camera");
+    hud->roundChange(*camera);
+    EXPECT_EQ(hud->timeState(), TimerState::stop);
+    EXPECT_EQ(tests::HomeProbe::calls(), std::vector<std::string>{"Hero disable"});
+    EXPECT_TRUE(battle::CharUnit::getCharUnitDicKeyList().empty());
+    EXPECT_EQ(hud->CurRound(), 2);
+    EXPECT_EQ(engine::log::capturedCount("round 2 of 2 loads MapC"), 1u);
 }
 
 }  // namespace
