@@ -282,7 +282,9 @@ TEST_F(OptionsPopup, AFailedReloadKeepsThePopupOpenAndTimeFrozen) {
 }
 
 TEST_F(OptionsPopup, RestartingResetsTheRoundWithoutAReload) {
-    auto* hud = loop.create("Hud")->addComponent<battle::headless::HeadlessHudLink>();
+    // On the persistent root, which the run-in scene's load keeps.
+    auto* hud = loop.create("Hud", engine::GameObject::find("GameScene")->transform())
+                    ->addComponent<battle::headless::HeadlessHudLink>();
     hud->curRound = 3;
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);
