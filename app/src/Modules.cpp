@@ -1,6 +1,7 @@
 #include "Modules.h"
 
 #include "battle/Module.h"
+#include "battle_hud/Module.h"
 #include "engine/draw/Module.h"
 #include "engine/nav/Module.h"
 #include "online/Module.h"
@@ -18,6 +19,7 @@ void registerModules() {
     server::registerTypes();
     tutorials::registerTypes();
     battle::registerTypes();
+    battle_hud::registerTypes();
     online::registerTypes();
     territory::registerTypes();
 }

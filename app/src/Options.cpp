@@ -29,7 +29,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_option("--frames", o.frames, "stop after N frames (0: run until the game quits)");
     cli.add_option("--until-scene", o.untilScene, "stop once scene NAME has loaded");
     cli.add_option("--cutscene", o.cutscene, "developer: open cut-scene NAME where start-up loads its first scene");
-    cli.add_option("--battle", o.battle, "developer: play story stage STAGE headless instead of the hand-over");
+    auto* battleOption =
+        cli.add_option("--battle", o.battle, "developer: play story stage STAGE headless instead of the hand-over");
+    cli.add_option("--launch", o.launch, "developer: open story stage STAGE on the stage panel instead of the hand-over")
+        ->excludes(battleOption);
     cli.add_option("--seed", o.seed, "random seed");
     cli.add_option("--date", o.date, "local date and time the clock starts at (ISO-8601)");
     cli.add_option("--time-scale", o.timeScale, "game time scale");

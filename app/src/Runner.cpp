@@ -96,7 +96,8 @@ int run(const Options& o) {
         return 1;
     }
     shell::HandOver::setStartCutscene(o.cutscene);
-    shell::HandOver::setStartBattle(o.battle);
+    if (o.launch.empty()) shell::HandOver::setStartBattle(o.battle);
+    else shell::HandOver::setStartBattle(o.launch, true);
     if (!world.loadSceneNow(world.buildScenes().front())) return 1;
     bool reached = false;
     world.sceneLoaded().add([&](const std::string& name, int) {

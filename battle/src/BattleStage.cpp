@@ -529,7 +529,7 @@ void BattleStage::beginRoundChange() {
 }
 
 std::string BattleStage::firstClearCutScene() const {
-    if (isPlunderMap || worldmap::Raid_Mgr::_Instance().Raid) return kNoCutScene;
+    if (isPlunderMap || worldmap::Raid_Mgr::_Instance().Raid()) return kNoCutScene;
     return worldmap::StageSelect::selectStoryTap ? storyCutScene() : tributeCutScene();
 }
 

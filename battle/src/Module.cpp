@@ -20,6 +20,7 @@
 #include "statemachine/Module.h"
 #include "statemachine/NodeType.h"
 #include "tutorials/Module.h"
+#include "worldmap/Module.h"
 #include "engine/World.h"
 #include "shell/HandOver.h"
 
@@ -40,6 +41,7 @@ void registerTypes() {
     models::registerTypes();
     StateMachine::registerTypes();
     tutorials::registerTypes();
+    worldmap::registerTypes();
     engine::registerComponent<battle::BattleStage>("BattleStage");
     engine::registerComponent<battle::CameraTween>("CameraTween");
     engine::registerComponent<battle::BuffManager>("BuffManager");

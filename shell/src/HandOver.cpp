@@ -14,6 +14,8 @@ HandOver::OpenStory g_open = nullptr;
 HandOver::OpenCutscene g_openCutscene = nullptr;
 std::string g_startCutscene;
 HandOver::OpenBattle g_openBattle = nullptr;
+HandOver::OpenBattle g_openLaunch = nullptr;
+bool g_throughPanel = false;
 std::string g_startBattle;
 bool g_startBattleFailed = false;
 }  // namespace
@@ -27,16 +29,20 @@ void HandOver::installStory(OpenStory open) { g_open = open; }
 
 void HandOver::installBattle(OpenBattle open) { g_openBattle = open; }
 
-void HandOver::setStartBattle(const std::string& stage) {
+void HandOver::installLaunch(OpenBattle open) { g_openLaunch = open; }
+
+void HandOver::setStartBattle(const std::string& stage, bool throughPanel) {
     g_startBattle = stage;
+    g_throughPanel = throughPanel;
     g_startBattleFailed = false;
 }
 
 bool HandOver::openStartBattle() {
     if (g_startBattle.empty()) return false;
     const std::string stage = std::exchange(g_startBattle, std::string());
-    if (!g_openBattle) ELOG_ERROR("hand-over: no battle is installed to start stage {}", stage);
-    if (g_openBattle && g_openBattle(stage)) return true;
+    HandOver::OpenBattle open = g_throughPanel ? g_openLaunch : g_openBattle;
+    if (!open) ELOG_ERROR("hand-over: no battle is installed to start stage {}", stage);
+    if (open && open(stage)) return true;
     g_startBattleFailed = true;
     engine::World::current().requestQuit();
     return true;

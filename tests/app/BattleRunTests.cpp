@@ -108,3 +108,34 @@ TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
     expectInOrder(log(), {"battle end: stageEnd at", "BlackScreenLoad 168 D_88029999"});
     fs::remove_all(content);
 }
+
+// The developer's launch through the stage panel and the battle HUD: the script taps the panel's
+// start button; the HUD loads round 1, the round is won, the posted reply opens the victory, and
+// the save file books the clear.
+TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
+    storeLoginWithOneHero();
+    const fs::path script = storage / "launch.input";
+    ASSERT_TRUE(engine::files::writeAtomic(
+        script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n"
+                "waitscene Round1110011 60\nwait 1300\nscreenshot hud.png\n"
+                "waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 120\nscreenshot victory.png\nquit\n"));
+    std::string out = tests::runMorvane(storage, "--launch 111001 --frames 20000 --input " + script.string());
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    for (const char* shot : {"hud.png", "victory.png"})
+        EXPECT_TRUE(fs::exists(storage / "shots" / shot) || fs::exists(storage / shot)) << shot;
+    const std::string text = log();
+    expectInOrder(text, {"developer launch: stage 111001 on the stage panel", "stage launch: stage 111001 started",
+                         "battle HUD: round 1 of 1 loads Round1110011", "battle: 15001001 falls",
+                         "battle end: stageEnd at", "battle result: user/morvane/stage/result/ answered",
+                         "battle result: stage 111001 cleared 1 time(s)", "result screen: Victory opens"});
+    EXPECT_EQ(text.find("battle result: Victory at"), std::string::npos) << "the headless link ran";
+    auto stored = engine::parseJson(engine::files::read(storage / "MorvaneInfo.dat").value_or(""));
+    ASSERT_TRUE(stored && stored->is_array());
+    int clears = -1;
+    for (const auto& realm : *stored)
+        for (const auto& territory : realm.value("dominionList", engine::Json::array()))
+            for (const auto& s : territory.value("morvaneStageList", engine::Json::array()))
+                if (s.value("stageIndex", 0) == 111001) clears = s.value("stageClearCount", -1);
+    EXPECT_EQ(clears, 1);
+}

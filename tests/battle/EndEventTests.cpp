@@ -114,7 +114,7 @@ protected:
         worldmap::StageSelect::selectStoryTap = false;
         worldmap::StageSelect::StageName.clear();
         worldmap::StageSelect::CurKDindex = 0;
-        worldmap::Raid_Mgr::_Instance().Raid = false;
+        worldmap::Raid_Mgr::_Instance().setRaid(false);
         tutorials::BattleTutorialControll::isBattleTutorial = false;
         cutscenes::RN_Mgr::_Instance().setSceneName("");
     }
@@ -180,7 +180,7 @@ TEST_P(EndEventCases, EndsTheRoundAsItsOutcomeSays) {
     hud.round = c.round;
     hud.rounds.assign(static_cast<size_t>(c.rounds), "1001");
     stage->isPlunderMap = c.plunder;
-    worldmap::Raid_Mgr::_Instance().Raid = c.raid;
+    worldmap::Raid_Mgr::_Instance().setRaid(c.raid);
     worldmap::StageSelect::selectStoryTap = c.story;
     worldmap::StageSelect::StageName = c.stageName;
     if (c.missingRecord) worldmap::StageSelect::CurKDindex = 2;

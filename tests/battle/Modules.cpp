@@ -3,6 +3,7 @@
 
 #include "TestParticipant.h"
 #include "battle/Module.h"
+#include "battle_hud/Module.h"
 #include "engine/Describe.h"
 #include "engine/nav/Module.h"
 #include "online/Module.h"
@@ -14,6 +15,7 @@ void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
     territory::registerTypes();  // and the home unit pool and the deck panel
     battle::registerTypes();
+    battle_hud::registerTypes();  // and the battle HUD
     engine::registerNavigation();  // the demo round map's walkable ground
     // The demo game scene also holds the start-up hand-over's tutorial and loading components.
     tutorials::registerTypes();

@@ -20,9 +20,10 @@ namespace {
 
 constexpr int kCoinsPerRound = 10;
 
-// The realm (0-based) and territory (1-based) of the player state that hold the stage; -1, 0 when
-// none does (logged: the end routine then finds no record and plays no cut-scene).
-void selectTerritory(const std::string& stage) {
+}  // namespace
+
+// None found: the end routine then finds no record and plays no cut-scene.
+void selectStoryTerritory(const std::string& stage) {
     shell::StageSelectMapUI::CurSelectMorvneIndex = -1;
     worldmap::StageSelect::CurKDindex = 0;
     if (auto info = shell::UserData::userInfo) {
@@ -39,8 +40,6 @@ void selectTerritory(const std::string& stage) {
     }
     ELOG_WARN("battle launch: no territory of the player holds stage {}", stage);
 }
-
-}  // namespace
 
 bool launchStoryStage(const std::string& stage) {
     SheetRow row("morvanestagesetup", "istageindex", stage);
@@ -61,7 +60,7 @@ bool launchStoryStage(const std::string& stage) {
     worldmap::StageSelect::TempMapForm()["s_idx"] = stage;
     worldmap::StageSelect::selectStoryTap = true;
     worldmap::StageSelect::StageName = stage;
-    selectTerritory(stage);
+    selectStoryTerritory(stage);
 
     auto* link = root->getComponent<HeadlessHudLink>();
     if (!link) link = root->addComponent<HeadlessHudLink>();

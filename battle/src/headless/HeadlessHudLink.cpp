@@ -30,20 +30,21 @@ void HeadlessHudLink::describe(engine::TypeInfo<HeadlessHudLink>& t) {
 
 void HeadlessHudLink::onEnable() {
     setCurrent(this);
-    addCoinTemplates();
+    addCoinTemplates(*gameObject());
 }
 
 void HeadlessHudLink::onDestroy() {
     if (current() == this) setCurrent(nullptr);
 }
 
-void HeadlessHudLink::addCoinTemplates() {
-    auto* pool = engine::pool::Pool::find(world(), "PoolManager", false);
+void HeadlessHudLink::addCoinTemplates(engine::GameObject& owner) {
+    engine::World& world = owner.world();
+    auto* pool = engine::pool::Pool::find(world, "PoolManager", false);
     if (!pool || pool->hasTemplate("HeadlessCoin")) return;
-    engine::GameObject* holder = world().createObject("CoinTemplates", transform());
+    engine::GameObject* holder = world.createObject("CoinTemplates", owner.transform());
     holder->setActive(false);
     for (auto [name, worth] : {std::pair{"HeadlessGold", 50}, std::pair{"HeadlessCoin", 1}}) {
-        engine::GameObject* coin = world().createObject(name, holder->transform());
+        engine::GameObject* coin = world.createObject(name, holder->transform());
         coin->addComponent<HeadlessCoin>()->worth = worth;
         pool->addTemplate(coin);
     }

@@ -23,6 +23,8 @@ public:
 
     static void installTutorials(NextTutorial next, EndTutorial end);
     static void installBattle(OpenBattle open);
+    // The same for a developer's launch of the stage through the stage panel and the battle HUD.
+    static void installLaunch(OpenBattle open);
     static void installStory(OpenStory open);
     static void installCutscene(OpenCutscene open);
 
@@ -36,8 +38,9 @@ public:
     // cut-scene with `firstScene` as its end and answers true; otherwise false.
     static bool openStartCutscene(const std::function<void()>& firstScene);
 
-    // A developer's battle of this stage instead of the hand-over ("" none).
-    static void setStartBattle(const std::string& stage);
+    // A developer's battle of this stage instead of the hand-over ("" none); `throughPanel` starts
+    // it with the launch instead of the battle.
+    static void setStartBattle(const std::string& stage, bool throughPanel = false);
     // At the hand-over: with a start battle set (once a run) it starts that battle and answers
     // true; a battle that cannot start is logged, ends the run and is remembered as failed.
     static bool openStartBattle();

@@ -1,6 +1,7 @@
 #pragma once
-// The raid state: a plain object made on first use and kept for the run. Only the flag the battle
-// reads exists so far; nothing sets it, so battles always run as stage or tribute battles.
+// The raid state: a plain object made on first use and kept for the run, with one flag, `Raid`
+// (false at creation). The battle's run-in, result posting, result screen and round end treat a
+// battle as a raid while it is true; every way home clears it; nothing sets it yet.
 
 namespace worldmap {
 
@@ -8,7 +9,12 @@ class Raid_Mgr {
 public:
     static Raid_Mgr& _Instance();
 
-    bool Raid = false;  // a raid battle is running
+    // A raid battle is running.
+    bool Raid() const { return _bRaid; }
+    void setRaid(bool raid) { _bRaid = raid; }
+
+private:
+    bool _bRaid = false;
 };
 
 }  // namespace worldmap

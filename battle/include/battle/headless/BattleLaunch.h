@@ -10,4 +10,9 @@ namespace battle::headless {
 // False (logged) when "morvanestagesetup" has no row for the stage or no "GameScene" is loaded.
 bool launchStoryStage(const std::string& stage);
 
+// The realm (0-based) and territory (1-based) of the player state holding the stage become the
+// selected ones (`StageSelectMapUI::CurSelectMorvneIndex`, `StageSelect::CurKDindex`); -1 and 0,
+// logged, when none holds it.
+void selectStoryTerritory(const std::string& stage);
+
 }  // namespace battle::headless

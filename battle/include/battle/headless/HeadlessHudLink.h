@@ -65,9 +65,9 @@ public:
     std::vector<int> roundCoins;
     int coinNum = 0;
 
-private:
-    // The coin templates in the shared pool, made once under this object.
-    void addCoinTemplates();
+    // The coin templates "HeadlessGold" and "HeadlessCoin" in the shared pool "PoolManager", made
+    // once under `owner` (no pool: nothing).
+    static void addCoinTemplates(engine::GameObject& owner);
 };
 
 }  // namespace battle::headless

@@ -1,0 +1,337 @@
+#include "battle_hud/BattleUI.h"
+
+#include "battle/BattleStage.h"
+#include "battle/BattleUnitPoolManager.h"
+#include "battle/CharUnit.h"
+#include "battle/Option.h"
+#include "battle/OvrinBehaviourScript.h"
+#include "battle/SheetRow.h"
+#include "battle/StatParticipant.h"
+#include "battle/headless/HeadlessHudLink.h"
+#include "battle_hud/BattleResult.h"
+#include "battle_hud/ResultPost.h"
+#include "engine/Describe.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "shell/BlackScreenLoad.h"
+#include "shell/DelegateWizard.h"
+#include "shell/HomeScene.h"
+#include "shell/LanguageMgr.h"
+#include "shell/PublicPopup.h"
+#include "shell/UserData.h"
+#include "shell/UserSaveData.h"
+#include "tutorials/BattleTutorialControll.h"
+#include "tutorials/CharRoomTutorialControll.h"
+#include "worldmap/Raid_Mgr.h"
+#include "worldmap/StageSelect.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace battle_hud {
+
+using battle::STAGETYPE;
+using battle::TimerState;
+
+engine::Ref<BattleUI> BattleUI::my;
+
+namespace {
+
+bool onPlunderMap() {
+    battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+    return stage && stage->isPlunderMap;
+}
+
+std::string withoutBlanks(std::string id) {
+    id.erase(std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; }), id.end());
+    return id;
+}
+
+}  // namespace
+
+void BattleUI::describe(engine::TypeInfo<BattleUI>& t) {
+    t.base<shell::UIBase>();
+    t.field("curRound", &BattleUI::curRound);
+    t.field("roundIndexList", &BattleUI::roundIndexList);
+    t.field("roundCoin", &BattleUI::roundCoins);
+    t.field("nStageType", &BattleUI::stageType);
+    t.field("maxTime", &BattleUI::maxSeconds);
+    t.field("curTime", &BattleUI::curSeconds);
+    t.method("NextMapLoad", &BattleUI::NextMapLoad);
+    t.method("timerStart", &BattleUI::timerStart);
+    t.method("timerStop", &BattleUI::timerStop);
+    t.method("speedInit", &BattleUI::speedInit);
+    t.method("optionOpen", &BattleUI::optionOpen);
+    t.method("backHome", &BattleUI::backHome);
+    t.method("end", &BattleUI::end);
+    t.routine("timer", &BattleUI::timer);
+    t.routine("LabelSet", &BattleUI::LabelSet);
+    t.routine("endEvent", &BattleUI::endEvent);
+}
+
+BattleUI* BattleUI::My() {
+    if (my) return my.get();
+    engine::GameObject* root = engine::GameObject::find("GameScene");
+    engine::Transform* t = root ? root->transform()->find(kPath) : nullptr;
+    auto* hud = t ? t->gameObject()->getComponent<BattleUI>() : nullptr;
+    if (hud) my = engine::Ref<BattleUI>(hud);
+    return hud;
+}
+
+const char* BattleUI::roundSheet(STAGETYPE type, int r, int n, std::string_view id) {
+    if (type == STAGETYPE::BOSS && r == n - 1 && id.substr(0, 7) == "5110019") return "bossround";
+    if (type == STAGETYPE::TRIBUTE) return "tributestageround";
+    return "morvaneround";
+}
+
+void BattleUI::start() {
+    UIBase::start();
+    battle::headless::HeadlessHudLink::addCoinTemplates(*gameObject());
+}
+
+void BattleUI::onEnable() {
+    if (!isLink()) return;
+    startRoutine("LabelSet");
+    speedInit();
+}
+
+void BattleUI::onDisable() {
+    if (isLink()) world().clock().setTimeScale(1);
+}
+
+void BattleUI::onDestroy() {
+    if (isLink()) setCurrent(nullptr);
+    if (my.get() == this) my.reset();
+}
+
+// ---- rounds ----------------------------------------------------------------------------------
+
+void BattleUI::setRoundList(const std::vector<std::string>& rounds) {
+    setCurrent(this);
+    roundIndexList = rounds;
+    curRound = 0;
+    setLabel(kGoldLabel, "0");
+}
+
+void BattleUI::takeLaunch() {
+    BattleUI* hud = My();
+    if (!hud) {
+        ELOG_ERROR("content error: no battle HUD at \"GameScene/{}\" to take the launch", kPath);
+        return;
+    }
+    hud->setRoundList(worldmap::StageSelect::hudRoundList());
+    hud->stageType = static_cast<STAGETYPE>(worldmap::StageSelect::hudStageType);
+    hud->roundCoins = worldmap::StageSelect::hudRoundCoin();
+}
+
+void BattleUI::addRoundList(const std::string& round) { roundIndexList.push_back(round); }
+
+void BattleUI::NextMapLoad() {
+    const int r = curRound;
+    const int n = static_cast<int>(roundIndexList.size());
+    const std::string id = r >= 0 && r < n ? withoutBlanks(roundIndexList[static_cast<size_t>(r)]) : std::string();
+    const char* sheet = roundSheet(stageType, r, n, id);
+    curRound = r + 1;
+    auto scene = battle::SheetRow(sheet, "iroundindex", id).text("imapimageindex");
+    if (!scene) {
+        ELOG_ERROR("battle HUD: round {} (id \"{}\") has no map in sheet {}; leading home", curRound, id, sheet);
+        backHome();
+        return;
+    }
+    ELOG_INFO("battle HUD: round {} of {} loads {}", curRound, n, *scene);
+    shell::BlackScreenLoad::levelLoad(*scene);
+}
+
+engine::Routine BattleUI::LabelSet() {
+    co_await engine::wait::nextFrame();
+    setLabel(kRoundLabel, onPlunderMap() ? std::string("1/1")
+                                         : std::to_string(curRound) + "/" + std::to_string(roundIndexList.size()));
+}
+
+// ---- timer -----------------------------------------------------------------------------------
+
+void BattleUI::timeReset(float seconds) {
+    state = TimerState::stop;
+    setTimer(1);
+    curSeconds = 0;
+    maxSeconds = seconds;
+}
+
+void BattleUI::timerStart() {
+    if (state == TimerState::stop) {
+        state = TimerState::run;
+        if (gameObject()->activeInHierarchy()) startRoutine("timer");
+    }
+    shell::DelegateWizard::battleAllSkillResume();
+}
+
+void BattleUI::timerStop() {
+    if (state == TimerState::run) {
+        state = TimerState::stop;
+        stopRoutine("timer");
+    }
+    shell::DelegateWizard::battleAllSkillPause();
+}
+
+void BattleUI::setTimeState(TimerState s) {
+    if (s == TimerState::run) timerStart();
+    else timerStop();
+}
+
+engine::Routine BattleUI::timer() {
+    while (state == TimerState::run) {
+        co_await engine::wait::nextFrame();
+        if (state != TimerState::run) break;
+        timerStep(static_cast<float>(world().clock().deltaTime()));
+    }
+}
+
+// The bar empties once the time is up; nothing ends on time, the time only rates the clear.
+void BattleUI::timerStep(float dt) {
+    setTimer(curSeconds + dt >= maxSeconds ? 0.0f : 1.0f - curSeconds / maxSeconds);
+    curSeconds += dt;
+}
+
+void BattleUI::setTimer(float fill) {
+    if (auto* bar = sprite(kTimerBar)) bar->setFillAmount(fill);
+}
+
+// A star mark sits along the bar at that fraction of its width, from its left end.
+void BattleUI::setStarMark(const std::string& star, float fraction) {
+    engine::ui::Sprite* bar = sprite(kTimerBar);
+    engine::Transform* mark = transform()->find("TimerBar1200/" + star);
+    if (!bar || !mark) return;
+    engine::Vec3 p = mark->localPosition();
+    p.x = bar->transform()->localPosition().x + (fraction - 0.5f) * static_cast<float>(bar->width());
+    mark->setLocalPosition(p);
+}
+
+// ---- speed, options, home --------------------------------------------------------------------
+
+void BattleUI::speedInit() {
+    auto record = shell::UserData::getUserSaveData();
+    const float speed = record ? record->GameSpeed() : shell::UserSaveData::kDefaultGameSpeed;
+    const char* name = speed == 1.0f ? "Battle_OptionA" : speed == 1.7f ? "Battle_OptionB" : "Battle_OptionC";
+    if (auto* button = sprite(kOptionButton)) button->setSpriteName(name);
+    world().clock().setTimeScale(speed);
+}
+
+void BattleUI::optionOpen() {
+    if (tutorials::CharRoomTutorialControll::isCharRoomTutorial || tutorials::BattleTutorialControll::isBattleTutorial)
+        return;
+    if (battle::Option* option = battle::Option::my.get()) option->open(battle::OptionType::Battle);
+    else ELOG_ERROR("battle HUD: no options popup to open");
+}
+
+void BattleUI::backHome() {
+    std::vector<engine::Ref<battle::OvrinBehaviourScript>> units;
+    for (auto& entry : battle::OvrinBehaviourScript::OvrinScriptList())
+        if (entry && (entry->getClassName() == "CharBattle" || entry->getClassName() == "BossChar")) units.push_back(entry);
+    for (auto& unit : units) {
+        if (unit && unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
+        if (unit) unit->callMethod("endDestoryEnumy");
+    }
+    worldmap::Raid_Mgr::_Instance().setRaid(false);
+    battle::CharUnit::charUnitClear();
+    if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
+    const std::string home = shell::homeScene();
+    if (home.empty()) {
+        ELOG_ERROR("battle HUD: no home scene for the player's territory");
+        return;
+    }
+    ELOG_INFO("battle HUD: home to {}", home);
+    shell::BlackScreenLoad::levelLoad(home);
+}
+
+// ---- the end of the battle -------------------------------------------------------------------
+
+void BattleUI::end() {
+    gameObject()->setActive(true);
+    startRoutine("endEvent");
+}
+
+// The request is synchronous, so an accepted reply opens the result screen in the frame of `end`.
+// A reply of one character or less, of any kind, books nothing and shows the failure dialog,
+// whose OK leads home.
+engine::Routine BattleUI::endEvent() {
+    BattleResult* screen = BattleResult::My();
+    if (onPlunderMap()) {
+        if (screen) screen->openPillageVictory("");
+        co_return;
+    }
+    const ResultPost post = ResultPost::fromLaunch(curSeconds);
+    const std::string reply = post.send();
+    if (!ResultPost::accepted(reply)) {
+        ELOG_ERROR("battle result: {} gave no result (\"{}\"); nothing is booked", post.path, reply);
+        shell::PublicPopup::okPopupOpen(shell::LanguageMgr::_Instance().getInCodeLanguageString("통신 실패"),
+                                        shell::CustomDelegate([self = engine::Ref<BattleUI>(this)] {
+                                            if (self) self->backHome();
+                                        }),
+                                        nullptr);
+        co_return;
+    }
+    post.book();
+    if (screen) screen->openVictory(reply);
+    else ELOG_ERROR("battle HUD: no result screen at \"{}\"", BattleResult::kPath);
+}
+
+void BattleUI::resultOpen(battle::ResultType result) {
+    BattleResult* screen = BattleResult::My();
+    if (screen && result == battle::ResultType::Victory) screen->openVictory("");
+    else if (screen && result == battle::ResultType::PillageVictory) screen->openPillageVictory("");
+    else ELOG_WARN("battle HUD: the {} screen is not built", battle::resultName(result));
+}
+
+// ---- stand-ins for the round change and the coin flight ---------------------------------------
+
+void BattleUI::roundChange(engine::GameObject& gameCamera) {
+    ELOG_INFO("battle HUD: round change on \"{}\"", gameCamera.name());
+    timerStop();
+    std::vector<engine::Ref<battle::OvrinBehaviourScript>> units;
+    for (auto& entry : battle::OvrinBehaviourScript::OvrinScriptList())
+        if (entry && entry->gameObject()->activeInHierarchy()) units.push_back(entry);
+    for (auto& unit : units)
+        if (unit && unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
+    battle::CharUnit::charUnitClear();
+    NextMapLoad();
+}
+
+void BattleUI::setCoinNum(int coins) {
+    if (coins <= 0) return;
+    ELOG_INFO("battle HUD: {} coins of round {} out; the round ends", coins, curRound);
+    if (battle::BattleStage* stage = battle::BattleStage::battleStage.get()) stage->stageEnd();
+}
+
+std::string BattleUI::coinTemplate(bool gold) const { return gold ? "HeadlessGold" : "HeadlessCoin"; }
+
+void BattleUI::setSkillUnit(int button, battle::StatParticipant*, const shell::Char&, int slot, int, int) {
+    ELOG_DEBUG("battle HUD: SkillIcon{} slot {} (the skill buttons are not built)", button, slot);
+}
+
+void BattleUI::setCharUnit(int icon, battle::CharUnit&, const shell::Char&, int, int) {
+    ELOG_DEBUG("battle HUD: CharIcon{} (the hero icons are not built)", icon);
+}
+
+// ---- children --------------------------------------------------------------------------------
+
+void BattleUI::setLabel(const char* path, const std::string& text) const {
+    engine::Transform* t = transform()->find(path);
+    auto* label = t ? t->gameObject()->getComponent<engine::ui::Label>() : nullptr;
+    if (label) label->setText(text);
+    else ELOG_ERROR("content error: the battle HUD has no label \"{}\"", path);
+}
+
+engine::ui::Sprite* BattleUI::sprite(const char* path) const {
+    engine::Transform* t = transform()->find(path);
+    auto* s = t ? t->gameObject()->getComponent<engine::ui::Sprite>() : nullptr;
+    if (!s) ELOG_ERROR("content error: the battle HUD has no sprite \"{}\"", path);
+    return s;
+}
+
+}  // namespace battle_hud
+
+ENGINE_DESCRIBED(battle_hud::BattleUI)

@@ -1,0 +1,47 @@
+#include "battle_hud/DeveloperLaunch.h"
+
+#include "battle/SheetRow.h"
+#include "battle/headless/BattleLaunch.h"
+#include "battle_hud/BattleUI.h"
+#include "engine/Describe.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "worldmap/StageSelect.h"
+
+namespace battle_hud {
+
+void DeveloperLaunch::describe(engine::TypeInfo<DeveloperLaunch>& t) { t.base<engine::Behaviour>(); }
+
+bool DeveloperLaunch::open(const std::string& stage) {
+    battle::SheetRow row("morvanestagesetup", "istageindex", stage);
+    engine::GameObject* root = engine::GameObject::find("GameScene");
+    worldmap::StageSelect* panel = root ? worldmap::StageSelect::My() : nullptr;
+    if (!row.found() || !panel) {
+        ELOG_ERROR("developer launch: stage {} cannot open ({})", stage,
+                   !row.found() ? "no set-up row" : "no stage panel");
+        return false;
+    }
+    battle::headless::selectStoryTerritory(stage);
+    worldmap::StageSelect::selectStoryTap = true;
+    panel->curSelectStageName = "Button_Story" + stage;
+    if (engine::Transform* ui = panel->transform()->parent()) ui->gameObject()->setActive(true);
+    panel->gameObject()->setActive(true);
+    if (!root->getComponent<DeveloperLaunch>()) root->addComponent<DeveloperLaunch>();
+    ELOG_INFO("developer launch: stage {} on the stage panel", stage);
+    return true;
+}
+
+void DeveloperLaunch::update() {
+    const engine::Scene* scene = world().activeScene();
+    if (!scene || scene->name() != worldmap::StageSelect::kRunViewScene) return;
+    BattleUI* hud = BattleUI::My();
+    if (hud && battle::BattleHudLink::current() == hud && hud->CurRound() == 0) hud->NextMapLoad();
+    world().destroy(this);
+}
+
+}  // namespace battle_hud
+
+ENGINE_DESCRIBED(battle_hud::DeveloperLaunch)

@@ -1,0 +1,26 @@
+#include "battle_hud/Module.h"
+
+#include "battle/Module.h"
+#include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleUI.h"
+#include "battle_hud/DeveloperLaunch.h"
+#include "shell/HandOver.h"
+#include "engine/Describe.h"
+#include "worldmap/StageSelect.h"
+
+namespace battle_hud {
+
+void registerTypes() {
+    battle::registerTypes();
+    engine::registerComponent<battle_hud::BattleUI>("BattleUI");
+    engine::registerComponent<battle_hud::BattleResult>("BattleResult");
+    engine::registerComponent<battle_hud::DeveloperLaunch>("DeveloperLaunch");
+    shell::HandOver::installLaunch(&DeveloperLaunch::open);
+    // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
+    worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;
+    worldmap::StageSelect::leadHome = [] {
+        if (BattleUI* hud = BattleUI::My()) hud->backHome();
+    };
+}
+
+}  // namespace battle_hud

@@ -1,0 +1,177 @@
+// The main road into the first story stage and out of it, on the demo content with the local
+// server and a new account: the stage panel starts stage 111001 (the server's start reply, one
+// action point spent, "runViewScene"), the HUD takes the launch and loads round 1, the round is
+// played headless to its end, the result is posted and its reply reaches the victory screen, and
+// the save files book the clear. A screenshot shows the HUD over the fight.
+#include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleUI.h"
+#include "server/CLogicClients.h"
+#include "server/Form.h"
+#include "shell/Dominion.h"
+#include "shell/MorVane.h"
+#include "shell/ServerLink.h"
+#include "shell/Stage.h"
+#include "shell/StageSelectMapUI.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
+#include "worldmap/StageSelect.h"
+
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TestLoop.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/draw/FrameRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using battle_hud::BattleResult;
+using battle_hud::BattleUI;
+using worldmap::StageSelect;
+
+struct Exchange {
+    std::string path;
+    std::string form;
+    std::string reply;
+};
+
+std::vector<Exchange>& exchanges() {
+    static std::vector<Exchange> list;
+    return list;
+}
+
+// The local server, with every request and its reply written down.
+std::string toServer(const std::string& path, shell::ServerLink::Method method, const shell::ServerLink::Form& form) {
+    server::Form f;
+    std::string line;
+    for (auto& [k, v] : form) {
+        f.add(k, v);
+        line += (line.empty() ? "" : " ") + k + "=" + v;
+    }
+    std::string reply =
+        server::CLogicClients::Instance()->simulate(path, static_cast<server::CLogicClients::HTTPMethod>(method), f);
+    exchanges().push_back({path, line, reply});
+    return reply;
+}
+
+const Exchange* lastTo(const std::string& path) {
+    for (auto it = exchanges().rbegin(); it != exchanges().rend(); ++it)
+        if (it->path == path) return &*it;
+    return nullptr;
+}
+
+// The stored clear count of a stage in "MorvaneInfo.dat" (-1 when the stage is not there).
+int storedClears(const std::filesystem::path& storage, int stage) {
+    auto json = engine::parseJson(engine::files::read(storage / "MorvaneInfo.dat").value_or(""));
+    if (!json || !json->is_array()) return -1;
+    for (const auto& realm : *json)
+        for (const auto& territory : realm.value("dominionList", engine::Json::array()))
+            for (const auto& s : territory.value("morvaneStageList", engine::Json::array()))
+                if (s.value("stageIndex", 0) == stage) return s.value("stageClearCount", -1);
+    return -1;
+}
+
+// A headless screenshot, kept in the build folder's "shots".
+void shot(engine::TestLoop& loop, const std::string& name) {
+    engine::draw::FrameRenderer::of(loop.world()).captureScreenshot(name);
+    loop.step();
+    const std::filesystem::path kept = std::filesystem::path(MORVANE_BINARY_DIR) / "shots";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(loop.storageDir() / name, kept / name, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    loop.world().screen() = {1136, 640};
+    engine::log::clearCaptured();
+    exchanges().clear();
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_EQ(loop.world().contentErrors(), 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    shell::ServerLink::install(toServer);
+
+    // A new account's player state from the local server, its first hero alone in the formation.
+    shell::UserData::LoginDateInit("device-1", "mira_01", "secret", "token");
+    bool loaded = false;
+    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    auto& info = *shell::UserData::userInfo;
+    ASSERT_FALSE(info.charList.empty());
+    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+    const int points = info.charList[0].actionPoint;
+    ASSERT_GT(points, 0);
+    ASSERT_EQ(storedClears(loop.storageDir(), 111001), 0);
+
+    // The launch: the stage panel of realm 1, territory 1.
+    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+    StageSelect::CurKDindex = 1;
+    StageSelect::selectStoryTap = true;
+    StageSelect* panel = StageSelect::My();
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject()->setActive(true);
+    panel->stageopen("111001");
+    const Exchange* start = lastTo("user/morvane/stage/start/");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->form, "k_idx=12010001 d_idx=12011001 s_idx=111001");
+    auto startReply = engine::parseJson(start->reply);
+    ASSERT_TRUE(startReply && startReply->contains("stageRoundRate")) << start->reply;
+    EXPECT_EQ(info.charList[0].actionPoint, points - 1);
+    BattleUI* hud = BattleUI::My();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(battle::BattleHudLink::current(), hud);
+    EXPECT_EQ(hud->RoundIndexList(), std::vector<std::string>{"1110011"});
+    EXPECT_EQ(hud->nStageType(), battle::STAGETYPE::STORY);
+    EXPECT_EQ(hud->roundCoin(), (*startReply)["stageRoundRate"].get<std::vector<int>>());
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+
+    // Round 1 through the HUD, played headless.
+    hud->NextMapLoad();
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 120));
+    EXPECT_EQ(hud->CurRound(), 1);
+    EXPECT_TRUE(hud->gameObject()->activeInHierarchy());
+    loop.step(1300);
+    engine::Transform* label = hud->transform()->find(BattleUI::kRoundLabel);
+    EXPECT_EQ(label->gameObject()->getComponent<engine::ui::Label>()->text(), "1/1");
+    EXPECT_EQ(hud->timeState(), battle::TimerState::run);
+    EXPECT_GT(hud->curTime(), 0.0f);
+    shot(loop, "demo-battle-hud.png");
+
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return !screen->reply.empty(); }, 20000));
+    const Exchange* result = lastTo("user/morvane/stage/result/");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->form.rfind("k_idx=12010001 d_idx=12011001 s_idx=111001 c_time=", 0), 0u) << result->form;
+    EXPECT_EQ(screen->reply, result->reply);
+    EXPECT_EQ(screen->type, battle::ResultType::Victory);
+    shot(loop, "demo-battle-victory.png");
+    auto posted = engine::parseJson(result->reply);
+    ASSERT_TRUE(posted && posted->contains("herosExp")) << result->reply;
+    EXPECT_EQ((*posted)["herosExp"].size(), info.charList.size());
+
+    // The clear is booked in the player state and in the save files.
+    const auto& stages = info.morvaneData.at(0)->dominionList.at(0)->morvaneStageList;
+    int clears = -1;
+    for (const auto& s : stages)
+        if (s && s->stageIndex == "111001") clears = s->stageClearCount;
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(storedClears(loop.storageDir(), 111001), 1);
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The modules the battle HUD tests use.
+#include "support/TestModules.h"
+
+#include "TestParticipant.h"
+#include "battle_hud/Module.h"
+#include "engine/Describe.h"
+
+void tests::registerModules() {
+    battle_hud::registerTypes();
+    engine::registerComponent<tests::TestParticipant>("TestParticipant");
+    engine::registerComponent<tests::LabelRecorder>("LabelRecorder");
+}

@@ -1,0 +1,7 @@
+#include "tutorials/CharRoomTutorialControll.h"
+
+namespace tutorials {
+
+bool CharRoomTutorialControll::isCharRoomTutorial = false;
+
+}  // namespace tutorials
