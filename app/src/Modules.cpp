@@ -1,9 +1,12 @@
 #include "Modules.h"
 
+#include "altar_forge/Module.h"
 #include "battle/Module.h"
 #include "engine/draw/Module.h"
 #include "engine/nav/Module.h"
+#include "heroes/Module.h"
 #include "online/Module.h"
+#include "rewards/Module.h"
 #include "server/Module.h"
 #include "statemachine/Module.h"
 #include "territory/Module.h"
@@ -20,6 +23,9 @@ void registerModules() {
     battle::registerTypes();
     online::registerTypes();
     territory::registerTypes();
+    heroes::registerTypes();
+    altar_forge::registerTypes();
+    rewards::registerTypes();
 }
 
 }  // namespace app
