@@ -1,6 +1,7 @@
 #include "heroes/CharRoomUI.h"
 
 #include "heroes/FollowerTab.h"
+#include "heroes/LodgeTab.h"
 
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -61,7 +62,10 @@ void CharRoomUI::onEnable() {
         return;
     }
     window->gameObject()->setActive(true);
-    tab->gameObject()->sendMessage("OnClick");
+    // The room's children may not be active yet while it is being shown: the tab is called, not
+    // sent its message.
+    if (auto* opening = tab->gameObject()->getComponent<LodgeTab>()) opening->OnClick();
+    else ELOG_ERROR("content error: the hero room's \"{}\" is no tab button", kOpeningTab);
     selectedHero = -1;
     if (heroes > 0) selectHero(0);
 }
