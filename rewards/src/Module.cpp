@@ -2,6 +2,7 @@
 
 #include "engine/Describe.h"
 #include "rewards/ChargeShop.h"
+#include "rewards/ContinentReward.h"
 #include "rewards/CouponPopup.h"
 #include "server/Module.h"
 
@@ -12,6 +13,7 @@ void registerTypes() {
     server::registerTypes();
     engine::registerComponent<rewards::CouponPopup>("CouponPopup");
     engine::registerComponent<rewards::ChargeShop>("ChargeShop");
+    engine::registerComponent<rewards::ContinentReward>("ContinentReward");
 }
 
 }  // namespace rewards

@@ -10,16 +10,26 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "rewards/ChargeShop.h"
+#include "rewards/ContinentReward.h"
+#include "shell/AutoXmlParser.h"
 #include "shell/Charge_Popup.h"
+#include "shell/ContinentTribute.h"
+#include "shell/Dominion.h"
+#include "shell/MorVane.h"
 #include "shell/DelegateWizard.h"
 #include "shell/PublicPopup.h"
 #include "shell/ResourcesName.h"
+#include "shell/Stage.h"
+#include "shell/TributeStage.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using engine::GameObject;
 using shell::ResourcesName;
@@ -135,5 +145,60 @@ TEST_F(RewardPanels, TheRewardWindowsCloseThemselvesAndJoinTheHub) {
         loop.step();
         shell::DelegateWizard::uiAllWindowClose();
         EXPECT_FALSE(window->activeSelf());
+    }
+}
+
+// The tribute panel lists the continents in use and marks those the badge's rule finds
+// collectable: with two territories and three tributes cleared, rows 0 and 1 (row 1 only while it
+// was not taken today).
+TEST_F(RewardPanels, TheTributePanelListsTheContinentsWithTheBadgesRule) {
+    auto& user = *shell::UserData::userInfo;
+    auto realm = std::make_shared<shell::MorVane>();
+    for (int t = 0; t < 2; ++t) {
+        auto d = std::make_shared<shell::Dominion>();
+        auto last = std::make_shared<shell::Stage>();
+        last->stageClearCount = 1;
+        d->morvaneStageList.push_back(last);
+        realm->dominionList.push_back(d);
+    }
+    user.morvaneData = {realm};
+    const std::string today = std::to_string(shell::ContinentTribute::today());
+    struct Case {
+        std::vector<std::string> names;
+        std::optional<std::string> secondTaken;
+        std::vector<bool> marks;
+    };
+    const Case cases[] = {{{"North", "East", "South", ""}, std::nullopt, {true, true, false}},
+                          {{"North", "East", "South", ""}, today, {true, false, false}},
+                          {{"North", "", "South"}, std::nullopt, {true}}};
+    GameObject* panel = under("UI Root/RN_UI/ContinentReward");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marks.size());
+        auto& sheet = shell::AutoXmlParser::Instance->xmlData["continent"];
+        sheet.clear();
+        sheet["Continentname"] = c.names;
+        user.tributes.clear();
+        for (int i = 0; i < 3; ++i) {
+            auto t = std::make_shared<shell::TributeStage>();
+            t->tributeClearCount = 1;
+            if (i == 1) t->lastTakeTime = c.secondTaken;
+            user.tributes.push_back(t);
+        }
+        panel->setActive(true);
+        loop.step();
+        auto* grid = panel->transform()->find("Scroll View/Grid");
+        EXPECT_EQ(panel->getComponent<rewards::ContinentReward>()->listed, static_cast<int>(c.marks.size()));
+        for (size_t i = 0; i < 3; ++i) {
+            auto* r = grid->find("Row" + std::to_string(i));
+            const bool listed = i < c.marks.size();
+            ASSERT_TRUE(r || !listed) << i;
+            if (!r) continue;
+            EXPECT_EQ(r->gameObject()->activeSelf(), listed) << i;
+            if (!listed) continue;
+            EXPECT_EQ(r->find("Label")->gameObject()->getComponent<engine::ui::Label>()->text(), c.names[i]);
+            EXPECT_EQ(r->find("Collect")->gameObject()->activeSelf(), c.marks[i]) << i;
+        }
+        EXPECT_FALSE(grid->find("Row")->gameObject()->activeSelf());
+        panel->setActive(false);
     }
 }
