@@ -4,13 +4,15 @@
 #include "rewards/ChargeShop.h"
 #include "rewards/ContinentReward.h"
 #include "rewards/CouponPopup.h"
-#include "server/Module.h"
+#include "shell/Module.h"
 
 namespace rewards {
 
 void registerTypes() {
-    // The libraries this one is built on first, so one call registers all it needs.
-    server::registerTypes();
+    // The shell first. The local server behind the request facade is not registered here: its
+    // registration installs the shell's server link, which the game (and a test that means it)
+    // does on its own.
+    shell::registerTypes();
     engine::registerComponent<rewards::CouponPopup>("CouponPopup");
     engine::registerComponent<rewards::ChargeShop>("ChargeShop");
     engine::registerComponent<rewards::ContinentReward>("ContinentReward");

@@ -7,11 +7,13 @@
 #include "heroes/Module.h"
 #include "online/Module.h"
 #include "rewards/Module.h"
+#include "server/Module.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
     online::registerTypes();
-    rewards::registerTypes();  // with the local server
+    server::registerTypes();
+    rewards::registerTypes();
     heroes::registerTypes();
     altar_forge::registerTypes();
     tutorials::registerTypes();
