@@ -109,7 +109,6 @@ MainUI* MainUI::My() {
     return my.get();
 }
 
-void MainUI::start() { UIBase::start(); }
 
 void MainUI::onDestroy() {
     if (my.get() == this) my = {};

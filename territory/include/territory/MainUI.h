@@ -39,7 +39,6 @@ public:
     static MainUI* My();
     static engine::Ref<MainUI> my;
 
-    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
