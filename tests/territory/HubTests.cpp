@@ -398,6 +398,21 @@ TEST_F(Hub, TheCountdownTicksEachSecondAndHidesTheButtonAtZero) {
     EXPECT_FALSE(hub()->isInvoking("countdown"));
 }
 
+TEST_F(Hub, HidingStopsTheCountdownHidesTheButtonAndClosesTheSubWindow) {
+    const int64_t now = nowMillis();
+    sheet("gachaticket", {"Igachaeventindex", "iopen", "iclose", "gachaticket"},
+          {{"7", std::to_string(now), std::to_string(now + 600'000), "1"}});
+    show();
+    hub()->subWindowOpen("Sub");
+    EXPECT_TRUE(shown("UI Root/MainUI/Sub"));
+    EXPECT_TRUE(hub()->isInvoking("countdown"));
+    hub()->gameObject()->setActive(false);
+    EXPECT_FALSE(hub()->isInvoking("countdown"));
+    EXPECT_FALSE(shown("UI Root/MainUI/Sprite/temp/Button_EventGacha"));
+    EXPECT_FALSE(shown("UI Root/MainUI/Sub"));
+    EXPECT_FALSE(hub()->subWindowGO);
+}
+
 TEST_F(Hub, WhileATutorialRunsTheEventButtonAndTheBadgeStayHidden) {
     const int64_t now = nowMillis();
     sheet("gachaticket", {"Igachaeventindex", "iopen", "iclose", "gachaticket"},
