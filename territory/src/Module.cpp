@@ -16,6 +16,8 @@
 #include "territory/MainNavMove.h"
 #include "territory/MainSceneCameraControl.h"
 #include "territory/MainSceneDebug.h"
+#include "territory/MainUI.h"
+#include "territory/MainUserLeadHeroIcon.h"
 #include "territory/TerritoryPoolManager.h"
 #include "territory/TowerObject.h"
 
@@ -35,6 +37,8 @@ void registerTypes() {
     engine::registerComponent<territory::MainSceneCameraControl>("MainSceneCameraControl");
     engine::registerComponent<territory::HeroStatue>("HeroStatue");
     engine::registerComponent<territory::MainSceneDebug>("MainSceneDebug");
+    engine::registerComponent<territory::MainUI>("MainUI");
+    engine::registerComponent<territory::MainUserLeadHeroIcon>("MainUserLeadHeroIcon");
     shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
 }
 

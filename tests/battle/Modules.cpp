@@ -6,7 +6,9 @@
 #include "battle_hud/Module.h"
 #include "engine/Describe.h"
 #include "engine/nav/Module.h"
+#include "heroes/Module.h"
 #include "online/Module.h"
+#include "rewards/Module.h"
 #include "territory/Module.h"
 #include "support/RecordingUnit.h"
 #include "tutorials/Module.h"
@@ -14,6 +16,8 @@
 void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
     territory::registerTypes();  // and the home unit pool and the deck panel
+    heroes::registerTypes();  // the hero room
+    rewards::registerTypes();  // the shop and the reward windows
     battle::registerTypes();
     battle_hud::registerTypes();  // and the battle HUD
     engine::registerNavigation();  // the demo round map's walkable ground

@@ -44,6 +44,15 @@ struct Probe : Behaviour {
     }
 };
 
+// Records each pause and return with the frame and the clock's local time in ms.
+struct PauseProbe : Behaviour {
+    std::vector<std::string> seen;
+    void onApplicationPause(bool paused) override {
+        seen.push_back(std::string(paused ? "pause" : "resume") + "@" + std::to_string(Time::frameCount()) + " " +
+                       std::to_string(world().clock().nowMillis()));
+    }
+};
+
 void play(TestLoop& loop, InputScript& s, int frames) {
     for (int i = 0; i < frames; ++i) {
         s.beforeFrame(loop.world());
@@ -117,12 +126,29 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
                    Case{"wait 99999999999", "bad number of frames"}, Case{"wait -1", "bad number of frames"},
                    Case{"wait 3x", "bad number of frames"}, Case{"wait nans", "bad number of seconds"},
                    Case{"press nan,1", "needs a point"}, Case{"scroll inf", "bad scroll amount"},
-                   Case{"waitfor", "waitfor needs an object path"}, Case{"waitscene Next -1", "waitscene needs a scene name"}}) {
+                   Case{"waitfor", "waitfor needs an object path"}, Case{"pause 3", "pause and resume take nothing"},
+                   Case{"resume now", "pause and resume take nothing"}, Case{"waitscene Next -1", "waitscene needs a scene name"}}) {
         log::clearCaptured();
         InputScript s;
         EXPECT_FALSE(s.parse(std::string("wait 1\n") + c.text, "t.txt")) << c.text;
         EXPECT_TRUE(log::capturedContains(std::string("input script t.txt line 2: ") + c.why)) << c.text;
     }
+}
+
+TEST(InputScript, PauseAndResumeSendTheAppToTheBackgroundAndBack) {
+    TestLoop loop;
+    auto* p = loop.create("P")->addComponent<PauseProbe>();
+    int64_t start = loop.world().clock().nowMillis();
+    InputScript s;
+    ASSERT_TRUE(s.parse("wait 2\npause\nwait 3s\nresume\npause\nresume\n"));
+    play(loop, s, 200);
+    EXPECT_TRUE(s.finished());
+    // Frames 1-2 wait; the pause comes before frame 3 and 3 s (180 frames) later the return, each
+    // step taking its frame.
+    auto at = [&](int frame) { return std::to_string(start + int64_t(std::llround(frame * 1000.0 / 60.0))); };
+    EXPECT_EQ(p->seen, (std::vector<std::string>{"pause@2 " + at(2), "resume@183 " + at(183), "pause@184 " + at(184),
+                                                 "resume@185 " + at(185)}))
+        << ::testing::PrintToString(p->seen);
 }
 
 TEST(InputScript, ScreenshotAndQuitSteps) {

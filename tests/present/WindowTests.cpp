@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
+#include "engine/TestLoop.h"
 #include "engine/draw/Canvas.h"
 #include "engine/platform/Window.h"
 
@@ -61,4 +62,35 @@ TEST(Window, RunsUnderAVirtualDisplayWithScriptedInputAndAScreenshot) {
     EXPECT_EQ(shot->width(), 1136);
     EXPECT_EQ(shot->height(), 640);
     fs::remove_all(dir);
+}
+
+namespace {
+struct PauseRecorder : engine::Behaviour {
+    std::vector<bool> seen;
+    void onApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+
+void pushWindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+}  // namespace
+
+// Minimising is the app going to the background, restoring its return; focus alone is neither,
+// and a restore without a minimise before it (un-maximising) sends nothing.
+TEST(Window, MinimisingAndRestoringPauseAndResumeTheApp) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    engine::TestLoop loop;
+    auto* rec = loop.create("Rec")->addComponent<PauseRecorder>();
+    loop.step();
+    engine::platform::Window win;
+    for (Uint8 e : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_RESTORED), Uint8(SDL_WINDOWEVENT_MINIMIZED),
+                    Uint8(SDL_WINDOWEVENT_MINIMIZED), Uint8(SDL_WINDOWEVENT_FOCUS_GAINED), Uint8(SDL_WINDOWEVENT_RESTORED),
+                    Uint8(SDL_WINDOWEVENT_RESTORED)})
+        pushWindowEvent(e);
+    EXPECT_TRUE(win.pump(loop.world()));
+    EXPECT_EQ(rec->seen, (std::vector<bool>{true, false}));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -6,13 +6,17 @@
 
 #include "battle/Module.h"
 #include "battle_hud/Module.h"
+#include "heroes/Module.h"
 #include "online/Module.h"
+#include "rewards/Module.h"
 #include "territory/Module.h"
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
     online::registerTypes();  // the demo game scene holds the notice client
     territory::registerTypes();  // and the home unit pool and the deck panel
+    heroes::registerTypes();  // the hero room
+    rewards::registerTypes();  // the shop and the reward windows
     tutorials::registerTypes();
     battle::registerTypes();
     battle_hud::registerTypes();  // and the battle HUD

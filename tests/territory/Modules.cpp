@@ -5,9 +5,11 @@
 #include "engine/Describe.h"
 #include "support/RecordingUnit.h"
 #include "territory/Module.h"
+#include "tutorials/Module.h"
 
 void tests::registerModules() {
     engine::registerNavigation();
     territory::registerTypes();
+    tutorials::registerTypes();
     engine::registerComponent<tests::RecordingUnit>("RecordingUnit");
 }

@@ -184,6 +184,9 @@ bool InputScript::parseLine(const std::string& line, int number, const std::stri
     } else if (cmd == "screenshot") {
         s.kind = Step::Kind::Screenshot;
         s.text = rest;
+    } else if (cmd == "pause" || cmd == "resume") {
+        if (!rest.empty()) return bad("pause and resume take nothing after them");
+        s.kind = cmd == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
     } else if (cmd == "quit") {
         s.kind = Step::Kind::Quit;
     } else {
@@ -268,6 +271,8 @@ void InputScript::beforeFrame(World& w) {
                     ELOG_ERROR("input script line {}: no drawing to take screenshot '{}' from", s.line, file);
                 break;
             }
+            case Step::Kind::Pause: w.applicationPause(true); return;
+            case Step::Kind::Resume: w.applicationPause(false); return;
             case Step::Kind::Quit: w.requestQuit(); return;
         }
     }

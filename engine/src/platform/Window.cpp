@@ -72,6 +72,15 @@ bool Window::pump(World& w) {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) w.applicationFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) w.applicationFocus(true);
+                // Minimising sends the app to the background; restoring brings it back.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                    minimised_ = true;
+                    w.applicationPause(true);
+                }
+                if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) && minimised_) {
+                    minimised_ = false;
+                    w.applicationPause(false);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {

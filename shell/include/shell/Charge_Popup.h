@@ -1,5 +1,6 @@
 #pragma once
-// The shop panel "Charge". So far it holds only the tab it opens on, which it reads when shown.
+// The shop panel "Charge": the tab it opens on, set by the openers. The shop beside it (the rewards
+// library's) reads it each time the panel is shown.
 #include "engine/Component.h"
 
 namespace shell {

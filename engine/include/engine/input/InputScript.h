@@ -15,6 +15,8 @@
 //   screenshot [FILE]  a screenshot at the end of this frame (default shots/script-N.png)
 //   waitfor PATH [S]   wait until an active object is at PATH (at most S s, default 30)
 //   waitscene NAME [S] wait until NAME is the active scene (at most S s, default 30)
+//   pause              the app goes to the background (World::applicationPause(true))
+//   resume             the app comes back (World::applicationPause(false))
 //   quit               ends the run
 //
 // Both waits count unscaled time; a wait that runs out is logged, marks the script failed and
@@ -37,7 +39,7 @@ namespace engine::input {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { WaitFrames, WaitSeconds, WaitFor, WaitScene, TapObject, TapPoint, Press, Move, Release, Drag, Key, Type, Scroll, Screenshot, Quit };
+        enum class Kind { WaitFrames, WaitSeconds, WaitFor, WaitScene, TapObject, TapPoint, Press, Move, Release, Drag, Key, Type, Scroll, Screenshot, Pause, Resume, Quit };
         Kind kind;
         int line = 0;
         int frames = 0;

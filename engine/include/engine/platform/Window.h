@@ -34,6 +34,7 @@ private:
     void* texture_ = nullptr;
     int w_ = 0, h_ = 0;
     bool dragging_ = false;
+    bool minimised_ = false;  // the app is in the background until the window is restored
 };
 
 }  // namespace engine::platform

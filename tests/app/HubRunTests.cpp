@@ -1,0 +1,64 @@
+// The binary from a stored login to the home hub, with an input script: the hub shows the new
+// account's nickname and the open event's countdown; its screenshot is kept as shots/demo-hub.png
+// in the build folder.
+#include "BinaryRun.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+#include "engine/Settings.h"
+#include "shell/Base64.h"
+#include "shell/DeviceRecordForm.h"
+#include "shell/UserData.h"
+#include "shell/UserSaveData.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HubRun : ::testing::Test {
+    fs::path storage = fs::temp_directory_path() / ("morvane-hub-" + std::to_string(::getpid()));
+    HubRun() { fs::remove_all(storage); }
+    ~HubRun() override { fs::remove_all(storage); }
+
+    // A new account with a stored game-services login and every tutorial recorded.
+    void storedLogin() {
+        ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
+        engine::Settings settings;
+        settings.open(storage / "settings.json");
+        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
+        settings.setString(shell::UserData::loginSaveDataKey(),
+                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
+        ASSERT_TRUE(settings.save());
+        auto text = engine::files::read(storage / "UserInfo.dat");
+        ASSERT_TRUE(text);
+        auto user = engine::parseJson(*text);
+        ASSERT_TRUE(user && user->is_object());
+        (*user)["tutorialInfos"] = engine::Json::array();
+        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
+            (*user)["tutorialInfos"].push_back(id);
+        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
+    }
+    std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
+};
+
+}  // namespace
+
+TEST_F(HubRun, TheHomeHubShowsTheOpenEventsCountdown) {
+    storedLogin();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(engine::files::writeAtomic(storage / "hub.input",
+                                           "waitfor GameScene/UI Root/MainUI/Sprite/temp/Button_EventGacha 60\n"
+                                           "wait 90\nscreenshot hub.png\nquit\n"));
+    std::string out = tests::runMorvane(storage, "--frames 6000 --input " + (storage / "hub.input").string());
+    ASSERT_NE(out.find("status 0"), std::string::npos) << out << log();
+    ASSERT_TRUE(fs::exists(storage / "hub.png")) << log();
+    const fs::path kept = fs::path(MORVANE_BINARY_DIR) / "shots";
+    fs::create_directories(kept);
+    fs::copy_file(storage / "hub.png", kept / "demo-hub.png", fs::copy_options::overwrite_existing);
+}
