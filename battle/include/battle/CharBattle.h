@@ -33,6 +33,8 @@ class MorvaneCharacters;
 }
 namespace models::bremto {
 class WeaponSupport;
+class ShakeLevel;
+class cameraMoveInfo;
 }
 namespace shell {
 class Char;
@@ -136,6 +138,22 @@ public:
     void init() {}
     engine::NavMeshAgent* agent() const;
 
+    // ---- skill casting and the clips' skill events ----
+    // A hero's skill of slot s at point p (the HUD's skill button): the graph pauses, the unit
+    // turns toward p, shows the description and the range ring and plays the clip ("skill").
+    void skillUse(int slot, engine::Vec3 point);
+    // A monster's queued skill k with clip c ("skill_"); no ring, `skillIndex` stays -1.
+    void skillUse(const std::string& key, const std::string& clip, engine::Vec3 point);
+    void skillRangeView(engine::Vec3 point, float radius);
+    void rangeSkillObjectFire_Target();
+    void rangeSkillObjectFire_Add();
+    void fireObjectEnd();
+    void rangeSkillObjectMoveEvent(models::bremto::cameraMoveInfo info);
+    void messageCameraShake(models::bremto::ShakeLevel level);
+    void messageCameraMove(models::bremto::cameraMoveInfo info);
+    void messageCameraReset();
+    void messageSpeedControl(float factor);
+
     // The game model, or none.
     models::MorvaneCharacters* OvrinChar_pc() const;
     // The library model that is not a game model, or none.
@@ -169,7 +187,13 @@ public:
     float iconHp = 0;
     std::string aniAttackName;
     std::vector<AttackEffect> attackEffectList;
-    std::vector<int> skillIndexList;
+    std::vector<std::string> skillIndexList;
+    int skillIndex = -1;
+    std::string curUseSkillIndex;
+    engine::Vec3 target{};
+    engine::Vec3 skillTargetPos{};
+    engine::Ref<engine::GameObject> curFireObject;
+    int64_t nextSkillCoolTime = 0;
 
 private:
     engine::Routine setBarSprite(bool enemy);
@@ -178,6 +202,13 @@ private:
     engine::Routine plunderMapEnd();
     engine::Routine endRun();
     engine::Routine delayedClip(std::string category);
+    engine::Routine skill();
+    engine::Routine skill_(std::string clip);
+    engine::Routine skillChack();
+    // The cast's common start: aim point, graph paused, casting, the 0.3 s turn toward p.
+    void beginCast(engine::Vec3 point);
+    void showSkillDescription(const std::string& key);
+    void resumeAfterCast();
     // Both models' clip of that category (own legacy animation of a library model, game model).
     void playBoth(const std::string& category);
     void die(int amount, float factor);
