@@ -5,6 +5,8 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/DamageFormula.h"
 #include "battle/DamageMessage.h"
+#include "battle/PassiveSkill.h"
+#include "battle/SkillHit.h"
 #include "battle/BattleStage.h"
 #include "battle/CharUnit.h"
 #include "battle/SheetRow.h"
@@ -130,6 +132,10 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.method("getDiaDamageCri", &CharBattle::getDiaDamageCri);
     t.method("skillGetDamage", &CharBattle::skillGetDamage);
     t.method("skillGetDamageCri", &CharBattle::skillGetDamageCri);
+    t.method("skillEffect", &CharBattle::skillEffect);
+    t.method("skillFollowerMyPosSet", &CharBattle::skillFollowerMyPosSet);
+    t.method("passiveEffect", &CharBattle::passiveEffect);
+    t.method("addPassiveBuffEffect", &CharBattle::addPassiveBuffEffect);
     t.method("getEffectDamage", &CharBattle::getEffectDamage);
     t.method("sendHeal", &CharBattle::sendHeal);
     t.method("getEffectHeal", &CharBattle::getEffectHeal);
@@ -667,6 +673,23 @@ void CharBattle::sendHeal(int amount) {
 void CharBattle::getEffectHeal(float p) { sendHeal(static_cast<int>(static_cast<float>(stats.hp) * p)); }
 
 bool CharBattle::isDead() const { return gameObject()->tag() == kDeadTag; }
+
+// ---- skill hits and passives (SkillHit, PassiveSkill) ----------------------------------------
+
+void CharBattle::skillEffect() { SkillHit(*this).effect(); }
+
+void CharBattle::skillSendDamage(const engine::Template* hitEffect, int radius, SkillDamage damage, SkillDamage heal,
+                                 std::vector<std::pair<std::string, std::string>> buffPairs) {
+    SkillHit(*this).apply(hitEffect, radius, damage, heal, buffPairs);
+}
+
+void CharBattle::skillFollowerPosSet(engine::Vec3 point, bool sameGroupOnly) { SkillHit(*this).rally(point, sameGroupOnly); }
+
+void CharBattle::skillFollowerMyPosSet(bool sameGroupOnly) { skillFollowerPosSet(transform()->position(), sameGroupOnly); }
+
+void CharBattle::passiveEffect() { PassiveSkill(*this).applyAll(); }
+
+void CharBattle::addPassiveBuffEffect(std::string effectIndex) { PassiveSkill(*this).add(effectIndex); }
 
 void CharBattle::intake(int amount, bool critical) {
     if (amount >= 1 && stats.endDodge > draw()) {

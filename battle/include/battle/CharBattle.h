@@ -21,10 +21,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Animation;
+struct Template;
 class NavMeshAgent;
 class Value;
 }
@@ -112,6 +114,25 @@ public:
     // The victory slow motion's steps: the time scale.
     void timeSet(float value);
     bool isDead() const;
+
+    // ---- skill hits and passives ----
+    // The hit frame of a hero's skill clip: reads the skill's "activeskill" row and applies it
+    // around `skillTargetPos` (a rally skill first gathers the followers). Nothing without a game
+    // model or while no hero skill is cast (`skillIndex` -1).
+    void skillEffect();
+    // Damage to opponents and healing to the own side within the radius (-1: unlimited) of
+    // `skillTargetPos`, the hit effect (may be none) on each damaged unit, and one buff for each
+    // (target code, buff index) pair whose index is not "-1".
+    void skillSendDamage(const engine::Template* hitEffect, int radius, SkillDamage damage, SkillDamage heal,
+                         std::vector<std::pair<std::string, std::string>> buffPairs);
+    // The rally: every own follower walks to p, offset by its registry position. With the flag
+    // only the caster's group takes part.
+    void skillFollowerPosSet(engine::Vec3 point, bool sameGroupOnly);
+    void skillFollowerMyPosSet(bool sameGroupOnly);
+    // Battle start: applies the passives collected at set-up to their receivers.
+    void passiveEffect();
+    // One "buffextrardinary" effect on this unit: a stat raise or an on-hit effect.
+    void addPassiveBuffEffect(std::string effectIndex);
 
     // ---- round end, coins and the end run ----
     // After the last enemy's slow motion: the coins ("coin_"), or on a plunder map the stage's end
