@@ -1211,6 +1211,7 @@ engine::Routine CharBattle::skill_(std::string clip) {
     float length = 0;
     if (auto* own = gameObject()->getComponent<engine::Animation>()) {
         if (own->hasClip(clip)) own->play(clip);
+        else ELOG_ERROR("battle: {} has no skill clip \"{}\"; the cast ends at once", gameObject()->name(), clip);
         length = SkillCast(*this).clipLength(clip);
     } else if (OvrinChar_pc()) {
         length = SkillCast(*this).playClip(clip);

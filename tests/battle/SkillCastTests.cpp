@@ -90,7 +90,9 @@ protected:
               "99061002", "500", "0"}});
         loop.writeContent("Resources/QD/Prefab/SkillShot.prefab",
                           R"({"name": "SkillShot", "components": [
-                               {"type": "SkillObjectSupport", "fields": {"time": 0.5, "aniName": "hit"}}]})");
+                               {"type": "SkillObjectSupport", "fields": {"time": 0.5, "aniName": "hit"}},
+                               {"type": "Animation", "fields": {"clipList": "QD/Anim/Shot", "playAutomatically": false}}]})");
+        loop.writeContent("Resources/QD/Anim/Shot.json", R"({"clips": [{"name": "hit", "length": 1.0, "wrapMode": "once"}]})");
         loop.create("AssetHub")->addComponent<models::bremto::QDManager>();
         auto* registry = loop.create("BH")->addComponent<models::bremto::BHManager>();
         registry->materialsDic["BackScreen"] = {std::make_shared<engine::Material>("Dark"),
@@ -413,6 +415,9 @@ TEST_F(SkillCastTest, ProjectilesFlyToTheTargetOneAtATimeAndExtrasAlways) {
     run(0.3);
     EXPECT_NEAR((shot->transform()->position() - h->target).magnitude(), 0.0f, 1e-3f);
     EXPECT_FALSE(h->curFireObject);
+    // Each one plays its impact clip at the end of its flight, the extras by themselves.
+    for (auto* s : loop.world().findObjectsOfType<models::bremto::SkillObjectSupport>())
+        EXPECT_TRUE(s->gameObject()->getComponent<engine::Animation>()->isPlaying("hit"));
     // Without a name or a template nothing flies.
     for (const char* name : {"", "-1", "NoSuchShot"}) {
         hud.skillRangeTargetName = name;
