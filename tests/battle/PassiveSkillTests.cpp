@@ -7,10 +7,16 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TestLoop.h"
 #include "engine/Value.h"
+#include "engine/World.h"
+#include "models/MorvaneCharacters.h"
+#include "shell/AutoXmlParser.h"
+#include "shell/StatMap.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -192,6 +198,61 @@ TEST_F(PassiveSkillTest, AUnitEnteringALaterRoundHasNoPassivesButKeepsItsRaise) 
     u->passiveEffect();
     EXPECT_EQ(u->stats.att, 170);
     EXPECT_TRUE(u->attackEffectList.empty());
+}
+
+// The demo's passive rows in a hero's slots 2 to 4: the attack raise and the instant-kill chance
+// for the hero, the defence raise for its group's follower, and the row that needs element 2 and
+// weapon kind 1 given only to such a hero.
+TEST(DemoPassives, TheDemoRowsRaiseTheHeroAndItsFollower) {
+    struct Case {
+        std::string element;
+        std::array<int, 5> slots;
+        int heroAtt, followerDef, mdef;  // from 100; int((1 + 0.15) × 100) is 115 in single precision
+        float heroDodge;
+        size_t onHit;
+    };
+    const std::vector<Case> cases{
+        {"1", {99060001, 99060002, 99560001, 99560003, 99560004}, 120, 115, 100, 0.0f, 1},
+        {"1", {99060001, 99060002, 99560002, -1, -1}, 100, 100, 100, 0.0f, 0},
+        {"2", {99060001, 99060002, 99560002, -1, -1}, 100, 100, 115, 0.1f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("element " + c.element + " slot 2 " + std::to_string(c.slots[2]));
+        engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+        ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+        ASSERT_TRUE(loop.stepUntil([] { return shell::AutoXmlParser::Instance && shell::AutoXmlParser::Instance->isInit; }, 1000));
+        engine::GameObject* h = loop.create("13011005");
+        h->addComponent<models::MorvaneCharacters>()->charType = models::bremto::OvrinChar::Type::Character;
+        auto* hero = h->addComponent<CharBattle>();
+        engine::GameObject* f = loop.create("99050010");
+        f->addComponent<models::bremto::OvrinChar>()->charType = models::bremto::OvrinChar::Type::Monster;
+        auto* follower = f->addComponent<CharBattle>();
+        h->setTag("My");
+        f->setTag("My");
+        loop.step();
+        for (CharBattle* u : {hero, follower}) {
+            u->charUnitKey = "U1";
+            u->stats.att = u->stats.def = u->stats.mdef = 100;
+        }
+        shell::StatMap map;
+        map.put("ElType", c.element);
+        map.put("armsType", "1");
+        hero->readHeroPassives(map, c.slots);
+        hero->passiveEffect();
+        EXPECT_EQ(hero->stats.att, c.heroAtt);
+        EXPECT_EQ(follower->stats.att, 100);
+        EXPECT_EQ(hero->stats.def, 100);
+        EXPECT_EQ(follower->stats.def, c.followerDef);
+        EXPECT_FLOAT_EQ(hero->stats.dodge, c.heroDodge);
+        EXPECT_FLOAT_EQ(follower->stats.dodge, 0.0f);
+        EXPECT_EQ(hero->stats.mdef, c.mdef);
+        EXPECT_EQ(follower->stats.mdef, c.mdef);
+        ASSERT_EQ(hero->attackEffectList.size(), c.onHit);
+        if (c.onHit == 0) continue;
+        EXPECT_EQ(hero->attackEffectList[0].Index(), "10023001");
+        EXPECT_EQ(hero->attackEffectList[0].EffectCode(), 23);
+        EXPECT_FLOAT_EQ(hero->attackEffectList[0].Prate(), 0.1f);
+    }
 }
 
 }  // namespace
