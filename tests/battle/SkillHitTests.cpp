@@ -7,6 +7,7 @@
 #include "battle/CharBattle.h"
 #include "battle/SkillDamage.h"
 #include "battle/SkillHit.h"
+#include "bremto/OvrinChar.h"
 #include "bremto/QDManager.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -145,6 +146,16 @@ TEST_F(SkillHitTest, NothingWithoutAGameModelOrASkillBeingCast) {
         mob->gameObject()->setTag("Untagged");
     }
     EXPECT_TRUE(engine::log::capturedContains("00000999"));
+}
+
+TEST_F(SkillHitTest, AUnitWithBothModelsUsesTheRowOfItsMonsterSkillKey) {
+    CharBattle* caster = hero("13010001", 101);
+    caster->gameObject()->addComponent<models::bremto::OvrinChar>();
+    caster->curUseSkillIndex = "00000107";  // 7 absolute damage instead of the slot's 350
+    CharBattle* mob = unit("15000001", "Enumy", {1, 0, 0});
+    caster->skillEffect();
+    EXPECT_GE(lost(mob), 6);
+    EXPECT_LE(lost(mob), 8);
 }
 
 TEST_F(SkillHitTest, TheRadiusReachesTaggedParticipantsStrictlyInsideIt) {
