@@ -24,6 +24,7 @@
 #include "shell/PublicUILabelView.h"
 #include "shell/UIAtlasManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
