@@ -263,7 +263,7 @@ TEST_F(CastleWeaponTest, ARowWithoutADurationPulsesOnceAndIsLogged) {
     run(2.1);
     EXPECT_EQ(w->runningRoutines("buffEffect"), 0u);
     EXPECT_GE(engine::log::capturedCount("itime"), 1u);
-    (void)enemy;
+    EXPECT_EQ(enemy->stats.endAtt, 100);  // the row cannot make a buff either
 }
 
 TEST_F(CastleWeaponTest, TheRangeDisplayIsAQuarterArcScaledToTheReach) {
