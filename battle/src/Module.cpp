@@ -4,6 +4,7 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
+#include "battle/CastleWeapon.h"
 #include "battle/CharBattle.h"
 #include "battle/FindClosestOvrin.h"
 #include "battle/Option.h"
@@ -47,6 +48,7 @@ void registerTypes() {
     engine::registerComponent<battle::BuffManager>("BuffManager");
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
     engine::registerComponent<battle::CharBattle>("CharBattle");
+    engine::registerComponent<battle::CastleWeapon>("CastleWeapon");
     StateMachine::registerNode<StateMachine::Action::FindClosestOvrin>("StateMachine.Action.FindClosestOvrin");
     engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
     engine::registerComponent<battle::Option>("Option");

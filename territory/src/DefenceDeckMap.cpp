@@ -116,6 +116,8 @@ engine::GameObject* DefenceDeckMap::makeTower(int nType) {
     engine::GameObject* tower = world().instantiate(*prefab, waiting->transform());
     if (tower) {
         strip(world(), tower->getComponent<models::BattleUnit>());
+        strip(world(), tower->getComponent("CharBattle"));  // the battle's tower parts stay in the battle
+        strip(world(), tower->getComponent("CastleWeapon"));
         strip(world(), tower->getComponent("StateMachineBehaviour"));
         strip(world(), tower->getComponent<engine::NavMeshAgent>());
         tower->transform()->setParent(transform());

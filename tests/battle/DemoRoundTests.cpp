@@ -4,9 +4,11 @@
 // flies from the monster to the hero. A screenshot shows the placed round. In the fight the
 // hero walks in, starts the battle, beats the monster and the victory slow motion begins. Mid-round
 // the hero casts its first skill as the HUD's skill button would; a screenshot shows its range ring.
+// The tower on mount 1 pulses its aura and shows its range when tapped.
 #include "RecordingHudLink.h"
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
+#include "battle/CastleWeapon.h"
 #include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
 #include "battle/RangeAttackObject.h"
@@ -223,8 +225,9 @@ TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
     run(0.2);
     battle::BattleStage* stage = battle::BattleStage::battleStage.get();
     ASSERT_NE(stage, nullptr);
-    // One hero against one monster: the round's later wave is left out.
+    // One hero against one monster: the round's later wave and its tower are left out.
     stage->charUnitTimeGenDataList.clear();
+    loop.world().destroy(loop.world().find("castleweapon1"));
     CharBattle* hero = unitOf("U1");
     CharBattle* monster = unitOf("E1");
     ASSERT_NE(hero, nullptr);
@@ -357,6 +360,82 @@ TEST_F(DemoRound, TheHeroCastsItsSkillMidRoundAsTheHudWould) {
     EXPECT_EQ(rings->childCount(), 0);
     EXPECT_FALSE(floating->activeInHierarchy());
     loop.world().clock().setTimeScale(1);
+}
+
+// The round's tower on mount 1: its rotating part in the graph, its defence aura on an enemy in
+// reach but not on one exactly at its reach of 6, and its range display when tapped.
+TEST_F(DemoRound, TheTowerOnMountOnePulsesItsAuraAndShowsItsRange) {
+    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
+    run(0.2);
+    battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+    ASSERT_NE(stage, nullptr);
+    engine::GameObject* towerObject = loop.world().find("castleweapon1");
+    ASSERT_NE(towerObject, nullptr);
+    EXPECT_EQ(towerObject->transform()->parent()->gameObject()->name(), "1");
+    EXPECT_EQ(towerObject->tag(), "Enumy");
+    auto* tower = towerObject->getComponent<battle::CastleWeapon>();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_FLOAT_EQ(tower->range, 6.0f);
+    EXPECT_FLOAT_EQ(tower->rotAngle, 90.0f);
+    EXPECT_EQ(tower->buffindex, "10093001");
+    EXPECT_EQ(tower->nerfindex, "10098001");
+    auto* runner = towerObject->getComponent<StateMachine::StateMachineBehaviour>();
+    EXPECT_FALSE(runner->isPaused);
+    ASSERT_NE(tower->rotTra.get(), nullptr);
+    EXPECT_EQ(param(towerObject, "rotTra").object<engine::GameObject>(), tower->rotTra->gameObject());
+    EXPECT_EQ(*param(towerObject, "TargetTag").get<std::string>(), "My");
+
+    // Two pooled archers beside the tower: one just inside its reach, one exactly at it.
+    auto* pool = battle::BattleUnitPoolManager::my.get();
+    ASSERT_NE(pool, nullptr);
+    const engine::Vec3 centre = towerObject->transform()->position();
+    std::vector<CharBattle*> archers;
+    for (float distance : {5.9f, 6.0f}) {
+        engine::GameObject* g = pool->Spawn("15001001", true);
+        ASSERT_NE(g, nullptr);
+        g->setTag("Enumy");
+        g->transform()->setPosition(centre + engine::Vec3{0, 0, distance});
+        auto* archer = g->getComponent<CharBattle>();
+        archer->monsterParameterSet("10010002");
+        g->setTag("Enumy");
+        archers.push_back(archer);
+    }
+    loop.step();
+    const int baseDef = archers[0]->stats.def;
+    ASSERT_GT(baseDef, 0);
+    const int raised = baseDef + static_cast<int>(0.15f * static_cast<float>(baseDef));
+    ASSERT_GT(raised, baseDef);
+    // The first pulse comes 2 s after the set-up's "buffStart".
+    ASSERT_TRUE(loop.stepUntil([&] { return archers[0]->stats.endDef == raised; }, 60 * 3));
+    EXPECT_EQ(archers[1]->stats.endDef, baseDef);
+    EXPECT_EQ(archers[0]->buffKeyList->front().rfind("10093001_", 0), 0u);
+    // The heroes are far outside: the lowering aura reached nobody.
+    CharBattle* hero = unitOf("U1");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(!hero->buffKeyList || hero->buffKeyList->empty());
+
+    // A tap shows the quarter arc of the tower's reach, from the atlas "Battle".
+    tower->castleWeaponRangeView();
+    engine::GameObject* view = tower->rangeViewImgGO.get();
+    ASSERT_NE(view, nullptr);
+    auto* sprite = view->getComponent<engine::ui::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->atlasName(), "Battle");
+    EXPECT_NE(sprite->spriteData(), nullptr);
+    EXPECT_FLOAT_EQ(sprite->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(view->transform()->localScale().x, 2.4f);
+    EXPECT_EQ(view->transform()->parent(), stage->TempUIParent());
+    // The mounts stand at the right edge of the battle camera's view: it looks 8 units further
+    // right for the picture.
+    engine::Transform* camera = stage->transform()->find("Mapinfo/Camera/Game Camera");
+    ASSERT_NE(camera, nullptr);
+    camera->setPosition(camera->position() + engine::Vec3{8, 0, 0});
+    loop.step();
+    engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-tower-range.png");
+    loop.step();
+    EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-tower-range.png"));
+    run(2.4);
+    EXPECT_FALSE(view->activeSelf());
 }
 
 }  // namespace
