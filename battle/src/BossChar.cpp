@@ -69,6 +69,7 @@ void BossChar::describe(engine::TypeInfo<BossChar>& t) {
     t.method("setTargetTag", &BossChar::setTargetTag);
     t.method("init", &BossChar::init);
     t.method("bossPosMove", &BossChar::bossPosMove);
+    t.method("startSkillChack", &BossChar::startSkillChack);
     t.method("aniPlayIdel", &BossChar::aniPlayIdel);
     t.method("skillUseEvent", &BossChar::skillUseEvent);
     t.method("sendDamage", &BossChar::sendDamage);
@@ -115,7 +116,7 @@ void BossChar::describe(engine::TypeInfo<BossChar>& t) {
 
 void BossChar::start() {
     StatParticipant::start();
-    play("Move01");
+    if (hasClip("Move01")) play("Move01");
     isStart = true;
     nextSkillCoolTime = lastSkilluseTime = world().clock().nowTicks();
     skillIndexList.clear();
@@ -126,7 +127,7 @@ void BossChar::onEnable() {
     stopAllRoutines();
     if (models::bremto::OvrinChar* m = model(); m && m->shadow) m->shadow->transform()->setLocalPosition({});
     AIReset();
-    if (isStart) play("Move01");
+    if (isStart && hasClip("Move01")) play("Move01");
 }
 
 void BossChar::onDisable() {
@@ -264,6 +265,11 @@ void BossChar::bossPosMove(int n) {
 engine::Routine BossChar::skillChack() {
     co_await engine::wait::seconds(0.1);
     queuePass(world().clock().nowTicks());
+    startRoutine("skillChack");
+}
+
+void BossChar::startSkillChack() {
+    stopRoutine("skillChack");
     startRoutine("skillChack");
 }
 
@@ -591,6 +597,13 @@ void BossChar::bossDie() {
 }
 
 // ---- clips -------------------------------------------------------------------------------------
+
+bool BossChar::hasClip(const std::string& category) const {
+    auto* own = gameObject()->getComponent<engine::Animation>();
+    auto* hub = models::bremto::QDManager::my.get();
+    auto it = hub ? hub->aniDic.find(category) : decltype(hub->aniDic.end()){};
+    return own && hub && it != hub->aniDic.end() && own->hasClip(it->second);
+}
 
 float BossChar::clipLength(const std::string& clip) const {
     auto* own = gameObject()->getComponent<engine::Animation>();

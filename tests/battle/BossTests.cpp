@@ -82,9 +82,9 @@ const std::vector<std::string> kBossColumns{
     "iskilltimeuse", "ihpskillindex1", "ihpskillindex2", "iskillhpuse", "idelaytime", "imovement"};
 // The time skills move the boss; HP skills every 500 HP lost.
 const std::vector<std::vector<std::string>> kBosses{
-    {"15991001", "15991001", "Warden", "1000", "40", "30", "12", "5", "10%", "0.02", "0.25", "1", "-1", "4", "250",
+    {"10019101", "15991001", "Warden", "1000", "40", "30", "12", "5", "10%", "0.02", "0.25", "1", "-1", "4", "250",
      "99069101", "99069101", "20", "99069102", "-1", "500", "0", "1"},
-    {"15991002", "15991001", "Odd", "1000", "40", "30", "12", "5", "10%", "0.02", "0.25", "1", "-1", "4", "250",
+    {"10019102", "15991001", "Odd", "1000", "40", "30", "12", "5", "10%", "0.02", "0.25", "1", "-1", "4", "250",
      "-1", "-1", "20", "99069102", "-1", "500", "0", "-1"}};
 
 engine::AnimationClip clip(float length) {
@@ -170,7 +170,7 @@ protected:
 
     // A boss from the unit pool: a boss model with its own clips, a graph, the ranged points
     // "DP/P1" and "DP/P2", placed on position 1 and set up from its row.
-    BossChar* boss(const std::string& index = "15991001") {
+    BossChar* boss(const std::string& index = "10019101") {
         engine::GameObject* g = pool->Spawn("15991001", false);
         EXPECT_NE(g, nullptr);
         g->getComponent<models::bremto::OvrinChar>()->isEnumy = true;
@@ -389,7 +389,7 @@ TEST_F(BossTest, TheTimerQueuesEveryTwentyWallClockSecondsAndHpDropsQueueOnce) {
 }
 
 TEST_F(BossTest, TriggersDrawingNoSkillQueueNothing) {
-    BossChar* b = boss("15991002");
+    BossChar* b = boss("10019102");
     b->init();
     for (int i = 1; i <= 50; ++i) b->queuePass(b->lastSkilluseTime + b->timeSkilluseTime + i);
     EXPECT_TRUE(b->skillIndexList.empty());
@@ -526,7 +526,7 @@ TEST_F(BossTest, TheBossRoundPlacesTheBossAndHandsItTheHudsBar) {
     engine::GameObject* bar = loop.create("bossGageBar");
     auto* barProbe = bar->addComponent<BossHitProbe>();
     hud.bossBar = bar;
-    ASSERT_TRUE(battle::EnemySpawner(*stage).spawn(1, "15991001", 0, false));
+    ASSERT_TRUE(battle::EnemySpawner(*stage).spawn(1, "10019101", 0, false));
     loop.step(2);
     auto group = battle::CharUnit::getCharUnit("E1");
     ASSERT_TRUE(group);

@@ -64,6 +64,8 @@ public:
     // One pass of the queue at wall-clock time now (ticks of 100 ns): a time skill when the period
     // is over, else an HP skill when the HP fell a step below the mark.
     void queuePass(int64_t now);
+    // Starts the routine "skillChack" (one pass every 0.1 s of game time); the boss's graph sends it.
+    void startSkillChack();
 
     // ---- attacks and the clips' events ----
     void sendDamage();
@@ -147,6 +149,8 @@ private:
     // animation; its length, -1 without it.
     float play(const std::string& clip, bool direct = false, bool queueIdle = false);
     float clipLength(const std::string& clip) const;
+    // Whether the boss's own animation has the clip of that category.
+    bool hasClip(const std::string& category) const;
     engine::GameObject* fire(const std::string& name, bool remembered);
     engine::Transform* mapPart(const std::string& path) const;
 
