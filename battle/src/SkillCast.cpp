@@ -24,6 +24,7 @@
 #include "shell/PublicUILabelView.h"
 #include "shell/UIAtlasManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -98,9 +99,10 @@ void SkillCast::showDescription(engine::World& world, const std::string& key) {
 
 engine::GameObject* SkillCast::showRing(engine::Vec3 point, float radius) const {
     BattleStage* stage = BattleStage::battleStage.get();
-    if (radius <= 0 || !stage) return nullptr;
+    engine::Transform* parent = radius > 0 && stage ? stage->TempUIParent() : nullptr;
+    if (!parent) return nullptr;
     engine::World& world = unit.world();
-    engine::GameObject* ring = world.createObject(kRingSprite, stage->TempUIParent());
+    engine::GameObject* ring = world.createObject(kRingSprite, parent);
     auto* sprite = ring->addComponent<engine::ui::Sprite>();
     if (auto* atlases = shell::UIAtlasManager::my.get()) sprite->setAtlas(atlases->getAtlas(kRingAtlas));
     sprite->setSpriteName(kRingSprite);
