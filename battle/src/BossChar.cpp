@@ -322,6 +322,7 @@ void BossChar::skillUse(const std::string& key, const std::string& clip, engine:
     engine::tween::lookTo(gameObject(), std::move(look));
     startRoutine("skill", engine::Value(clip));
     SkillCast::showDescription(world(), key);
+    ELOG_INFO("battle: boss {} uses skill {} (clip \"{}\") at {:.2f} s", gameObject()->name(), key, clip, world().clock().time());
 }
 
 engine::Routine BossChar::skill(std::string clip) {

@@ -110,15 +110,16 @@ TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
 }
 
 // A stage with a siege round: the story round is won, the round change loads the boss map, the
-// boss stands on its first position with its bar, falls to the hero's blows through its damage
-// field, and its death clip ends the stage.
+// boss stands on its first position with its bar, casts a time skill, falls to the hero's blows
+// through its damage field, and its death clip ends the stage.
 TEST_F(BattleRun, TheBossStageIsWonThroughTheRoundChangeHeadless) {
     storeLoginWithOneHero();
     std::string out = tests::runMorvane(storage, "--battle 111901 --frames 40000");
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
     const std::string text = log();
     expectInOrder(text, {"battle round 1: 1110011", "battle: 15001001 falls", "battle HUD: round 2 loads BossRound51100191",
-                         "battle round 2: 51100191", "battle HUD: boss bar for", "battle: boss 15991001 falls",
+                         "battle round 2: 51100191", "battle HUD: boss bar for", "uses skill 9906900",
+                         "battle: boss 15991001 falls",
                          "battle end: stageEnd at", "battle result: Victory at"});
     EXPECT_EQ(text.find("has no receiver"), std::string::npos) << text;
     const size_t at = text.find("battle: boss 15991001 falls");
