@@ -913,9 +913,9 @@ void CharBattle::setSMPosTarget(engine::Vec3 point) {
     auto* nma = agent();
     if (!nma) return;
     nma->setEnabled(true);
-    // A unit from the pool keeps the agent stopped by its last attack, and an agent enabled where
-    // the pool kept it is off this map's ground until it takes its new place again.
+    // A unit from the pool keeps the agent stopped by its last attack.
     nma->resume();
+    // Enabled where the pool kept it, the agent is off this map's ground until it is placed again.
     if (!nma->isOnNavMesh()) {
         nma->setEnabled(false);
         nma->setEnabled(true);
