@@ -913,6 +913,13 @@ void CharBattle::setSMPosTarget(engine::Vec3 point) {
     auto* nma = agent();
     if (!nma) return;
     nma->setEnabled(true);
+    // A unit from the pool keeps the agent stopped by its last attack.
+    nma->resume();
+    // Enabled where the pool kept it, the agent is off this map's ground until it is placed again.
+    if (!nma->isOnNavMesh()) {
+        nma->setEnabled(false);
+        nma->setEnabled(true);
+    }
     if (!nma->isOnNavMesh()) return;
     nma->stoppingDistance = 0.5f;
     nma->setEnabled(false);

@@ -2,6 +2,8 @@
 
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
+#include "battle/BossChar.h"
+#include "bremto/OvrinChar.h"
 #include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
 #include "battle/SheetRow.h"
@@ -97,6 +99,7 @@ bool EnemySpawner::monster(int slot, const std::string& code, int extra, bool ti
     if (timed) unit->sendMessage("barSpriteCharSet", engine::Value(true), true);
     if (boss) {
         placeOnBossMount(*unit);
+        if (auto* bossChar = unit->getComponent<BossChar>()) enterBoss(*bossChar, row.text("smobname").value_or(""));
     } else {
         unit->transform()->setPosition(start->position());
         unit->transform()->setLocalEulerAngles(kEnemyFacing);
@@ -119,7 +122,16 @@ bool EnemySpawner::monster(int slot, const std::string& code, int extra, bool ti
     return true;
 }
 
-// The boss's own tagging and entrance come with the boss unit; until then it is placed only.
+// Tagged "Boss", its model an enemy's, aiming at "My", standing on position 1 (whose damage field
+// comes on), with the HUD's boss bar under its name.
+void EnemySpawner::enterBoss(BossChar& boss, const std::string& name) {
+    boss.gameObject()->setTag("Boss");
+    if (auto* m = boss.gameObject()->getComponent<models::bremto::OvrinChar>()) m->isEnumy = true;
+    boss.gameObject()->sendMessage("setTargetTag", engine::Value("My"), true);
+    boss.bossPosMove(1);
+    if (BattleHudLink* hud = BattleHudLink::current()) boss.setHpBar(hud->showBossGageBar(name));
+}
+
 void EnemySpawner::placeOnBossMount(engine::GameObject& unit) {
     engine::Transform* mount = stage.transform()->find("BattlePos/BossPos/1");
     if (!mount) {

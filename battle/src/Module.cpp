@@ -2,6 +2,9 @@
 
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
+#include "battle/BossChar.h"
+#include "battle/BossDamageField.h"
+#include "battle/BossDamagePoint.h"
 #include "battle/BuffManager.h"
 #include "battle/CameraTween.h"
 #include "battle/CastleWeapon.h"
@@ -49,6 +52,9 @@ void registerTypes() {
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");
     engine::registerComponent<battle::CharBattle>("CharBattle");
     engine::registerComponent<battle::CastleWeapon>("CastleWeapon");
+    engine::registerComponent<battle::BossChar>("BossChar");
+    engine::registerComponent<battle::BossDamageField>("BossDamageField");
+    engine::registerComponent<battle::BossDamagePoint>("BossDamagePoint");
     StateMachine::registerNode<StateMachine::Action::FindClosestOvrin>("StateMachine.Action.FindClosestOvrin");
     engine::registerComponent<battle::RangeObjectDespawn>("RangeObjectDespawn");
     engine::registerComponent<battle::Option>("Option");

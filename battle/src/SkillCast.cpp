@@ -87,10 +87,12 @@ bool SkillCast::hasRow(const std::string& key) {
     return false;
 }
 
-void SkillCast::showDescription(const std::string& key) const {
+void SkillCast::showDescription(const std::string& key) const { showDescription(unit.world(), key); }
+
+void SkillCast::showDescription(engine::World& world, const std::string& key) {
     const std::string text = cell(key, shell::LanguageMgr::Instance().getSheetLanguageString("sdiscription"));
     if (text.empty()) return;
-    engine::ui::UICamera* hud = engine::ui::UICamera::main(unit.world());
+    engine::ui::UICamera* hud = engine::ui::UICamera::main(world);
     engine::Camera* camera = hud ? hud->gameObject()->getComponent<engine::Camera>() : nullptr;
     shell::PublicUILabelView::publicLabelView(text, camera, {0.5f, 0.75f}, {0.5f, 0.85f}, 3.0f);
 }

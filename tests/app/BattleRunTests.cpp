@@ -139,3 +139,25 @@ TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
                 if (s.value("stageIndex", 0) == 111001) clears = s.value("stageClearCount", -1);
     EXPECT_EQ(clears, 1);
 }
+
+// A stage with a siege round: the story round is won, the round change loads the boss map, the
+// boss stands on its first position with its bar, casts a time skill, falls to the hero's blows
+// through its damage field, and its death clip ends the stage.
+TEST_F(BattleRun, TheBossStageIsWonThroughTheRoundChangeHeadless) {
+    storeLoginWithOneHero();
+    std::string out = tests::runMorvane(storage, "--battle 111901 --frames 40000");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    const std::string text = log();
+    expectInOrder(text, {"battle round 1: 1110011", "battle: 15001001 falls", "battle HUD: round 2 loads BossRound51100191",
+                         "battle round 2: 51100191", "battle HUD: boss bar for", "uses skill 9906900",
+                         "battle: boss 15991001 falls",
+                         "battle end: stageEnd at", "battle result: Victory at"});
+    EXPECT_EQ(text.find("has no receiver"), std::string::npos) << text;
+    const size_t at = text.find("battle: boss 15991001 falls");
+    ASSERT_NE(at, std::string::npos);
+    const double fall = secondsOf(text, "battle: boss 15991001 falls");
+    const double end = secondsOf(text.substr(at), "battle end: stageEnd");
+    EXPECT_EQ(text.find("battle: boss 15991001 falls", at + 1), std::string::npos) << "the boss died twice";
+    // The death clip's event comes 1 s into it and waits 1 s more.
+    EXPECT_NEAR(end - fall, 2.0, 0.1) << text;
+}

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "engine/Transform.h"
+#include "engine/Value.h"
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
 #include "shell/Dominion.h"
@@ -48,6 +49,21 @@ TEST(HeadlessHud, TheTimerAddsGameTimeOnlyWhileItRuns) {
     EXPECT_EQ(link->enemyMaxHp, 500);
     link->gameObject()->setActive(false);
     EXPECT_EQ(battle::BattleHudLink::current(), nullptr);
+}
+
+// The boss bar stand-in: one child of the link, with a gauge that takes the bar's calls.
+TEST(HeadlessHud, TheBossBarIsOneGaugeUnderTheLink) {
+    engine::TestLoop loop;
+    engine::log::clearCaptured();
+    auto* link = loop.create("BattleUI")->addComponent<battle::headless::HeadlessHudLink>();
+    engine::GameObject* bar = link->showBossGageBar("Warden");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->transform()->parent(), link->transform());
+    EXPECT_EQ(bar->sendMessage("init", engine::Value(400)), 1);
+    EXPECT_EQ(bar->sendMessage("curHpSet", engine::Value(120)), 1);
+    EXPECT_EQ(link->showBossGageBar("Other"), bar);
+    EXPECT_EQ(engine::log::capturedCount("battle HUD: boss bar for \"Warden\""), 1u);
+    EXPECT_EQ(link->transform()->childCount(), 1);
 }
 
 }  // namespace

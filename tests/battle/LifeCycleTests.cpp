@@ -110,6 +110,19 @@ TEST_F(LifeCycleTest, AWalkArrivesOnlyAtTheLastOrderAndNeverOffTheGround) {
     EXPECT_FALSE(stage->isStart);
 }
 
+// A pooled unit enabled off the ground (where the pool keeps it) and then placed on it, its agent
+// stopped by its last attack: the order still takes it there.
+TEST_F(LifeCycleTest, AUnitEnabledOffTheGroundAndPlacedOnItStillWalks) {
+    CharBattle* u = unit("Mob", {100, 0, 100});
+    u->agent()->stop();
+    u->transform()->setPosition({-3, 0, 0});
+    ASSERT_FALSE(u->agent()->isOnNavMesh());
+    u->setSMPosTarget({3, 0, 0});
+    run(3.0);
+    EXPECT_TRUE(stage->isStart);
+    EXPECT_NEAR(u->transform()->position().x, 3.0f, 0.8f);
+}
+
 TEST_F(LifeCycleTest, EnablingResetsTheGraphAndMendsACastCutShortUnlessStunned) {
     CharBattle* u = unit("Mob");
     sm::StateMachineBehaviour* r = runner(u);

@@ -41,7 +41,13 @@ public:
     void endFilterEnd() override { calls.push_back("endFilterEnd"); }
     std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
     void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
+    // Records the boss's name and hands out `bossBar`.
+    engine::GameObject* showBossGageBar(const std::string& bossName) override {
+        calls.push_back("showBossGageBar " + bossName);
+        return bossBar;
+    }
     std::string skillRangeTargetName;
+    engine::GameObject* bossBar = nullptr;
 
     int round = 1;
     std::vector<std::string> rounds{"1001"};

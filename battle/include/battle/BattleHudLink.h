@@ -72,6 +72,10 @@ public:
     // "activeskill" row); the skill button sets it before it calls the unit's `skillUse`.
     virtual std::string curSkillRangeTargetName() const = 0;
     virtual void setCurSkillRangeTargetName(const std::string& name) = 0;
+    // Boss maps: shows the HUD's boss bar ("bossGageBar") with the boss's name in
+    // "BossGageBarFrame/name" and returns it, none without one. The boss sends it "init" with its
+    // maximum HP and "curHpSet" with its HP after every change.
+    virtual engine::GameObject* showBossGageBar(const std::string& bossName) = 0;
 };
 
 }  // namespace battle

@@ -14,6 +14,7 @@ class Transform;
 namespace battle {
 
 class BattleStage;
+class BossChar;
 
 class EnemySpawner {
 public:
@@ -33,6 +34,7 @@ private:
     bool castleWeaponAt(int slot, const std::string& code, bool timed);
     bool monster(int slot, const std::string& code, int extra, bool timed);
     void placeOnBossMount(engine::GameObject& unit);
+    void enterBoss(BossChar& boss, const std::string& name);
 
     BattleStage& stage;
 };

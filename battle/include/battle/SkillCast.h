@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class World;
 }
 
 namespace battle {
@@ -29,6 +30,7 @@ public:
     static bool hasRow(const std::string& key);
     // The row's description in the current language, floating up over the HUD's camera for 3 s.
     void showDescription(const std::string& key) const;
+    static void showDescription(engine::World& world, const std::string& key);
     // The ring "Skill_Range" of atlas "Battle2" under the map's temporary UI parent at p,
     // 0.4 x r large, gone 2.4 s later. None for r of 0 or less, or without a stage or its parent.
     engine::GameObject* showRing(engine::Vec3 point, float radius) const;

@@ -14,6 +14,8 @@ void HeadlessGauge::describe(engine::TypeInfo<HeadlessGauge>& t) {
     t.method("setCharSprite", &HeadlessGauge::setCharSprite);
     t.method("setHpActive", &HeadlessGauge::setHpActive);
     t.method("gageView", &HeadlessGauge::gageView);
+    t.method("init", &HeadlessGauge::init);
+    t.method("curHpSet", &HeadlessGauge::curHpSet);
 }
 
 void HeadlessGauge::setTargetTra(engine::Transform* target) {
@@ -29,6 +31,10 @@ void HeadlessGauge::setCharSprite(bool enemy) {
 void HeadlessGauge::setHpActive(bool shown) { ELOG_DEBUG("{}: {}", gameObject()->name(), shown ? "shown" : "hidden"); }
 
 void HeadlessGauge::gageView(float share) { ELOG_DEBUG("{}: {}", gameObject()->name(), share); }
+
+void HeadlessGauge::init(int maxHp) { ELOG_DEBUG("{}: of {}", gameObject()->name(), maxHp); }
+
+void HeadlessGauge::curHpSet(int hp) { ELOG_DEBUG("{}: at {}", gameObject()->name(), hp); }
 
 }  // namespace battle::headless
 

@@ -3,6 +3,7 @@
 #include "battle/CharUnit.h"
 #include "battle/SheetRow.h"
 #include "battle/headless/HeadlessCoin.h"
+#include "battle/headless/HeadlessGauge.h"
 #include "battle/headless/HeadlessRoundChange.h"
 #include "engine/pool/Pool.h"
 #include "engine/Transform.h"
@@ -118,6 +119,14 @@ void HeadlessHudLink::setCharUnit(int icon, CharUnit& group, const shell::Char& 
 void HeadlessHudLink::hpGageStart() {
     enemyMaxHp = 0;
     ELOG_INFO("battle HUD: HP totals restart");
+}
+
+engine::GameObject* HeadlessHudLink::showBossGageBar(const std::string& bossName) {
+    ELOG_INFO("battle HUD: boss bar for \"{}\"", bossName);
+    if (engine::Transform* bar = transform()->find("bossGageBar")) return bar->gameObject();
+    engine::GameObject* bar = world().createObject("bossGageBar", transform());
+    bar->addComponent<HeadlessGauge>();
+    return bar;
 }
 
 void HeadlessHudLink::AddEnumyMaxHp(int hp) {

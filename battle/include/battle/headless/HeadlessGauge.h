@@ -1,5 +1,5 @@
 #pragma once
-// Stands in for the pooled HP gauges "petHpGage" and "unitHpGage" until the HUD's own: logs
+// Stands in for the pooled HP gauges "petHpGage" and "unitHpGage" and the boss bar until the HUD's own: logs
 // each call at debug level.
 #include "engine/Component.h"
 
@@ -17,6 +17,9 @@ public:
     void setCharSprite(bool enemy);
     void setHpActive(bool shown);
     void gageView(float share);
+    // The boss bar's calls: its maximum, then the HP after each change.
+    void init(int maxHp);
+    void curHpSet(int hp);
 };
 
 }  // namespace battle::headless

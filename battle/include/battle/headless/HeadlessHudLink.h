@@ -48,6 +48,8 @@ public:
     void endFilterEnd() override;
     std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
     void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
+    // A child "bossGageBar" with a `HeadlessGauge` (made once); the name is logged.
+    engine::GameObject* showBossGageBar(const std::string& bossName) override;
 
     int curRound = 1;
     std::vector<std::string> roundIndexList;
