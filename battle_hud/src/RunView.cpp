@@ -77,9 +77,11 @@ void RunView::setTitle() {
     if (label && title) label->setText(*title);
 }
 
+// Only the HUD that holds the launched battle (its link) loads its map.
 void RunView::firstMap() {
-    if (BattleUI* hud = BattleUI::My()) hud->NextMapLoad();
-    else ELOG_ERROR("run-in: no battle HUD to load the first map");
+    BattleUI* hud = BattleUI::My();
+    if (hud && battle::BattleHudLink::current() == hud) hud->NextMapLoad();
+    else ELOG_ERROR("run-in: {}; no map loads", hud ? "the battle HUD holds no launched battle" : "no battle HUD");
 }
 
 void RunView::labelMove1() {

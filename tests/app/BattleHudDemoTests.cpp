@@ -218,7 +218,7 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     auto runIns = loop.world().findObjectsOfType<battle_hud::RunView>();
     ASSERT_EQ(runIns.size(), 1u);
     ASSERT_NE(runIns[0]->label.get(), nullptr);
-    EXPECT_NE(runIns[0]->label->text().find("2"), std::string::npos) << runIns[0]->label->text();
+    EXPECT_EQ(runIns[0]->label->text(), "Forest Edge II");  // the stage name in the device language
     EXPECT_EQ(hud->CurRound(), 0);
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 240));
     EXPECT_EQ(hud->CurRound(), 1);
