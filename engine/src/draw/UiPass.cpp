@@ -9,7 +9,11 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/UICamera.h"
+#include "engine/render/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Describe.h"
 
 #include <algorithm>
@@ -173,8 +177,31 @@ Color UiPass::nameColor(const std::string& name) {
     return {r + m, g + m, b + m, 1};
 }
 
+// A widget outside every UI root lies in the world (range rings on the ground): it is seen
+// through the first world camera that sees its layer, as the box around its projected corners.
+static const Camera* worldCameraFor(World& w, const ui::Widget& widget) {
+    for (const Transform* t = widget.transform(); t; t = t->parent())
+        if (t->gameObject()->getComponent<ui::Root>()) return nullptr;
+    const int ui = w.tags().nameToLayer("UI");
+    for (Camera* cam : Camera::allCameras()) {
+        if (ui >= 0 && static_cast<uint32_t>(cam->cullingMask) == (1u << ui)) continue;
+        if (cam->seesLayer(widget.gameObject()->layer())) return cam;
+    }
+    return nullptr;
+}
+
 std::optional<RectI> UiPass::screenRect(World& w, const ui::Widget& widget, int canvasHeight) {
     auto corners = widget.worldCorners();
+    if (const Camera* cam = worldCameraFor(w, widget)) {
+        Vec3 lo = cam->worldToScreenPoint(corners[0]), hi = lo;
+        for (const Vec3& c : corners) {
+            Vec3 p = cam->worldToScreenPoint(c);
+            if (p.z < cam->nearClipPlane) return std::nullopt;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
+        }
+        return toCanvas({lo.x, lo.y}, {hi.x, hi.y}, canvasHeight);
+    }
     Vec2 a = toScreen(w, corners[0]), b = toScreen(w, corners[2]);
     return toCanvas(a, b, canvasHeight);
 }
