@@ -89,6 +89,9 @@ public:
     void setCoinNum(int coins) override;
     std::string coinTemplate(bool gold) const override;
     void endFilterEnd() override {}
+    // Kept for the skill buttons, which are not built yet.
+    std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
+    void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
 
     battle::TimerState state = battle::TimerState::stop;
     std::vector<std::string> roundIndexList;
@@ -97,6 +100,7 @@ public:
     float maxSeconds = 0;
     float curSeconds = 0;
     battle::STAGETYPE stageType = battle::STAGETYPE::STORY;
+    std::string skillRangeTargetName;
 
 private:
     // One step a frame while the timer runs.
