@@ -282,15 +282,16 @@ TEST_F(OptionsPopup, AFailedReloadKeepsThePopupOpenAndTimeFrozen) {
 }
 
 TEST_F(OptionsPopup, RestartingResetsTheRoundWithoutAReload) {
-    // On the persistent root, which the run-in scene's load keeps.
-    auto* hud = loop.create("Hud", engine::GameObject::find("GameScene")->transform())
-                    ->addComponent<battle::headless::HeadlessHudLink>();
+    // The HUD lives on the persistent root: the restart's scene change keeps it.
+    auto* hud = loop.create("Hud", engine::GameObject::find("GameScene")->transform())->addComponent<battle::headless::HeadlessHudLink>();
     hud->curRound = 3;
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);
     tap(std::string(kBattle) + "Button/Button2");
     EXPECT_EQ(hud->curRound, 0);
     EXPECT_TRUE(engine::log::capturedContains("BlackScreenLoad 168 runViewScene"));
+    EXPECT_TRUE(loop.stepUntil([&] { return scene() == "runViewScene"; }, 120));
+    EXPECT_EQ(hud->curRound, 0);
     EXPECT_EQ(asks("user/info/"), 0u);
     EXPECT_FALSE(shown("UI Root/Option/Popup_Option"));
     EXPECT_FLOAT_EQ(static_cast<float>(timeScale()), 1.7f);

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "server/CLogicClients.h"
 #include "shell/ActionPoints.h"
 #include "shell/AutoXmlParser.h"
@@ -187,6 +188,15 @@ TEST_F(Launch, ATributeHandsItsRealRoundsWithTheGoldAtTheirPositions) {
         EXPECT_EQ(StageSelect::StageName, c.tribute);
         EXPECT_EQ(StageSelect::stageSetupSheetName, "tributestagesetup");
     }
+    // A failed start keeps the six cells as prepared and the gold of the last battle.
+    replies["user/morvane/tribute/start/"] = "0";
+    panelObject()->setActive(true);
+    panel->curSelectStageName = "Button_Continent900011";
+    panel->stagePopupOpen(under(std::string(StageSelect::kPath) + "/ButtonStart"));
+    EXPECT_EQ(dialog(), kFailed);
+    EXPECT_EQ(StageSelect::hudRoundList(), (std::vector<std::string>{"11", "12", "13", "14", "-1", "-1"}));
+    EXPECT_EQ(StageSelect::hudRoundCoin(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(StageSelect::TempMapForm(), (std::map<std::string, std::string>{{"s_idx", "900011"}}));
 }
 
 TEST_F(Launch, TheEntryChecksRunInOrderAndTheFirstFailingOneEndsTheAttempt) {
@@ -381,8 +391,10 @@ TEST_F(Launch, TheStartButtonStartsTheFirstStageOfANewAccountAtTheLocalServer) {
     ASSERT_TRUE(start->activeInHierarchy());
     std::optional<engine::Vec2> at = engine::input::InputScript::locate(*start);
     ASSERT_TRUE(at);
+    const int64_t before = shell::ActionPoints::now(loop.world().clock());
     loop.world().input().tap(*at);
     loop.step(2);
+    const int64_t after = shell::ActionPoints::now(loop.world().clock());
 
     EXPECT_EQ(dialog(), "");
     EXPECT_EQ(starts(), std::vector<std::string>{"user/morvane/stage/start/ k_idx=12010001 d_idx=12011001 s_idx=111001"});
@@ -394,6 +406,23 @@ TEST_F(Launch, TheStartButtonStartsTheFirstStageOfANewAccountAtTheLocalServer) {
     EXPECT_EQ(StageSelect::hudRoundList(), std::vector<std::string>{"1110011"});
     EXPECT_EQ(StageSelect::hudStageType, StageSelect::kStory);
     EXPECT_EQ(points(), (std::vector<int>{4, 4}));
+    for (const auto& hero : info().charList) {
+        EXPECT_GE(hero.nextAPTime, before);
+        EXPECT_LE(hero.nextAPTime, after);
+    }
     ASSERT_TRUE(loop.stepUntil([&] { return scene() == StageSelect::kRunViewScene; }, 120));
     EXPECT_EQ(loop.world().contentErrors(), 0);
+}
+
+TEST_F(Launch, TheRewardSpriteAsksAboutTheRewardAndLaunchesNothing) {
+    engine::GameObject* start = under(std::string(StageSelect::kPath) + "/ButtonStart");
+    start->getComponent<engine::ui::Sprite>()->setSpriteName("World_Reword");
+    panel->curSelectStageName = "Button_Story111001";
+    panel->stagePopupOpen(start);
+    EXPECT_EQ(dialog(), "보상을 받으시겠습니까?");
+    EXPECT_TRUE(StageSelect::hudRoundList().empty());
+    EXPECT_TRUE(asked.empty());
+    answer(shell::PublicPopup::kYes);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(points(), (std::vector<int>{5, 5}));
 }
