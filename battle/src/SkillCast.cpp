@@ -24,6 +24,7 @@
 #include "shell/PublicUILabelView.h"
 #include "shell/UIAtlasManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -96,9 +97,10 @@ void SkillCast::showDescription(const std::string& key) const {
 
 engine::GameObject* SkillCast::showRing(engine::Vec3 point, float radius) const {
     BattleStage* stage = BattleStage::battleStage.get();
-    if (radius <= 0 || !stage) return nullptr;
+    engine::Transform* parent = radius > 0 && stage ? stage->TempUIParent() : nullptr;
+    if (!parent) return nullptr;
     engine::World& world = unit.world();
-    engine::GameObject* ring = world.createObject(kRingSprite, stage->TempUIParent());
+    engine::GameObject* ring = world.createObject(kRingSprite, parent);
     auto* sprite = ring->addComponent<engine::ui::Sprite>();
     if (auto* atlases = shell::UIAtlasManager::my.get()) sprite->setAtlas(atlases->getAtlas(kRingAtlas));
     sprite->setSpriteName(kRingSprite);

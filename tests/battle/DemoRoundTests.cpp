@@ -310,10 +310,14 @@ TEST_F(DemoRound, TheHeroCastsItsSkillMidRoundAsTheHudWould) {
     const std::string description = shell::AutoXmlParser::Instance->getXmlAttributeIndexItem(
         "activeskill", shell::LanguageMgr::Instance().getSheetLanguageString("sdiscription"), 0);
     ASSERT_FALSE(description.empty());
-    bool shown = false;
+    engine::GameObject* floating = nullptr;
     for (auto* label : loop.world().findObjectsOfType<engine::ui::Label>())
-        shown = shown || label->text() == description;
-    EXPECT_TRUE(shown);
+        if (label->text() == description) floating = label->transform()->parent()->gameObject();
+    ASSERT_NE(floating, nullptr);
+    // It starts a quarter of the UI camera's view above its centre and drifts up by a tenth more.
+    engine::Transform* uiCamera = engine::GameObject::find("GameScene")->transform()->find("UI Root/Camera");
+    const float startY = floating->transform()->position().y - uiCamera->position().y;
+    EXPECT_NEAR(startY, 0.5f, 0.05f);
     engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-skill.png");
     loop.step();
     EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-skill.png"));
@@ -342,6 +346,7 @@ TEST_F(DemoRound, TheHeroCastsItsSkillMidRoundAsTheHudWould) {
 
     // After the clip and its margin the graph runs again under the AI.
     run(0.6);
+    EXPECT_GT(floating->transform()->position().y - uiCamera->position().y, startY + 0.1f);
     EXPECT_FALSE(hero->isSkillUesing);
     EXPECT_FALSE(runner->isPaused);
     EXPECT_EQ(hero->skillIndex, -1);
@@ -350,6 +355,7 @@ TEST_F(DemoRound, TheHeroCastsItsSkillMidRoundAsTheHudWould) {
     EXPECT_TRUE(*param(heroObject, "AnyState").get<bool>());
     run(2.5);
     EXPECT_EQ(rings->childCount(), 0);
+    EXPECT_FALSE(floating->activeInHierarchy());
     loop.world().clock().setTimeScale(1);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "models/MorvaneCharacters.h"
 #include "shell/Char.h"
@@ -245,6 +246,29 @@ TEST_F(SkillCastTest, TheRingFollowsTheRowsRadius) {
         run(2.5);
         loop.world().destroyImmediate(u->gameObject());
     }
+}
+
+TEST_F(SkillCastTest, TheRingsParentIsMadeOnceUnderMapinfoAtFiveTimesTheUiScale) {
+    engine::GameObject* game = loop.create("GameScene");
+    loop.create("UI Root", game->transform())->transform()->setLocalScale({0.5f, 0.25f, 1});
+    engine::Transform* parent = stage->TempUIParent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->parent()->gameObject()->name(), "Mapinfo");
+    EXPECT_EQ(parent->localScale(), (Vec3{2.5f, 1.25f, 5}));
+    EXPECT_NE(parent->gameObject()->getComponent<engine::ui::Panel>(), nullptr);
+    EXPECT_EQ(stage->TempUIParent(), parent);
+    // A map without "Mapinfo" has none, and a cast there shows no ring.
+    loop.world().destroyImmediate(engine::GameObject::find("BattleMapRoot")->transform()->find("Mapinfo")->gameObject());
+    engine::GameObject* other = loop.create("OtherMap");
+    auto* bare = other->addComponent<battle::BattleStage>();
+    bare->isPlunderMap = true;
+    loop.step();
+    EXPECT_EQ(bare->TempUIParent(), nullptr);
+    EXPECT_EQ(engine::log::capturedCount("no \"Mapinfo\""), 1u);
+    CharBattle* u = hero();
+    u->skillUse(0, {0, 0, 3});
+    EXPECT_TRUE(u->isSkillUesing);
+    EXPECT_TRUE(loop.world().findObjectsOfType<engine::ui::Sprite>().empty());
 }
 
 TEST_F(SkillCastTest, TheDarkScreenClipComesOnAboutOneCastInSevenAndNeverOverTheDarkScreen) {

@@ -120,6 +120,15 @@ TEST_F(SkillHitTest, TheRowsDamageOnAnOpponentWithMagicDefence) {
     EXPECT_TRUE(engine::log::capturedContains("row 0 of \"activeskill\""));
 }
 
+TEST_F(SkillHitTest, AnInstantKillSkillHitPassesTheIntakeUnvaried) {
+    CharBattle* caster = hero("13010001", 108);
+    CharBattle* mob = unit("15000001", "Enumy", {1, 0, 0});
+    mob->stats.endMdef = 50;
+    caster->skillEffect();
+    EXPECT_EQ(mob->getCurHp(), 1000 - (999'999'999 - 50));
+    EXPECT_EQ(mob->gameObject()->tag(), "Untagged");
+}
+
 TEST_F(SkillHitTest, NothingWithoutAGameModelOrASkillBeingCast) {
     struct Case {
         std::string name;

@@ -30,7 +30,7 @@ public:
     // The row's description in the current language, floating up over the HUD's camera for 3 s.
     void showDescription(const std::string& key) const;
     // The ring "Skill_Range" of atlas "Battle2" under the map's temporary UI parent at p,
-    // 0.4 x r large, gone 2.4 s later. None for r of 0 or less, or without a stage.
+    // 0.4 x r large, gone 2.4 s later. None for r of 0 or less, or without a stage or its parent.
     engine::GameObject* showRing(engine::Vec3 point, float radius) const;
     // The hero's clip of the key: the dark-screen clip on a roll at most endCri x 0.5 while the
     // map's dark screen is off (which it then switches on), else the normal clip.
