@@ -21,6 +21,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Panel.h"
 #include "shell/CellNumber.h"
 #include "shell/Char.h"
 #include "shell/DelegateWizard.h"
@@ -442,6 +443,25 @@ std::shared_ptr<engine::Material> BattleStage::darkMaterial() {
     }
     ELOG_ERROR("back-screen: the background material registry has no \"BackScreen\" pair");
     return nullptr;
+}
+
+engine::Transform* BattleStage::TempUIParent() {
+    if (tempUIParent) return tempUIParent.get();
+    engine::Transform* mapinfo = transform()->find("Mapinfo");
+    if (!mapinfo) {
+        ELOG_ERROR("battle map {}: no \"Mapinfo\" for the range rings", gameObject()->name());
+        return nullptr;
+    }
+    engine::GameObject* parent = world().createObject("TempUIParent", mapinfo);
+    engine::Vec3 uiScale{1, 1, 1};
+    if (engine::GameObject* root = engine::GameObject::find("GameScene"))
+        if (engine::Transform* ui = root->transform()->find("UI Root")) uiScale = ui->localScale();
+    parent->transform()->setLocalScale(uiScale * 5.0f);
+    parent->transform()->setLocalPosition({});
+    parent->transform()->setLocalEulerAngles({});
+    parent->addComponent<engine::ui::Panel>();
+    tempUIParent = engine::Ref<engine::Transform>(parent->transform());
+    return parent->transform();
 }
 
 void BattleStage::setBackScreen() {

@@ -5,9 +5,15 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/DamageFormula.h"
 #include "battle/DamageMessage.h"
+#include "battle/PassiveSkill.h"
+#include "battle/SkillHit.h"
 #include "battle/BattleStage.h"
 #include "battle/CharUnit.h"
 #include "battle/SheetRow.h"
+#include "battle/SkillCast.h"
+#include "battle/CameraTween.h"
+#include "bremto/ShakeLevel.h"
+#include "bremto/cameraMoveInfo.h"
 #include "bremto/OvrinChar.h"
 #include "bremto/QDManager.h"
 #include "bremto/WeaponSupport.h"
@@ -31,6 +37,7 @@
 #include "shell/StatMap.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "shell/UserSaveData.h"
 #include "statemachine/StateMachineBehaviour.h"
 #include "tutorials/BattleTutorialControll.h"
 
@@ -125,6 +132,10 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.method("getDiaDamageCri", &CharBattle::getDiaDamageCri);
     t.method("skillGetDamage", &CharBattle::skillGetDamage);
     t.method("skillGetDamageCri", &CharBattle::skillGetDamageCri);
+    t.method("skillEffect", &CharBattle::skillEffect);
+    t.method("skillFollowerMyPosSet", &CharBattle::skillFollowerMyPosSet);
+    t.method("passiveEffect", &CharBattle::passiveEffect);
+    t.method("addPassiveBuffEffect", &CharBattle::addPassiveBuffEffect);
     t.method("getEffectDamage", &CharBattle::getEffectDamage);
     t.method("sendHeal", &CharBattle::sendHeal);
     t.method("getEffectHeal", &CharBattle::getEffectHeal);
@@ -149,6 +160,19 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.routine("coin_", &CharBattle::coin_);
     t.routine("plunderMapEnd", &CharBattle::plunderMapEnd);
     t.routine("endRun", &CharBattle::endRun);
+    t.field("skillIndex", &CharBattle::skillIndex);
+    t.field("curUseSkillIndex", &CharBattle::curUseSkillIndex);
+    t.method("rangeSkillObjectFire_Target", &CharBattle::rangeSkillObjectFire_Target);
+    t.method("rangeSkillObjectFire_Add", &CharBattle::rangeSkillObjectFire_Add);
+    t.method("fireObjectEnd", &CharBattle::fireObjectEnd);
+    t.method("rangeSkillObjectMoveEvent", &CharBattle::rangeSkillObjectMoveEvent);
+    t.method("messageCameraShake", &CharBattle::messageCameraShake);
+    t.method("messageCameraMove", &CharBattle::messageCameraMove);
+    t.method("messageCameraReset", &CharBattle::messageCameraReset);
+    t.method("messageSpeedControl", &CharBattle::messageSpeedControl);
+    t.routine("skill", &CharBattle::skill);
+    t.routine("skill_", &CharBattle::skill_);
+    t.routine("skillChack", &CharBattle::skillChack);
 }
 
 models::MorvaneCharacters* CharBattle::OvrinChar_pc() const {
@@ -368,11 +392,16 @@ bool CharBattle::applyMonster(const std::string& sheet, const SheetRow& row, con
         return false;
     }
     if (event) {
-        // The skill queue of event monsters comes with their skills; only the timing is kept here.
-        timeSkillIndex1 = row.text("itimeskillindex1").value_or("");
-        timeSkillIndex2 = row.text("itimeskillindex2").value_or("");
-        hpSkillIndex1 = row.text("ihpskillindex1").value_or("");
-        hpSkillIndex2 = row.text("ihpskillindex2").value_or("");
+        timeSkillIndex1 = row.text("itimeskillindex1").value_or("-1");
+        timeSkillIndex2 = row.text("itimeskillindex2").value_or("-1");
+        hpSkillIndex1 = row.text("ihpskillindex1").value_or("-1");
+        hpSkillIndex2 = row.text("ihpskillindex2").value_or("-1");
+        constexpr int64_t kTicksPerSecond = 10'000'000;
+        timeSkilluseTime = static_cast<int64_t>(row.toInt("iskilltimeuse").value_or(0)) * kTicksPerSecond;
+        hpskillUseHp = row.toInt("iskillhpuse").value_or(0);
+        listskillCoolTime = static_cast<int64_t>(row.toInt("idelaytime").value_or(0)) * kTicksPerSecond;
+        lastSkilluseTime = world().clock().nowTicks();
+        skillIndexList.clear();
     } else {
         monAttSoundName = row.text("sattsound").value_or("non");
         mondefSoundName = row.text("sdamegesound").value_or("non");
@@ -403,7 +432,10 @@ bool CharBattle::applyMonster(const std::string& sheet, const SheetRow& row, con
         if (*number(range) < 3) range = "3";
     }
     setParameters({"hp", hp, "def", def, "att", att, "mdef", mdef, "attrange", range});
-    if (event) lastSkillUseHp = stats.hp;
+    if (event) {
+        lastSkillUseHp = stats.hp;
+        startRoutine("skillChack");
+    }
     return true;
 }
 
@@ -641,6 +673,23 @@ void CharBattle::sendHeal(int amount) {
 void CharBattle::getEffectHeal(float p) { sendHeal(static_cast<int>(static_cast<float>(stats.hp) * p)); }
 
 bool CharBattle::isDead() const { return gameObject()->tag() == kDeadTag; }
+
+// ---- skill hits and passives (SkillHit, PassiveSkill) ----------------------------------------
+
+void CharBattle::skillEffect() { SkillHit(*this).effect(); }
+
+void CharBattle::skillSendDamage(const engine::Template* hitEffect, int radius, SkillDamage damage, SkillDamage heal,
+                                 std::vector<std::pair<std::string, std::string>> buffPairs) {
+    SkillHit(*this).apply(hitEffect, radius, damage, heal, buffPairs);
+}
+
+void CharBattle::skillFollowerPosSet(engine::Vec3 point, bool sameGroupOnly) { SkillHit(*this).rally(point, sameGroupOnly); }
+
+void CharBattle::skillFollowerMyPosSet(bool sameGroupOnly) { skillFollowerPosSet(transform()->position(), sameGroupOnly); }
+
+void CharBattle::passiveEffect() { PassiveSkill(*this).applyAll(); }
+
+void CharBattle::addPassiveBuffEffect(std::string effectIndex) { PassiveSkill(*this).add(effectIndex); }
 
 void CharBattle::intake(int amount, bool critical) {
     if (amount >= 1 && stats.endDodge > draw()) {
@@ -1077,6 +1126,135 @@ void CharBattle::playBoth(const std::string& category) {
     if (OvrinChar())
         if (auto* own = gameObject()->getComponent<engine::Animation>()) playOn(*own, category);
     if (auto* pc = OvrinChar_pc()) pc->animationPlay(category);
+}
+
+// ---- skill casting -------------------------------------------------------------------------
+
+namespace {
+
+StateMachine::StateMachineBehaviour* runnerOf(engine::GameObject* g) {
+    return g->getComponent<StateMachine::StateMachineBehaviour>();
+}
+
+}  // namespace
+
+void CharBattle::beginCast(engine::Vec3 point) {
+    target = point;
+    if (auto* runner = runnerOf(gameObject())) runner->isPaused = true;
+    isSkillUesing = true;
+    engine::tween::Args look;
+    look.amount = point;
+    look.time = 0.3;
+    engine::tween::lookTo(gameObject(), std::move(look));
+    skillTargetPos = point;
+}
+
+// The key's row is read before anything changes: a slot without a key or a key without a row
+// casts nothing and leaves the unit as it was.
+void CharBattle::skillUse(int slot, engine::Vec3 point) {
+    SkillCast cast(*this);
+    auto key = cast.heroKey(slot);
+    if (!key || !SkillCast::hasRow(*key)) return;
+    beginCast(point);
+    skillIndex = slot;
+    auto radius = SheetRow("activeskill", "idataindex", *key).toInt("itargetscale");
+    if (radius && *radius > 0) skillRangeView(point, static_cast<float>(*radius));
+    startRoutine("skill");
+    showSkillDescription(*key);
+}
+
+void CharBattle::skillUse(const std::string& key, const std::string& clip, engine::Vec3 point) {
+    if (!SkillCast::hasRow(key)) return;
+    curUseSkillIndex = key;
+    beginCast(point);
+    startRoutine("skill_", engine::Value(clip));
+    showSkillDescription(key);
+}
+
+void CharBattle::showSkillDescription(const std::string& key) { SkillCast(*this).showDescription(key); }
+
+void CharBattle::skillRangeView(engine::Vec3 point, float radius) { SkillCast(*this).showRing(point, radius); }
+
+engine::Routine CharBattle::skill() {
+    SkillCast cast(*this);
+    auto key = cast.heroKey(skillIndex);
+    const std::string clip = key ? cast.heroClip(*key) : "";
+    if (auto* nma = agent(); nma && nma->enabled()) nma->stop();
+    const float length = cast.playClip(clip);
+    if (key)
+        if (auto* sounds = shell::SoundManager::my.get())
+            sounds->effectTimeScaleSoundPlay(SheetRow("activeskill", "idataindex", *key).text("sexplosionsound").value_or(""));
+    co_await engine::wait::seconds(length + 0.1);
+    resumeAfterCast();
+}
+
+void CharBattle::resumeAfterCast() {
+    setParameter("isAI", engine::Value(true));
+    setParameter("isPlayerMove", engine::Value(false));
+    setParameter("MoveV3", engine::Value(engine::Vec3{}));
+    setParameter("AnyState", engine::Value(true));
+    if (auto* runner = runnerOf(gameObject())) runner->isPaused = false;
+    isSkillUesing = false;
+    skillIndex = -1;
+}
+
+// A monster's clip: its own legacy animation, else the game model's group; the graph's
+// parameters stay as they are.
+engine::Routine CharBattle::skill_(std::string clip) {
+    float length = 0;
+    if (auto* own = gameObject()->getComponent<engine::Animation>()) {
+        if (own->hasClip(clip)) own->play(clip);
+        else ELOG_ERROR("battle: {} has no skill clip \"{}\"; the cast ends at once", gameObject()->name(), clip);
+        length = SkillCast(*this).clipLength(clip);
+    } else if (OvrinChar_pc()) {
+        length = SkillCast(*this).playClip(clip);
+    }
+    if (length > 0) co_await engine::wait::seconds(length);
+    if (auto* runner = runnerOf(gameObject())) runner->isPaused = false;
+    isSkillUesing = false;
+}
+
+// One pass every 0.1 s of game time while an own unit is up; the times compare on the wall clock.
+engine::Routine CharBattle::skillChack() {
+    co_await engine::wait::seconds(0.1);
+    if (!SkillCast::ownSideActive()) co_return;
+    if (isBattleStart) SkillCast(*this).queuePass(world().clock().nowTicks());
+    startRoutine("skillChack");
+}
+
+void CharBattle::rangeSkillObjectFire_Target() { SkillCast(*this).fire(true); }
+
+void CharBattle::rangeSkillObjectFire_Add() { SkillCast(*this).fire(false); }
+
+void CharBattle::fireObjectEnd() {
+    if (curFireObject) curFireObject->sendMessage("fireSkillObjectEnd", {}, true);
+    curFireObject.reset();
+}
+
+void CharBattle::rangeSkillObjectMoveEvent(models::bremto::cameraMoveInfo info) {
+    CameraTween* camera = CameraTween::My();
+    if (camera && curFireObject) camera->move(curFireObject.get(), info);
+}
+
+void CharBattle::messageCameraShake(models::bremto::ShakeLevel level) {
+    if (CameraTween* camera = CameraTween::My()) camera->shake(gameObject(), level);
+}
+
+void CharBattle::messageCameraMove(models::bremto::cameraMoveInfo info) {
+    if (CameraTween* camera = CameraTween::My()) camera->move(gameObject(), info);
+}
+
+void CharBattle::messageCameraReset() {
+    if (CameraTween* camera = CameraTween::My()) camera->reset();
+}
+
+// The library model's camera owner decides, even for a hero whose game model keeps its own.
+void CharBattle::messageSpeedControl(float factor) {
+    if (!CameraTween::My()) return;
+    const bool owned = static_cast<bool>(models::bremto::OvrinChar::curTweenObject);
+    auto& info = shell::UserData::userInfo;
+    const float speed = info ? info->GameSpeed() : shell::UserSaveData::kDefaultGameSpeed;
+    world().clock().setTimeScale(owned ? factor : factor * speed);
 }
 
 }  // namespace battle

@@ -8,6 +8,10 @@
 #include "battle_hud/OM_Bar.h"
 #include "battle_hud/RunView.h"
 #include "battle_hud/BattleUI.h"
+#include "battle_hud/BattleUIParent.h"
+#include "battle_hud/DamageLabel.h"
+#include "battle_hud/HpBar.h"
+#include "battle_hud/ObjectLabel.h"
 #include "battle_hud/DeveloperLaunch.h"
 #include "shell/HandOver.h"
 #include "engine/Describe.h"
@@ -25,6 +29,10 @@ void registerTypes() {
     engine::registerComponent<battle_hud::EndFilter>("EndFilter");
     engine::registerComponent<battle_hud::RunView>("RunView");
     engine::registerComponent<battle_hud::OM_Bar>("OM_Bar");
+    engine::registerComponent<battle_hud::BattleUIParent>("BattleUIParent");
+    engine::registerComponent<battle_hud::DamageLabel>("DamageLabel");
+    engine::registerComponent<battle_hud::HpBar>("HpBar");
+    engine::registerComponent<battle_hud::ObjectLabel>("ObjectLabel");
     shell::HandOver::installLaunch(&DeveloperLaunch::open);
     // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
     worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;

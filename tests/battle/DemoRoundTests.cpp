@@ -2,7 +2,8 @@
 // controller places the hero with its follower and the round sheet's monster, binds the HUD and
 // sets the timer; the second monster comes when the round clock passes 5 s, and a pooled shot
 // flies from the monster to the hero. A screenshot shows the placed round. In the fight the
-// hero walks in, starts the battle, beats the monster and the victory slow motion begins.
+// hero walks in, starts the battle, beats the monster and the victory slow motion begins. Mid-round
+// the hero casts its first skill as the HUD's skill button would; a screenshot shows its range ring.
 #include "RecordingHudLink.h"
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
@@ -19,6 +20,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/FrameRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "shell/LanguageMgr.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/Item.h"
 #include "shell/Monster.h"
@@ -257,6 +261,101 @@ TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
     engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-battle.png");
     loop.step();
     EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-battle.png"));
+    loop.world().clock().setTimeScale(1);
+}
+
+// The HUD's skill button mid-round: the hero's first skill at the monster, with the ring, the
+// floating description, the hit at the clip's hit frame (damage, the attack buff on the hero, the
+// hit effect on the monster) and the graph running again after the clip.
+TEST_F(DemoRound, TheHeroCastsItsSkillMidRoundAsTheHudWould) {
+    shell::UserData::userInfo->charList[0].skillSet = {99060001, 99060002, -1, -1, -1};
+    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
+    run(0.2);
+    battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+    ASSERT_NE(stage, nullptr);
+    stage->charUnitTimeGenDataList.clear();
+    CharBattle* hero = unitOf("U1");
+    CharBattle* monster = unitOf("E1");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(monster, nullptr);
+    engine::GameObject* heroObject = hero->gameObject();
+    engine::GameObject* monsterObject = monster->gameObject();
+    ASSERT_TRUE(loop.stepUntil([&] { return stage->isBattleStart; }, 60 * 25));
+    // In the fight: the hero stands within its bow's range of the monster and has hit it once.
+    ASSERT_TRUE(loop.stepUntil([&] { return monster->getCurHp() < monster->getMaxHp(); }, 60 * 20));
+    ASSERT_EQ(monsterObject->tag(), "Enumy");
+    // Enough HP that the skill's hit does not end the round before the resume is seen.
+    monster->stats.hp = monster->stats.curHp = 3000;
+    auto* runner = heroObject->getComponent<StateMachine::StateMachineBehaviour>();
+
+    // The button: the skill's projectile name first, then the cast at the monster.
+    hud.setCurSkillRangeTargetName("16060001");
+    const int hpBefore = monster->getCurHp();
+    const int attBefore = hero->stats.endAtt;
+    const engine::Vec3 point = monsterObject->transform()->position();
+    hero->skillUse(0, point);
+    EXPECT_TRUE(runner->isPaused);
+    EXPECT_TRUE(hero->isSkillUesing);
+    EXPECT_EQ(hero->skillIndex, 0);
+    run(0.1);
+    // The ring of radius 5 at the point, and the description over the HUD.
+    engine::Transform* rings = stage->TempUIParent();
+    ASSERT_NE(rings, nullptr);
+    ASSERT_EQ(rings->childCount(), 1);
+    auto* ring = rings->child(0)->gameObject()->getComponent<engine::ui::Sprite>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->atlasName(), "Battle2");
+    EXPECT_NE(ring->spriteData(), nullptr);
+    EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 2.0f);
+    const std::string description = shell::AutoXmlParser::Instance->getXmlAttributeIndexItem(
+        "activeskill", shell::LanguageMgr::Instance().getSheetLanguageString("sdiscription"), 0);
+    ASSERT_FALSE(description.empty());
+    engine::GameObject* floating = nullptr;
+    for (auto* label : loop.world().findObjectsOfType<engine::ui::Label>())
+        if (label->text() == description) floating = label->transform()->parent()->gameObject();
+    ASSERT_NE(floating, nullptr);
+    // It starts a quarter of the UI camera's view above its centre and drifts up by a tenth more.
+    engine::Transform* uiCamera = engine::GameObject::find("GameScene")->transform()->find("UI Root/Camera");
+    const float startY = floating->transform()->position().y - uiCamera->position().y;
+    EXPECT_NEAR(startY, 0.5f, 0.05f);
+    engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-skill.png");
+    loop.step();
+    EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-skill.png"));
+
+    // The hit frame (0.5 s into the clip, 0.8 s into the dark-screen one): 120 and 1.5 times the
+    // hero's attack, less the monster's magic defence.
+    ASSERT_TRUE(loop.stepUntil([&] { return monster->getCurHp() < hpBefore; }, 60));
+    const int lost = hpBefore - monster->getCurHp();
+    run(1.0);
+    const int rated = static_cast<int>(static_cast<float>(attBefore) * 1.5f);
+    const int expected = 120 + std::max(0, rated - monster->stats.endMdef);
+    if (monster->getCurHp() > 0) {
+        EXPECT_GE(lost, static_cast<int>(expected * 0.9f) - 1);
+        EXPECT_LE(lost, static_cast<int>((120 + std::max(0, static_cast<int>(rated * 1.5f) - monster->stats.endMdef)) * 1.1f) + 1);
+    } else {
+        EXPECT_GE(hpBefore, static_cast<int>(expected * 0.9f) - 1);
+    }
+    ASSERT_TRUE(hero->buffKeyList.has_value());
+    ASSERT_EQ(hero->buffKeyList->size(), 1u);
+    EXPECT_EQ(hero->buffKeyList->front().rfind("10091001_", 0), 0u);
+    EXPECT_EQ(hero->stats.endAtt, hero->stats.att + static_cast<int>(0.2f * static_cast<float>(hero->stats.att)));
+    bool effect = false;
+    for (int i = 0; i < monsterObject->transform()->childCount(); ++i)
+        effect = effect || monsterObject->transform()->child(i)->gameObject()->name().rfind("16000001", 0) == 0;
+    EXPECT_TRUE(effect);
+
+    // After the clip and its margin the graph runs again under the AI.
+    run(0.6);
+    EXPECT_GT(floating->transform()->position().y - uiCamera->position().y, startY + 0.1f);
+    EXPECT_FALSE(hero->isSkillUesing);
+    EXPECT_FALSE(runner->isPaused);
+    EXPECT_EQ(hero->skillIndex, -1);
+    EXPECT_TRUE(*param(heroObject, "isAI").get<bool>());
+    EXPECT_FALSE(*param(heroObject, "isPlayerMove").get<bool>());
+    EXPECT_TRUE(*param(heroObject, "AnyState").get<bool>());
+    run(2.5);
+    EXPECT_EQ(rings->childCount(), 0);
+    EXPECT_FALSE(floating->activeInHierarchy());
     loop.world().clock().setTimeScale(1);
 }
 

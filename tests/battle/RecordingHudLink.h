@@ -39,6 +39,9 @@ public:
     void setCoinNum(int n) override;
     std::string coinTemplate(bool gold) const override { return gold ? "TestGold" : "TestCoin"; }
     void endFilterEnd() override { calls.push_back("endFilterEnd"); }
+    std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
+    void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
+    std::string skillRangeTargetName;
 
     int round = 1;
     std::vector<std::string> rounds{"1001"};

@@ -71,6 +71,10 @@ public:
     virtual std::string coinTemplate(bool gold) const = 0;
     // The end filter closes as the units run off.
     virtual void endFilterEnd() = 0;
+    // The projectile template of the skill the player selected ("iimageindex" of its
+    // "activeskill" row); the skill button sets it before it calls the unit's `skillUse`.
+    virtual std::string curSkillRangeTargetName() const = 0;
+    virtual void setCurSkillRangeTargetName(const std::string& name) = 0;
 };
 
 }  // namespace battle

@@ -70,6 +70,10 @@ public:
     // rests there from now on.
     void cameraMove();
 
+    // The parent of world-space range rings: made on first use under "Mapinfo", 5 times the
+    // scale of "GameScene"/"UI Root", with a UI panel. None without "Mapinfo".
+    engine::Transform* TempUIParent();
+
     // Lays the dark back-screen over the map background.
     void setBackScreen();
     // Removes it; the scene name is not used.
@@ -127,6 +131,7 @@ private:
     void playMusic();
 
     std::map<std::string, engine::Ref<engine::Transform>, std::less<>> stagePosDic;
+    engine::Ref<engine::Transform> tempUIParent;
 };
 
 }  // namespace battle

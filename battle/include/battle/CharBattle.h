@@ -21,10 +21,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Animation;
+struct Template;
 class NavMeshAgent;
 class Value;
 }
@@ -33,6 +35,8 @@ class MorvaneCharacters;
 }
 namespace models::bremto {
 class WeaponSupport;
+class ShakeLevel;
+class cameraMoveInfo;
 }
 namespace shell {
 class Char;
@@ -111,6 +115,25 @@ public:
     void timeSet(float value);
     bool isDead() const;
 
+    // ---- skill hits and passives ----
+    // The hit frame of a hero's skill clip: reads the skill's "activeskill" row and applies it
+    // around `skillTargetPos` (a rally skill first gathers the followers). Nothing without a game
+    // model or while no hero skill is cast (`skillIndex` -1).
+    void skillEffect();
+    // Damage to opponents and healing to the own side within the radius (-1: unlimited) of
+    // `skillTargetPos`, the hit effect (may be none) on each damaged unit, and one buff for each
+    // (target code, buff index) pair whose index is not "-1".
+    void skillSendDamage(const engine::Template* hitEffect, int radius, SkillDamage damage, SkillDamage heal,
+                         std::vector<std::pair<std::string, std::string>> buffPairs);
+    // The rally: every own follower walks to p, offset by its registry position. With the flag
+    // only the caster's group takes part.
+    void skillFollowerPosSet(engine::Vec3 point, bool sameGroupOnly);
+    void skillFollowerMyPosSet(bool sameGroupOnly);
+    // Battle start: applies the passives collected at set-up to their receivers.
+    void passiveEffect();
+    // One "buffextrardinary" effect on this unit: a stat raise or an on-hit effect.
+    void addPassiveBuffEffect(std::string effectIndex);
+
     // ---- round end, coins and the end run ----
     // After the last enemy's slow motion: the coins ("coin_"), or on a plunder map the stage's end
     // 2 s later ("plunderMapEnd").
@@ -135,6 +158,22 @@ public:
     void MoveAniPlay();
     void init() {}
     engine::NavMeshAgent* agent() const;
+
+    // ---- skill casting and the clips' skill events ----
+    // A hero's skill of slot s at point p (the HUD's skill button): the graph pauses, the unit
+    // turns toward p, shows the description and the range ring and plays the clip ("skill").
+    void skillUse(int slot, engine::Vec3 point);
+    // A monster's queued skill k with clip c ("skill_"); no ring, `skillIndex` stays -1.
+    void skillUse(const std::string& key, const std::string& clip, engine::Vec3 point);
+    void skillRangeView(engine::Vec3 point, float radius);
+    void rangeSkillObjectFire_Target();
+    void rangeSkillObjectFire_Add();
+    void fireObjectEnd();
+    void rangeSkillObjectMoveEvent(models::bremto::cameraMoveInfo info);
+    void messageCameraShake(models::bremto::ShakeLevel level);
+    void messageCameraMove(models::bremto::cameraMoveInfo info);
+    void messageCameraReset();
+    void messageSpeedControl(float factor);
 
     // The game model, or none.
     models::MorvaneCharacters* OvrinChar_pc() const;
@@ -169,7 +208,13 @@ public:
     float iconHp = 0;
     std::string aniAttackName;
     std::vector<AttackEffect> attackEffectList;
-    std::vector<int> skillIndexList;
+    std::vector<std::string> skillIndexList;
+    int skillIndex = -1;
+    std::string curUseSkillIndex;
+    engine::Vec3 target{};
+    engine::Vec3 skillTargetPos{};
+    engine::Ref<engine::GameObject> curFireObject;
+    int64_t nextSkillCoolTime = 0;
 
 private:
     engine::Routine setBarSprite(bool enemy);
@@ -178,6 +223,13 @@ private:
     engine::Routine plunderMapEnd();
     engine::Routine endRun();
     engine::Routine delayedClip(std::string category);
+    engine::Routine skill();
+    engine::Routine skill_(std::string clip);
+    engine::Routine skillChack();
+    // The cast's common start: aim point, graph paused, casting, the 0.3 s turn toward p.
+    void beginCast(engine::Vec3 point);
+    void showSkillDescription(const std::string& key);
+    void resumeAfterCast();
     // Both models' clip of that category (own legacy animation of a library model, game model).
     void playBoth(const std::string& category);
     void die(int amount, float factor);

@@ -91,6 +91,9 @@ public:
     std::string coinTemplate(bool gold) const override;
     // The end filter's fade to black (the heroes running off).
     void endFilterEnd() override;
+    // Kept for the skill buttons, which are not built yet.
+    std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
+    void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
 
     battle::TimerState state = battle::TimerState::stop;
     std::vector<std::string> roundIndexList;
@@ -99,6 +102,7 @@ public:
     float maxSeconds = 0;
     float curSeconds = 0;
     battle::STAGETYPE stageType = battle::STAGETYPE::STORY;
+    std::string skillRangeTargetName;
 
 private:
     // One step a frame while the timer runs.

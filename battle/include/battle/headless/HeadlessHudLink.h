@@ -46,6 +46,8 @@ public:
     void setCoinNum(int coins) override;
     std::string coinTemplate(bool gold) const override;
     void endFilterEnd() override;
+    std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
+    void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
 
     int curRound = 1;
     std::vector<std::string> roundIndexList;
@@ -64,6 +66,7 @@ public:
     int enemyMaxHp = 0;
     std::vector<int> roundCoins;
     int coinNum = 0;
+    std::string skillRangeTargetName;
 
     // The coin templates "HeadlessGold" and "HeadlessCoin" in the shared pool "PoolManager", made
     // once under `owner` (no pool: nothing).
