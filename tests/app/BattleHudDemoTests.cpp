@@ -7,6 +7,8 @@
 #include "battle_hud/BattleResult.h"
 #include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleUI.h"
+#include "battle_hud/DamageLabel.h"
+#include "battle_hud/HpBar.h"
 #include "battle_hud/EndFilter.h"
 #include "battle_hud/RunView.h"
 #include "server/CLogicClients.h"
@@ -223,8 +225,12 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 240));
     EXPECT_EQ(hud->CurRound(), 1);
 
-    // Round 1 mid-fight.
-    loop.step(1300);
+    // Round 1 mid-fight, with numbers rising over bars.
+    ASSERT_TRUE(loop.stepUntil([&] {
+        return loop.world().findObjectsOfType<battle_hud::DamageLabel>().size() >= 2 &&
+               loop.world().findObjectsOfType<battle_hud::HpBar>().size() >= 2;
+    }, 3000));
+    loop.step(20);
     EXPECT_EQ(hud->timeState(), battle::TimerState::run);
     shot(loop, "demo-round-passage-fight.png");
 
