@@ -1,5 +1,7 @@
 #include "battle/BattleHudLink.h"
 
+#include "engine/Log.h"
+
 namespace battle {
 
 namespace {
@@ -9,6 +11,13 @@ BattleHudLink* installed = nullptr;
 BattleHudLink* BattleHudLink::current() { return installed; }
 
 void BattleHudLink::setCurrent(BattleHudLink* link) { installed = link; }
+
+int BattleHudLink::roundCoinOf(int round) const {
+    const auto coins = roundCoin();
+    if (round >= 1 && round <= static_cast<int>(coins.size())) return coins[static_cast<size_t>(round - 1)];
+    ELOG_WARN("battle coins: no coin count for round {} (the list has {}); it drops none", round, coins.size());
+    return 0;
+}
 
 const char* resultName(ResultType result) {
     switch (result) {

@@ -266,9 +266,10 @@ BattleStage::HeroPlacement BattleStage::beginHero(int cell) {
     if (auto* legacy = hero.unit->getComponent<engine::Animation>()) {
         if (auto* runner = hero.unit->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = true;
         world().destroy(legacy);
-        hero.unit->sendMessage("weaponRemove", engine::Value(), true);
         hero.waitsForWeapon = true;
     }
+    // A hero from the unit pool still wears the weapon of its last set-up.
+    hero.unit->sendMessage("weaponRemove", engine::Value(), true);
     return hero;
 }
 
@@ -553,27 +554,28 @@ std::string BattleStage::firstClearCutScene() const {
     return worldmap::StageSelect::selectStoryTap ? storyCutScene() : tributeCutScene();
 }
 
-// The stage record of the started stage in the selected realm and territory; a missing record or
-// row is logged and read as no cut-scene, so the battle still ends.
-std::string BattleStage::storyCutScene() const {
+const shell::Stage* BattleStage::storyStageRecord(const char* why) {
     const std::string& stage = worldmap::StageSelect::StageName;
     auto info = shell::UserData::userInfo;
     int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
     int territory = worldmap::StageSelect::CurKDindex - 1;
-    const shell::Stage* record = nullptr;
     if (info && realm >= 0 && realm < static_cast<int>(info->morvaneData.size())) {
         const auto& dominions = info->morvaneData[static_cast<size_t>(realm)]->dominionList;
         if (territory >= 0 && territory < static_cast<int>(dominions.size()))
             for (const auto& s : dominions[static_cast<size_t>(territory)]->morvaneStageList)
-                if (s && s->stageIndex == stage) record = s.get();
+                if (s && s->stageIndex == stage) return s.get();
     }
-    if (!record) {
-        ELOG_ERROR("battle end: no story stage record {} in realm {} territory {}; ending without a cut-scene",
-                   stage, realm, territory + 1);
-        return kNoCutScene;
-    }
-    if (record->stageClearCount != 0) return kNoCutScene;
-    return SheetRow("morvanestagesetup", "istageindex", stage).text("iendeventindex").value_or(kNoCutScene);
+    ELOG_ERROR("{}: no story stage record {} in realm {} territory {}", why, stage, realm, territory + 1);
+    return nullptr;
+}
+
+// A missing record or row is logged and read as no cut-scene, so the battle still ends.
+std::string BattleStage::storyCutScene() const {
+    const shell::Stage* record = storyStageRecord("battle end");
+    if (!record || record->stageClearCount != 0) return kNoCutScene;
+    return SheetRow("morvanestagesetup", "istageindex", worldmap::StageSelect::StageName)
+        .text("iendeventindex")
+        .value_or(kNoCutScene);
 }
 
 std::string BattleStage::tributeCutScene() const {

@@ -1037,15 +1037,6 @@ namespace {
 constexpr double kCoinFlight = 4.3;
 constexpr double kRunSpeed = 8.0;
 
-// The coins of the HUD's current round; a list too short for it is logged and gives none.
-int coinsOfRound(const BattleHudLink& hud) {
-    const auto coins = hud.roundCoin();
-    const int round = hud.CurRound();
-    if (round >= 1 && round <= static_cast<int>(coins.size())) return coins[static_cast<size_t>(round - 1)];
-    ELOG_ERROR("battle coins: no coin count for round {} (the list has {}); none are dropped", round, coins.size());
-    return 0;
-}
-
 }  // namespace
 
 void CharBattle::coinView() {
@@ -1061,11 +1052,11 @@ engine::Routine CharBattle::plunderMapEnd() {
 }
 
 // Gold (worth 50) while more than 50 remain, then single coins, two a frame after a first empty
-// frame, bouncing out from the body's shadow toward the HUD's bag. A round of no coins has no last
-// coin to end it, so it ends at once.
+// frame, bouncing out from the body's shadow toward the HUD's bag. A round of no coins (or a
+// negative amount) has no last coin to end it, so it ends at once.
 engine::Routine CharBattle::coin_() {
     auto* hud = BattleHudLink::current();
-    const int n = hud ? coinsOfRound(*hud) : 0;
+    const int n = hud ? hud->roundCoinOf(hud->CurRound()) : 0;
     if (hud) hud->setCoinNum(n);
     engine::Transform* shadow = transform()->find("Shadow");
     const engine::Vec3 drop = (shadow ? shadow : transform())->position();
@@ -1090,7 +1081,7 @@ engine::Routine CharBattle::coin_() {
         a.onComplete.method = "bagGo";
         engine::tween::moveTo(coin->gameObject(), a);
     }
-    if (n == 0) {
+    if (n <= 0) {
         ELOG_INFO("battle coins: round {} drops none; it ends now", hud ? hud->CurRound() : 0);
         if (BattleStage* stage = BattleStage::battleStage.get()) stage->stageEnd();
     }

@@ -81,7 +81,7 @@ void RangeObjectDespawn::attackEffect(RangeAttackObject shot) {
         auto* pool = engine::pool::Pool::shared(world());
         if (engine::Transform* label = pool ? pool->spawn("DamageLabel") : nullptr)
             label->gameObject()->sendMessage(
-                "damageMessage", engine::Value::ofStruct(DamageMessage{shot.Damage(), transform()->position(), false, 0}),
+                "damageMessage", engine::Value::ofStruct(DamageMessage{shot.Damage(), transform()->position(), false, 1}),
                 true);
     }
     startRoutine("att", att());

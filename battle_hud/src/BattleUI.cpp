@@ -7,8 +7,10 @@
 #include "battle/OvrinBehaviourScript.h"
 #include "battle/SheetRow.h"
 #include "battle/StatParticipant.h"
-#include "battle/headless/HeadlessHudLink.h"
+#include "battle_hud/BattleCamera.h"
+#include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/EndFilter.h"
 #include "battle_hud/ResultPost.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -88,10 +90,7 @@ const char* BattleUI::roundSheet(STAGETYPE type, int r, int n, std::string_view 
     return "morvaneround";
 }
 
-void BattleUI::start() {
-    UIBase::start();
-    battle::headless::HeadlessHudLink::addCoinTemplates(*gameObject());
-}
+void BattleUI::start() { UIBase::start(); }
 
 void BattleUI::onEnable() {
     if (!isLink()) return;
@@ -286,27 +285,25 @@ void BattleUI::resultOpen(battle::ResultType result) {
     else ELOG_WARN("battle HUD: the {} screen is not built", battle::resultName(result));
 }
 
-// ---- stand-ins for the round change and the coin flight ---------------------------------------
+// ---- round change, coins and the fade -------------------------------------------------------------
 
+// The change runs on the game camera (`BattleCamera`); one is enough however often a round ends.
 void BattleUI::roundChange(engine::GameObject& gameCamera) {
     ELOG_INFO("battle HUD: round change on \"{}\"", gameCamera.name());
-    timerStop();
-    std::vector<engine::Ref<battle::OvrinBehaviourScript>> units;
-    for (auto& entry : battle::OvrinBehaviourScript::OvrinScriptList())
-        if (entry && entry->gameObject()->activeInHierarchy()) units.push_back(entry);
-    for (auto& unit : units)
-        if (unit && unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
-    battle::CharUnit::charUnitClear();
-    NextMapLoad();
+    if (!gameCamera.getComponent<BattleCamera>()) gameCamera.addComponent<BattleCamera>();
 }
 
-void BattleUI::setCoinNum(int coins) {
-    if (coins <= 0) return;
-    ELOG_INFO("battle HUD: {} coins of round {} out; the round ends", coins, curRound);
-    if (battle::BattleStage* stage = battle::BattleStage::battleStage.get()) stage->stageEnd();
+void BattleUI::setCoinNum(int coins) { BattleCoin::coinNum = coins; }
+
+std::string BattleUI::coinTemplate(bool gold) const { return gold ? "Gold" : "Coin"; }
+
+void BattleUI::setFilter() {
+    if (EndFilter* filter = EndFilter::My()) filter->setFilter();
 }
 
-std::string BattleUI::coinTemplate(bool gold) const { return gold ? "HeadlessGold" : "HeadlessCoin"; }
+void BattleUI::endFilterEnd() {
+    if (EndFilter* filter = EndFilter::My()) filter->end();
+}
 
 void BattleUI::setSkillUnit(int button, battle::StatParticipant*, const shell::Char&, int slot, int, int) {
     ELOG_DEBUG("battle HUD: SkillIcon{} slot {} (the skill buttons are not built)", button, slot);

@@ -3,6 +3,7 @@
 #include "battle/SheetRow.h"
 #include "battle/headless/BattleLaunch.h"
 #include "battle_hud/BattleUI.h"
+#include "battle_hud/RunView.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,8 +38,10 @@ bool DeveloperLaunch::open(const std::string& stage) {
 void DeveloperLaunch::update() {
     const engine::Scene* scene = world().activeScene();
     if (!scene || scene->name() != worldmap::StageSelect::kRunViewScene) return;
+    // The run-in loads the first map itself; a run-in scene without one is handed round 1 here.
     BattleUI* hud = BattleUI::My();
-    if (hud && battle::BattleHudLink::current() == hud && hud->CurRound() == 0) hud->NextMapLoad();
+    const bool runIn = !world().findObjectsOfType<RunView>().empty();
+    if (!runIn && hud && battle::BattleHudLink::current() == hud && hud->CurRound() == 0) hud->NextMapLoad();
     world().destroy(this);
 }
 

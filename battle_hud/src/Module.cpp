@@ -1,8 +1,17 @@
 #include "battle_hud/Module.h"
 
 #include "battle/Module.h"
+#include "battle_hud/BattleCamera.h"
+#include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/EndFilter.h"
+#include "battle_hud/OM_Bar.h"
+#include "battle_hud/RunView.h"
 #include "battle_hud/BattleUI.h"
+#include "battle_hud/BattleUIParent.h"
+#include "battle_hud/DamageLabel.h"
+#include "battle_hud/HpBar.h"
+#include "battle_hud/ObjectLabel.h"
 #include "battle_hud/DeveloperLaunch.h"
 #include "shell/HandOver.h"
 #include "engine/Describe.h"
@@ -15,6 +24,15 @@ void registerTypes() {
     engine::registerComponent<battle_hud::BattleUI>("BattleUI");
     engine::registerComponent<battle_hud::BattleResult>("BattleResult");
     engine::registerComponent<battle_hud::DeveloperLaunch>("DeveloperLaunch");
+    engine::registerComponent<battle_hud::BattleCoin>("BattleCoin");
+    engine::registerComponent<battle_hud::BattleCamera>("BattleCamera");
+    engine::registerComponent<battle_hud::EndFilter>("EndFilter");
+    engine::registerComponent<battle_hud::RunView>("RunView");
+    engine::registerComponent<battle_hud::OM_Bar>("OM_Bar");
+    engine::registerComponent<battle_hud::BattleUIParent>("BattleUIParent");
+    engine::registerComponent<battle_hud::DamageLabel>("DamageLabel");
+    engine::registerComponent<battle_hud::HpBar>("HpBar");
+    engine::registerComponent<battle_hud::ObjectLabel>("ObjectLabel");
     shell::HandOver::installLaunch(&DeveloperLaunch::open);
     // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
     worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;

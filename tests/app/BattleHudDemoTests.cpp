@@ -2,9 +2,15 @@
 // server and a new account: the stage panel starts stage 111001 (the server's start reply, one
 // action point spent, "runViewScene"), the HUD takes the launch and loads round 1, the round is
 // played headless to its end, the result is posted and its reply reaches the victory screen, and
-// the save files book the clear. A screenshot shows the HUD over the fight.
+// the save files book the clear. A screenshot shows the HUD over the fight. The two-round stage
+// 111002 passes through the run-in, round 1, its coins, the fade and round 2.
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleUI.h"
+#include "battle_hud/DamageLabel.h"
+#include "battle_hud/HpBar.h"
+#include "battle_hud/EndFilter.h"
+#include "battle_hud/RunView.h"
 #include "server/CLogicClients.h"
 #include "server/Form.h"
 #include "shell/Dominion.h"
@@ -138,8 +144,7 @@ TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     EXPECT_EQ(hud->roundCoin(), (*startReply)["stageRoundRate"].get<std::vector<int>>());
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
 
-    // Round 1 through the HUD, played headless.
-    hud->NextMapLoad();
+    // Round 1 through the HUD (the run-in asks for it after 1.6 s), played headless.
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 120));
     EXPECT_EQ(hud->CurRound(), 1);
     EXPECT_TRUE(hud->gameObject()->activeInHierarchy());
@@ -170,6 +175,94 @@ TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
         if (s && s->stageIndex == "111001") clears = s->stageClearCount;
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(storedClears(loop.storageDir(), 111001), 1);
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+// The two-round stage from its launch: the run-in's title, round 1 with its bars and numbers over
+// the units, the last enemy's 120 in coins flying into the bag, the run-off under the fade to
+// black, and round 2 after it, won to the victory screen.
+TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    battle_hud::BattleCoin::sceneName.clear();  // the bag's place of an earlier world
+    loop.world().screen() = {1136, 640};
+    engine::log::clearCaptured();
+    exchanges().clear();
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_EQ(loop.world().contentErrors(), 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    shell::ServerLink::install(toServer);
+    shell::UserData::LoginDateInit("device-2", "mira_02", "secret", "token");
+    bool loaded = false;
+    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    auto& info = *shell::UserData::userInfo;
+    ASSERT_FALSE(info.charList.empty());
+    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+
+    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+    StageSelect::CurKDindex = 1;
+    StageSelect::selectStoryTap = true;
+    StageSelect* panel = StageSelect::My();
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject()->setActive(true);
+    panel->stageopen("111002");
+    BattleUI* hud = BattleUI::My();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->RoundIndexList(), (std::vector<std::string>{"1110021", "1110022"}));
+    ASSERT_GE(hud->roundCoin().size(), 2u);
+    EXPECT_EQ(hud->roundCoinOf(1), 120);
+
+    // The run-in: the title, then round 1 after 1.6 s.
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+    loop.step(2);
+    auto runIns = loop.world().findObjectsOfType<battle_hud::RunView>();
+    ASSERT_EQ(runIns.size(), 1u);
+    ASSERT_NE(runIns[0]->label.get(), nullptr);
+    EXPECT_EQ(runIns[0]->label->text(), "Forest Edge II");  // the stage name in the device language
+    EXPECT_EQ(hud->CurRound(), 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 240));
+    EXPECT_EQ(hud->CurRound(), 1);
+
+    // Round 1 mid-fight, with numbers rising over bars.
+    ASSERT_TRUE(loop.stepUntil([&] {
+        return loop.world().findObjectsOfType<battle_hud::DamageLabel>().size() >= 2 &&
+               loop.world().findObjectsOfType<battle_hud::HpBar>().size() >= 2;
+    }, 3000));
+    loop.step(20);
+    EXPECT_EQ(hud->timeState(), battle::TimerState::run);
+    shot(loop, "demo-round-passage-fight.png");
+
+    // The coins: the counter rises to 120 while they fly, and the last one ends the round.
+    engine::Transform* gold = hud->transform()->find(BattleUI::kGoldLabel);
+    auto goldText = [&] { return gold->gameObject()->getComponent<engine::ui::Label>()->text(); };
+    ASSERT_TRUE(loop.stepUntil([&] { return battle_hud::BattleCoin::coinNum == 120; }, 20000));
+    ASSERT_TRUE(loop.stepUntil([&] { return goldText() != "0"; }, 600));
+    shot(loop, "demo-round-passage-coins.png");
+    ASSERT_TRUE(loop.stepUntil([&] { return goldText() == "120"; }, 600));
+    EXPECT_EQ(engine::log::capturedCount("battle end: stageEnd at"), 1u);
+
+    // The round change: the run-off under the fade to black, round 2 four seconds after its start.
+    battle_hud::EndFilter* filter = battle_hud::EndFilter::My();
+    ASSERT_NE(filter, nullptr);
+    auto* black = filter->gameObject()->getComponent<engine::ui::Sprite>();
+    ASSERT_TRUE(loop.stepUntil([&] { return filter->gameObject()->activeInHierarchy() && black->alpha() > 0.5f; }, 600));
+    EXPECT_EQ(hud->CurRound(), 1);
+    shot(loop, "demo-round-passage-fade.png");
+    ASSERT_TRUE(loop.stepUntil([&] { return hud->CurRound() == 2; }, 600));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 240));
+    // The next map's set-up shows the filter black and fades it out.
+    ASSERT_TRUE(loop.stepUntil([&] { return !filter->gameObject()->activeSelf(); }, 600));
+    loop.step(600);
+    EXPECT_EQ(hud->timeState(), battle::TimerState::run);
+    shot(loop, "demo-round-passage-round2.png");
+
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return !screen->reply.empty(); }, 20000));
+    EXPECT_EQ(goldText(), "240");
+    EXPECT_EQ(screen->type, battle::ResultType::Victory);
     EXPECT_EQ(loop.world().contentErrors(), 0);
     shell::ServerLink::install(before);
 }

@@ -294,7 +294,9 @@ TEST_F(OptionsPopup, RestartingResetsTheRoundWithoutAReload) {
     EXPECT_EQ(hud->curRound, 0);
     EXPECT_EQ(asks("user/info/"), 0u);
     EXPECT_FALSE(shown("UI Root/Option/Popup_Option"));
-    EXPECT_FLOAT_EQ(static_cast<float>(timeScale()), 1.7f);
+    loop.step();
+    // The popup's close restores the stored speed, and the run-in then plays at time scale 1.
+    EXPECT_FLOAT_EQ(static_cast<float>(timeScale()), 1.0f);
 }
 
 TEST_F(OptionsPopup, TheWayToTheWorldMapReloadsAndOpensTheLastMapThroughTheTipCard) {

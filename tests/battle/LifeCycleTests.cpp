@@ -146,6 +146,22 @@ TEST_F(LifeCycleTest, EnablingResetsTheGraphAndMendsACastCutShortUnlessStunned) 
     EXPECT_TRUE(r->isPaused);
 }
 
+// A unit back from the pool still has the agent its last attack stopped; the walk-in resumes it,
+// or it would stand at its start and the round would never begin.
+TEST_F(LifeCycleTest, AUnitReusedFromThePoolWalksInAgain) {
+    CharBattle* u = unit("Mob", {0, 0, 0});
+    u->agent()->stop();  // as the attack state leaves it
+    u->disable();
+    u->transform()->setPosition({-4, 0, 0});
+    u->gameObject()->setActive(true);
+    loop.step();
+    u->setSMPosTarget({4, 0, 0});
+    EXPECT_FALSE(u->agent()->isStopped());
+    run(3.5);
+    EXPECT_NEAR(u->transform()->position().x, 4.0f, 0.8f);
+    EXPECT_TRUE(stage->isStart);
+}
+
 TEST_F(LifeCycleTest, DisableCancelsThePendingDespawnAndPoolsAtOnce) {
     CharBattle* u = unit("Mob");
     u->invoke("GOdespawn", 4.0);

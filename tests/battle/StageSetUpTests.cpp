@@ -378,6 +378,30 @@ TEST_F(StageSetUp, ALegacyClipPlayerIsSwappedOutWithTheGraphPausedForOneFrame) {
     EXPECT_EQ(calls[1], "weaponSet 00002001");
 }
 
+// A hero from the unit pool wears its last round's weapon: every set-up takes it off before the
+// weapon goes on, so the weapons never pile up however many rounds the hero plays.
+TEST_F(StageSetUp, AHeroReusedFromThePoolIsDisarmedBeforeEachArming) {
+    for (int round = 1; round <= 3; ++round) {
+        hud.round = round;
+        hud.rounds = {"1001", "1001", "1001"};
+        BattleStage* stage = map();
+        run(0.3);
+        ASSERT_TRUE(CharUnit::getCharUnit("U2"));
+        StageProbe* hero = unitOf("U2");
+        std::vector<std::string> arms;
+        for (const auto& c : hero->calls)
+            if (c == "weaponRemove" || c.rfind("weaponSet", 0) == 0) arms.push_back(c);
+        std::vector<std::string> expected;
+        for (int r = 0; r < round; ++r) expected.insert(expected.end(), {"weaponRemove", "weaponSet 00002001"});
+        EXPECT_EQ(arms, expected) << "round " << round;
+        // The round change: every unit back to the pool, the map gone.
+        for (auto* unit : loop.world().findObjectsOfType<StageProbe>()) pool->Despawn(unit->gameObject(), false);
+        CharUnit::charUnitClear();
+        loop.world().destroy(stage->gameObject());
+        loop.step();
+    }
+}
+
 // The weapon's "iattrange" on the unit's own graph: 1 or 2 keep the graph's range, 3 or more set it.
 TEST_F(StageSetUp, AWeaponRangeOfThreeOrMoreSetsTheGraphsAttackRange) {
     heroWithLegacyClips();

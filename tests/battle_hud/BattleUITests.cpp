@@ -7,6 +7,7 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/CharUnit.h"
 #include "battle/Option.h"
+#include "battle_hud/BattleCoin.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -375,21 +376,19 @@ TEST_F(Hud, TheWayHomeTearsTheBattleDownAndLoadsTheTerritoryScene) {
     EXPECT_EQ(engine::log::capturedCount("OtherHome"), 0u);
 }
 
-// ---- stand-ins for the coin flight and the round change ----------------------------------------
+// ---- coins and the round change ------------------------------------------------------------------
 
-TEST_F(Hud, TheRoundEndsOnceItsCoinsAreOut) {
+// The drop hands the round's gold to the coins and spawns the HUD's own templates; nothing ends yet.
+TEST_F(Hud, TheRoundsGoldGoesToTheCoinsWhichAreTheHudsOwn) {
     hud->setRoundList({"1001"});
     engine::GameObject* map = loop.create("BattleMapRoot");
     auto* stage = map->addComponent<battle::BattleStage>();  // which shows the HUD
     loop.step();
-    hud->setCoinNum(0);  // a round without coins ends through the battle itself
-    EXPECT_EQ(stage->runningRoutines("endEvent"), 0u);
     hud->setCoinNum(12);
-    EXPECT_EQ(stage->runningRoutines("endEvent"), 1u);
-    auto* pool = engine::pool::Pool::shared(loop.world());
-    ASSERT_NE(pool, nullptr);
-    EXPECT_TRUE(pool->hasTemplate(hud->coinTemplate(true)));
-    EXPECT_TRUE(pool->hasTemplate(hud->coinTemplate(false)));
+    EXPECT_EQ(battle_hud::BattleCoin::coinNum, 12);
+    EXPECT_EQ(stage->runningRoutines("endEvent"), 0u);
+    EXPECT_EQ(hud->coinTemplate(true), "Gold");
+    EXPECT_EQ(hud->coinTemplate(false), "Coin");
 }
 
 TEST_F(Hud, TheRoundChangeStopsTheTimerTurnsTheUnitsOffAndLoadsTheNextMap) {
@@ -406,7 +405,9 @@ TEST_F(Hud, TheRoundChangeStopsTheTimerTurnsTheUnitsOffAndLoadsTheNextMap) {
     loop.step();
     engine::GameObject* camera = loop.create("Game Camera");
     hud->roundChange(*camera);
+    loop.step();
     EXPECT_EQ(hud->timeState(), TimerState::stop);
+    loop.step(4 * 60 + 2);  // the turn and the run-off
     EXPECT_EQ(tests::HomeProbe::calls(), std::vector<std::string>{"Hero disable"});
     EXPECT_TRUE(battle::CharUnit::getCharUnitDicKeyList().empty());
     EXPECT_EQ(hud->CurRound(), 2);

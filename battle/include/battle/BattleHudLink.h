@@ -62,6 +62,9 @@ public:
     virtual void resultOpen(ResultType result) = 0;
     // Coins dropped by the last enemy of each round (entry round - 1).
     virtual std::vector<int> roundCoin() const = 0;
+    // The coins of round `round` (1-based), bounds-checked: a round without an entry (the siege
+    // round a BOSS stage appends after its five) is logged and drops 0.
+    int roundCoinOf(int round) const;
     // The coins still on their way to the bag; the last one to arrive ends the round.
     virtual void setCoinNum(int coins) = 0;
     // The name of the shared pool's template of a coin worth 50 (gold) or 1.

@@ -23,6 +23,7 @@ class Renderer;
 }
 namespace shell {
 class Char;
+class Stage;
 }
 
 namespace battle {
@@ -34,6 +35,9 @@ class BattleStage : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<BattleStage>& t);
     static engine::Ref<BattleStage> battleStage;
+    // The player's record of the launched story stage (`StageSelect::StageName` in territory
+    // `CurKDindex` of the selected realm); none is logged with `why`.
+    static const shell::Stage* storyStageRecord(const char* why);
     // Hero character index to the HP it had at its last set-up or hit; kept across rounds.
     static std::map<int, int>& HeroHpSet();
 

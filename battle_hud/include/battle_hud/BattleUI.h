@@ -73,22 +73,27 @@ public:
     void setCurTime(float seconds) override { curSeconds = seconds; }
     void setTimer(float fill) override;
     void setStarMark(const std::string& star, float fraction) override;
-    void setFilter() override {}
+    // The end filter's fade from black (each round's set-up).
+    void setFilter() override;
     void setSkillUnit(int button, battle::StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
                       int index) override;
     void setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
     void hpGageStart() override {}
     void AddEnumyMaxHp(int) override {}
-    // Until the round change is built: the timer stops and the next map loads at once.
+    // Adds the round change (`BattleCamera`) to the game camera.
     void roundChange(engine::GameObject& gameCamera) override;
     // Shows the HUD and starts the result posting "endEvent".
     void end() override;
     void resultOpen(battle::ResultType result) override;
     std::vector<int> roundCoin() const override { return roundCoins; }
-    // Until the coin flight to the bag is built, the round ends as soon as its coins are out.
+    // The round's gold still to reach the bag (`BattleCoin::coinNum`).
     void setCoinNum(int coins) override;
     std::string coinTemplate(bool gold) const override;
-    void endFilterEnd() override {}
+    // The end filter's fade to black (the heroes running off).
+    void endFilterEnd() override;
+    // Kept for the skill buttons, which are not built yet.
+    std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
+    void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
 
     battle::TimerState state = battle::TimerState::stop;
     std::vector<std::string> roundIndexList;
@@ -97,6 +102,7 @@ public:
     float maxSeconds = 0;
     float curSeconds = 0;
     battle::STAGETYPE stageType = battle::STAGETYPE::STORY;
+    std::string skillRangeTargetName;
 
 private:
     // One step a frame while the timer runs.

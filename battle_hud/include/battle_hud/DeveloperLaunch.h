@@ -1,8 +1,8 @@
 #pragma once
 // The developer's launch of one story stage through the stage panel (`morvane --launch STAGE`):
 // after the game load the panel opens on the stage, in the realm and territory of the player state
-// that holds it, and waits for its start button. Until the run-in is built, this component on
-// "GameScene" then hands round 1 to the HUD once "runViewScene" has loaded, and removes itself.
+// that holds it, and waits for its start button. Once "runViewScene" has loaded, this component
+// on "GameScene" removes itself; a run-in scene without its `RunView` is handed round 1 here.
 #include "engine/Component.h"
 
 #include <string>

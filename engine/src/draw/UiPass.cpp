@@ -135,9 +135,9 @@ void drawTexture(World& w, Canvas& c, const ui::Texture& t, const RectI& r, floa
     drawBlock(c, r, Color(base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha), t.mainTexture(), nullptr);
 }
 
-void drawLabel(Canvas& c, const ui::Label& l, const RectI& r, float alpha) {
+void drawLabel(Canvas& c, const ui::Label& l, const RectI& r, float alpha, float scale) {
     Font& font = Font::shared();
-    int size = std::max(4, l.finalFontSize());
+    int size = std::max(4, int(std::lround(float(l.finalFontSize()) * scale)));
     Color base = l.color();
     Color top = base, bottom = base;
     if (l.applyGradient()) {
@@ -177,22 +177,41 @@ Color UiPass::nameColor(const std::string& name) {
     return {r + m, g + m, b + m, 1};
 }
 
-// A widget outside every UI root lies in the world (range rings on the ground): it is seen
-// through the first world camera that sees its layer, as the box around its projected corners.
-static const Camera* worldCameraFor(World& w, const ui::Widget& widget) {
-    for (const Transform* t = widget.transform(); t; t = t->parent())
-        if (t->gameObject()->getComponent<ui::Root>()) return nullptr;
-    const int ui = w.tags().nameToLayer("UI");
-    for (Camera* cam : Camera::allCameras()) {
-        if (ui >= 0 && static_cast<uint32_t>(cam->cullingMask) == (1u << ui)) continue;
-        if (cam->seesLayer(widget.gameObject()->layer())) return cam;
-    }
+// The world cameras (those not on a UI camera's object) in depth order; the first that sees a
+// layer draws the widgets of that layer that no UI camera sees.
+static const Camera* worldCameraFor(int layer) {
+    for (Camera* cam : Camera::allCameras())
+        if (!cam->gameObject()->getComponent<ui::UICamera>() && cam->seesLayer(layer)) return cam;
     return nullptr;
 }
 
+UiPass::View UiPass::viewOf(World& w, const ui::Widget& widget) {
+    const ui::Panel* panel = ui::Panel::find(widget.gameObject());
+    int layer = (panel ? panel->gameObject() : widget.gameObject())->layer();
+    View v;
+    v.ui = ui::UICamera::ofRoot(*widget.gameObject());
+    if (v.ui && v.ui->seesLayer(layer)) return v;
+    if ((v.world = worldCameraFor(layer))) v.ui = nullptr;
+    else if (!v.ui) v.ui = ui::UICamera::main(w);
+    return v;
+}
+
+Vec2 UiPass::toScreen(World& w, const View& v, Vec3 p) {
+    if (v.world) {
+        Vec3 s = v.world->worldToScreenPoint(p);
+        return {s.x, s.y};
+    }
+    if (v.ui) return v.ui->worldToScreen(p);
+    return draw::toScreen(w, p);
+}
+
 std::optional<RectI> UiPass::screenRect(World& w, const ui::Widget& widget, int canvasHeight) {
+    return screenRect(w, viewOf(w, widget), widget, canvasHeight);
+}
+
+std::optional<RectI> UiPass::screenRect(World& w, const View& v, const ui::Widget& widget, int canvasHeight) {
     auto corners = widget.worldCorners();
-    if (const Camera* cam = worldCameraFor(w, widget)) {
+    if (const Camera* cam = v.world) {
         Vec3 lo = cam->worldToScreenPoint(corners[0]), hi = lo;
         for (const Vec3& c : corners) {
             Vec3 p = cam->worldToScreenPoint(c);
@@ -202,30 +221,40 @@ std::optional<RectI> UiPass::screenRect(World& w, const ui::Widget& widget, int 
         }
         return toCanvas({lo.x, lo.y}, {hi.x, hi.y}, canvasHeight);
     }
-    Vec2 a = toScreen(w, corners[0]), b = toScreen(w, corners[2]);
+    Vec2 a = toScreen(w, v, corners[0]), b = toScreen(w, v, corners[2]);
     return toCanvas(a, b, canvasHeight);
 }
 
 void UiPass::draw(World& w, Canvas& c) {
     for (ui::Panel* panel : ui::Panel::allPanels(w)) {
         std::optional<RectI> clip;
+        const std::vector<ui::Widget*>& list = panel->drawList();
+        if (list.empty()) continue;
+        // One view per panel: the widgets of a panel share its layer and its UI root.
+        const View view = viewOf(w, *list.front());
         if (panel->clipping() != ui::Clipping::None) {
             ui::Rect cr = panel->worldClipRect();
-            clip = toCanvas(toScreen(w, {cr.xMin, cr.yMin, 0}), toScreen(w, {cr.xMax, cr.yMax, 0}), c.height());
+            clip = toCanvas(toScreen(w, view, {cr.xMin, cr.yMin, 0}), toScreen(w, view, {cr.xMax, cr.yMax, 0}),
+                            c.height());
         }
         c.setClip(clip);
         static const TypeDesc* sprite = &typeOf<ui::Sprite>();
         static const TypeDesc* label = &typeOf<ui::Label>();
         static const TypeDesc* texture = &typeOf<ui::Texture>();
-        for (ui::Widget* widget : panel->drawList()) {
+        for (ui::Widget* widget : list) {
             if (!widget->isActiveAndEnabled()) continue;
             float alpha = widget->finalAlpha();
             if (alpha <= 0.001f) continue;
-            auto r = screenRect(w, *widget, c.height());
+            auto r = screenRect(w, view, *widget, c.height());
             if (!r || r->empty()) continue;
             const TypeDesc& t = widget->type();
             if (t.isA(sprite)) drawSprite(w, c, *static_cast<ui::Sprite*>(widget), *r, alpha);
-            else if (t.isA(label)) drawLabel(c, *static_cast<ui::Label*>(widget), *r, alpha);
+            else if (t.isA(label)) {
+                auto& l = *static_cast<ui::Label*>(widget);
+                // Through a world camera the text is sized like its projected box.
+                float scale = view.world && l.height() > 0 ? float(r->h) / float(l.height()) : 1;
+                drawLabel(c, l, *r, alpha, scale);
+            }
             else if (t.isA(texture)) drawTexture(w, c, *static_cast<ui::Texture*>(widget), *r, alpha);
         }
         c.setClip(std::nullopt);
@@ -238,8 +267,15 @@ void UiPass::install() {
     input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
         auto* widget = g.getComponent<ui::Widget>();
         if (!widget) return std::nullopt;
+        World& w = g.world();
+        View view = viewOf(w, *widget);
+        if (view.world) {
+            auto r = screenRect(w, view, *widget, w.screen().height);
+            if (!r) return std::nullopt;
+            return Vec2{float(r->x) + float(r->w) * 0.5f, float(w.screen().height) - float(r->y) - float(r->h) * 0.5f};
+        }
         ui::Rect wr = widget->worldRect();
-        return toScreen(g.world(), {(wr.xMin + wr.xMax) * 0.5f, (wr.yMin + wr.yMax) * 0.5f, 0});
+        return toScreen(w, view, {(wr.xMin + wr.xMax) * 0.5f, (wr.yMin + wr.yMax) * 0.5f, 0});
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIRegistry.h"
@@ -98,6 +100,17 @@ UICamera* UICamera::main(World& w) {
     for (UICamera* c : UIRegistry::of(w).cameras)
         if (!best || c->depth() > best->depth()) best = c;
     return best;
+}
+
+UICamera* UICamera::ofRoot(const GameObject& g) {
+    const Transform* root = nullptr;
+    for (const Transform* t = g.transform(); t && !root; t = t->parent())
+        if (t->gameObject()->getComponent<Root>()) root = t;
+    if (!root) return nullptr;
+    UICamera* best = nullptr;
+    for (UICamera* c : UIRegistry::of(g.world()).cameras)
+        if (c->transform()->isChildOf(root) && (!best || c->depth() > best->depth())) best = c;
+    return best ? best : main(g.world());
 }
 
 void UICamera::onEnable() {

@@ -30,8 +30,10 @@ public:
 
     float orthographicSize() const { return size_; }
     void setOrthographicSize(float s) { size_ = s; }
-    // Layers whose touch areas this camera tests (bit per layer; -1 all).
+    // Layers this camera sees: it tests their touch areas and draws their panels (bit per layer;
+    // -1 all). A panel on a layer it does not see is drawn through the world camera that sees it.
     int eventMask() const { return eventMask_; }
+    bool seesLayer(int layer) const { return (static_cast<uint32_t>(eventMask_) >> layer) & 1u; }
     void setEventMask(int m) { eventMask_ = m; }
     // Cameras with a higher depth are tested first.
     int depth() const { return depth_; }
@@ -57,6 +59,9 @@ public:
     static bool isOverUI();
     // The first enabled UI camera (highest depth).
     static UICamera* main(World& w);
+    // The UI camera of the UI root above an object (the highest-depth enabled one below that
+    // root), else `main`; none outside every UI root.
+    static UICamera* ofRoot(const GameObject& g);
 
     // Pixels per world unit are fixed by the orthographic size: the screen's height is 2 * size.
     void onEnable() override;
