@@ -313,6 +313,18 @@ void BattleUI::setCharUnit(int icon, battle::CharUnit&, const shell::Char&, int,
     ELOG_DEBUG("battle HUD: CharIcon{} (the hero icons are not built)", icon);
 }
 
+engine::GameObject* BattleUI::showBossGageBar(const std::string& bossName) {
+    engine::Transform* bar = transform()->find("bossGageBar");
+    if (!bar) {
+        ELOG_ERROR("content error: the battle HUD has no \"bossGageBar\" for the boss \"{}\"", bossName);
+        return nullptr;
+    }
+    bar->gameObject()->setActive(true);
+    if (engine::Transform* name = bar->find("BossGageBarFrame/name"))
+        if (auto* label = name->gameObject()->getComponent<engine::ui::Label>()) label->setText(bossName);
+    return bar->gameObject();
+}
+
 // ---- children --------------------------------------------------------------------------------
 
 void BattleUI::setLabel(const char* path, const std::string& text) const {

@@ -94,6 +94,8 @@ public:
     // Kept for the skill buttons, which are not built yet.
     std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
     void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
+    // Shows "bossGageBar" with the boss's name; none when the HUD has no boss bar.
+    engine::GameObject* showBossGageBar(const std::string& bossName) override;
 
     battle::TimerState state = battle::TimerState::stop;
     std::vector<std::string> roundIndexList;
