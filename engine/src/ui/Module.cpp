@@ -5,6 +5,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonMessage.h"
+#include "engine/ui/ButtonScale.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/InputField.h"
@@ -43,6 +44,7 @@ void registerUi() {
     registerComponent<pool::Pooled>("pool.Pooled");
     registerComponent<ui::Button>("ui.Button");
     registerComponent<ui::ButtonMessage>("ui.ButtonMessage");
+    registerComponent<ui::ButtonScale>("ui.ButtonScale");
     registerComponent<ui::CenterOnChild>("ui.CenterOnChild");
     registerComponent<ui::DragScrollView>("ui.DragScrollView");
     registerComponent<ui::Grid>("ui.Grid");
