@@ -133,6 +133,7 @@ void StageSelect::describe(engine::TypeInfo<StageSelect>& t) {
     t.base<engine::Behaviour>();
     t.field("curSelectStageName", &StageSelect::curSelectStageName);
     t.method("stagePopupOpen", &StageSelect::stagePopupOpen);
+    t.method("open", &StageSelect::open);
 }
 
 StageSelect* StageSelect::My() {
@@ -143,6 +144,12 @@ StageSelect* StageSelect::My() {
     if (t) my = t->gameObject()->getComponent<StageSelect>();
     if (!my) ELOG_ERROR("content error: no StageSelect on \"GameScene/{}\"", kPath);
     return my.get();
+}
+
+void StageSelect::open(int territory) {
+    CurKDindex = territory;
+    selectStoryTap = true;
+    gameObject()->setActive(true);
 }
 
 void StageSelect::stagePopupOpen(engine::GameObject* go) {

@@ -60,6 +60,8 @@ public:
     // `hudRoundList`, `hudStageType` and `hudRoundCoin`); none: the HUD is left as it was.
     static Hook handToHud;
 
+    // Shows the panel for territory `territory` (1..7) of the realm in view, on the Story tab.
+    void open(int territory);
     // The start button: the story or tribute launch of the selected list entry.
     void stagePopupOpen(engine::GameObject* go);
     // Story preparation of stage `stageName`, then `stageStart`.
