@@ -347,3 +347,53 @@ TEST_F(Scene3D, RowStep) {
         EXPECT_EQ(s->behaviourRows.front(), 0);
     }
 }
+
+// The first 3D scene: hero 0 mirrored in "DirA01", hero 1 calm, the monsters frozen and the three
+// markers filled from the map; row 6 plays "DirA02" then "DirA03", row 9 walks the group to the
+// row's marker and its followers to that marker's children and waits; its own end stops the taps,
+// hides the direction camera only and runs the opener's callback.
+TEST_F(Scene3D, TheFirstSceneItsRowsAndItsEnd) {
+    std::vector<Row> rows(10);
+    rows[9] = {"15011040", "Camera04", "-1", "-1", "0002"};
+    sheet(rows);
+    ASSERT_TRUE(loop.world().loadSceneNow("D_88020004"));
+    loop.step();
+    auto* s = root()->getComponent<cutscenes::D_88020004>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->_bEndBegaviour);  // the end fades while the last row plays
+    ASSERT_EQ(s->_lstCharTra.size(), 2u);
+    EXPECT_LT(s->_lstCharTra[0]->localScale().x, 0);
+    EXPECT_GT(s->_lstCharTra[1]->localScale().x, 0);
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "24");
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[1]->gameObject()), "08");
+    ASSERT_EQ(s->_lstMonTra.size(), 4u);
+    for (const auto& m : s->_lstMonTra) {
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->gameObject()->name(), "15011040");
+        EXPECT_EQ(playing(m->gameObject()), "");
+    }
+    EXPECT_FALSE(log::capturedContains("content error"));
+
+    s->_nCurTalkIdx = 6;
+    s->CharBehaviour();
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "16");
+    run(1.05);
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "17");
+
+    s->_nCurTalkIdx = 9;
+    s->_bMoveEndTalk = false;
+    s->CharBehaviour();
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    loop.step(2);
+    const char* targets[] = {"Pos/MovPos/0002", "Pos/MovPos/0002/001", "Pos/MovPos/0002/002", "Pos/MovPos/0002/003"};
+    for (size_t i = 0; i < 4; ++i) {
+        auto* agent = s->_lstMonTra[i]->gameObject()->getComponent<NavMeshAgent>();
+        EXPECT_LT((agent->destination() - at(targets[i])->transform()->position()).magnitude(), 0.01f) << targets[i];
+    }
+
+    s->EndDirection();
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_NONE);
+    EXPECT_FALSE(at("D_Camera_move")->activeSelf());
+    EXPECT_TRUE(at("UI Root/Camera")->activeSelf());
+    EXPECT_EQ(handOvers, 1);
+}
