@@ -110,6 +110,19 @@ struct CutsceneDemo : ::testing::Test {
     static size_t after(const std::string& log, const std::string& line, size_t from) {
         return from == std::string::npos ? from : log.find(line, from);
     }
+    // The scene's load, then each of its rows in order and no more, then the login scene's load
+    // and no content error on the way.
+    static void expectRowsThenLogin(const std::string& log, const std::string& scene, int rows) {
+        size_t at = after(log, "BlackScreenLoad 168 " + scene, 0);
+        EXPECT_NE(at, std::string::npos) << log;
+        for (int row = 0; row < rows; ++row) {
+            at = after(log, "cutscene " + scene + " row " + std::to_string(row), at);
+            EXPECT_NE(at, std::string::npos) << "row " << row << "\n" << log;
+        }
+        EXPECT_EQ(log.find("cutscene " + scene + " row " + std::to_string(rows)), std::string::npos);
+        EXPECT_NE(after(log, "scene 'LoginScene' loaded", at), std::string::npos) << log;
+        EXPECT_EQ(log.find("content error"), std::string::npos) << log;
+    }
     // Pixels whose green channel is light: the bubble and its text.
     static int lightPixels(const engine::draw::Canvas& png) {
         int n = 0;
@@ -132,15 +145,7 @@ struct CutsceneDemo : ::testing::Test {
 TEST_F(CutsceneDemo, PlaysItsRowsAndHandsOverToTheLoginScene) {
     const std::string log = play(kPlay);
     ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
-    size_t at = after(log, "BlackScreenLoad 168 D_88029999", 0);
-    EXPECT_NE(at, std::string::npos) << log;
-    for (int row = 0; row < 5; ++row) {
-        at = after(log, "cutscene D_88029999 row " + std::to_string(row), at);
-        EXPECT_NE(at, std::string::npos) << "row " << row << "\n" << log;
-    }
-    EXPECT_EQ(log.find("cutscene D_88029999 row 5"), std::string::npos);
-    EXPECT_NE(after(log, "scene 'LoginScene' loaded", at), std::string::npos) << log;
-    EXPECT_EQ(log.find("content error"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88029999", 5);
 
     auto row0 = shot("cutscene-row0.png");
     auto row1 = shot("cutscene-row1.png");
@@ -164,16 +169,8 @@ TEST_F(CutsceneDemo, SkipInRowOneLeavesAtOnce) {
 TEST_F(CutsceneDemo, TheFirst3DScenePlaysItsTenRowsAndHandsOver) {
     const std::string log = play(kPlay3D, "D_88020004");
     ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
-    size_t at = after(log, "BlackScreenLoad 168 D_88020004", 0);
-    EXPECT_NE(at, std::string::npos) << log;
-    for (int row = 0; row < 10; ++row) {
-        at = after(log, "cutscene D_88020004 row " + std::to_string(row), at);
-        EXPECT_NE(at, std::string::npos) << "row " << row << "\n" << log;
-    }
-    EXPECT_EQ(log.find("cutscene D_88020004 row 10"), std::string::npos);
     // The scene's own end hands over to the scene start-up would have loaded.
-    EXPECT_NE(after(log, "scene 'LoginScene' loaded", at), std::string::npos) << log;
-    EXPECT_EQ(log.find("content error"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020004", 10);
 
     auto row0 = shot("cutscene3d-row0.png");
     auto row6 = shot("cutscene3d-row6.png");
