@@ -14,6 +14,7 @@
 #include "models/MorvaneCharacters.h"
 #include "shell/CellNumber.h"
 #include "shell/Char.h"
+#include "shell/ModelCopy.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
@@ -23,8 +24,6 @@ namespace cutscenes {
 
 namespace {
 
-// The parts of a unit template that only battles use.
-constexpr const char* kBattleParts[] = {"CharBattle", "StateMachineBehaviour"};
 constexpr const char* kClone = "(Clone)";
 
 std::string eightDigits(int n) {
@@ -89,18 +88,13 @@ bool Direction_3DBase::isHeroId(const std::string& id) {
 }
 
 engine::GameObject* Direction_3DBase::copyActor(const std::string& templateName, engine::Transform* parent) const {
-    auto& hub = models::bremto::QDManager::my;
-    auto tpl = hub ? hub->prefabDic.Item(templateName) : nullptr;
-    if (!tpl || !parent) {
+    engine::GameObject* actor =
+        parent ? shell::ModelCopy::makeWithout(world(), templateName, shell::ModelCopy::kBattleParts) : nullptr;
+    if (!actor) {
         ELOG_ERROR("content error: cut-scene {} has no model template \"{}\"", _strSceneName, templateName);
         return nullptr;
     }
-    engine::GameObject* actor = world().instantiate(*tpl);
-    if (!actor) return nullptr;
-    actor->setActive(false);
     actor->transform()->setParent(parent, false);
-    for (const char* part : kBattleParts)
-        if (auto* c = actor->getComponent(part)) world().destroyImmediate(c);
     std::string name = actor->name();
     if (const size_t at = name.find(kClone); at != std::string::npos) name.erase(at, std::string(kClone).size());
     actor->setName(name);
