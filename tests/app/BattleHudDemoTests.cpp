@@ -104,13 +104,16 @@ void shot(engine::TestLoop& loop, const std::string& name) {
 // A cut-scene tapped through as a player would: a tap each 4 s until it has handed over.
 void tapThrough(engine::TestLoop& loop, const std::string& scene) {
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == scene; }, 120));
-    for (int taps = 0; taps < 20 && loop.world().activeScene()->name() == scene; ++taps) {
-        loop.step(240);
+    auto left = [&] { return loop.world().activeScene()->name() != scene; };
+    for (int taps = 0; taps < 20; ++taps) {
+        if (loop.stepUntil(left, 240)) break;
         engine::GameObject* collider = loop.world().find(scene + "/UI Root/TouchCollider");
         if (!collider || !collider->activeInHierarchy()) break;
         if (auto at = engine::input::InputScript::locate(*collider)) loop.world().input().tap(*at);
     }
     EXPECT_TRUE(engine::log::capturedContains("run-in: the opening cut-scene " + scene + " has ended"));
+    // The player's own heroes stand in for the markers' classes, with their models and weapons.
+    EXPECT_FALSE(engine::log::capturedContains("content error: cut-scene")) << scene;
 }
 
 TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
