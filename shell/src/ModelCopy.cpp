@@ -9,9 +9,17 @@
 
 #include <string_view>
 
+
 namespace shell {
 
 engine::GameObject* ModelCopy::make(engine::World& world, const std::string& templateName, bool keepWeaponSupport) {
+    static_assert(std::string_view(kStripped[std::size(kStripped) - 1]) == "WeaponSupport");
+    std::span<const char* const> stripped(kStripped);
+    return makeWithout(world, templateName, keepWeaponSupport ? stripped.first(stripped.size() - 1) : stripped);
+}
+
+engine::GameObject* ModelCopy::makeWithout(engine::World& world, const std::string& templateName,
+                                           std::span<const char* const> stripped) {
     auto& hub = models::bremto::QDManager::my;
     auto tpl = hub ? hub->prefabDic.Item(templateName) : nullptr;
     if (!tpl) {
@@ -21,10 +29,8 @@ engine::GameObject* ModelCopy::make(engine::World& world, const std::string& tem
     engine::GameObject* copy = world.instantiate(*tpl);
     if (!copy) return nullptr;
     copy->setActive(false);
-    for (const char* part : kStripped) {
-        if (keepWeaponSupport && std::string_view(part) == "WeaponSupport") continue;
+    for (const char* part : stripped)
         if (auto* c = copy->getComponent(part)) world.destroyImmediate(c);
-    }
     return copy;
 }
 

@@ -1,6 +1,7 @@
 // The main road into the first story stage and out of it, on the demo content with the local
 // server and a new account: the stage panel starts stage 111001 (the server's start reply, one
-// action point spent, "runViewScene"), the HUD takes the launch and loads round 1, the round is
+// action point spent, "runViewScene"), its opening cut-scene is tapped through row by row, the HUD
+// takes the launch and loads round 1, the round is
 // played headless to its end, the result is posted and its reply reaches the victory screen, and
 // the save files book the clear. A screenshot shows the HUD over the fight. The two-round stage
 // 111002 passes through the run-in, round 1, its coins, the fade and round 2.
@@ -32,6 +33,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -99,6 +101,21 @@ void shot(engine::TestLoop& loop, const std::string& name) {
     std::filesystem::copy_file(loop.storageDir() / name, kept / name, std::filesystem::copy_options::overwrite_existing);
 }
 
+// A cut-scene tapped through as a player would: a tap each 4 s until it has handed over.
+void tapThrough(engine::TestLoop& loop, const std::string& scene) {
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == scene; }, 120));
+    auto left = [&] { return loop.world().activeScene()->name() != scene; };
+    for (int taps = 0; taps < 20; ++taps) {
+        if (loop.stepUntil(left, 240)) break;
+        engine::GameObject* collider = loop.world().find(scene + "/UI Root/TouchCollider");
+        if (!collider || !collider->activeInHierarchy()) break;
+        if (auto at = engine::input::InputScript::locate(*collider)) loop.world().input().tap(*at);
+    }
+    EXPECT_TRUE(engine::log::capturedContains("run-in: the opening cut-scene " + scene + " has ended"));
+    // The player's own heroes stand in for the markers' classes, with their models and weapons.
+    EXPECT_FALSE(engine::log::capturedContains("content error: cut-scene")) << scene;
+}
+
 TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
     loop.world().screen() = {1136, 640};
@@ -143,8 +160,10 @@ TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     EXPECT_EQ(hud->nStageType(), battle::STAGETYPE::STORY);
     EXPECT_EQ(hud->roundCoin(), (*startReply)["stageRoundRate"].get<std::vector<int>>());
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+    // The stage's opening cut-scene plays first, before its first clear.
+    tapThrough(loop, "D_88020004");
 
-    // Round 1 through the HUD (the run-in asks for it after 1.6 s), played headless.
+    // Round 1 through the HUD (the run-in asks for it after the cut-scene), played headless.
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 120));
     EXPECT_EQ(hud->CurRound(), 1);
     EXPECT_TRUE(hud->gameObject()->activeInHierarchy());

@@ -109,16 +109,23 @@ TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
     fs::remove_all(content);
 }
 
+// The ten rows of the stage's opening cut-scene, a tap each once its bubble has typed.
+std::string tapThroughOpeningScene() {
+    std::string steps = "waitscene D_88020004 60\n";
+    for (int row = 0; row < 10; ++row) steps += "wait 240\ntap D_88020004/UI Root/TouchCollider\n";
+    return steps;
+}
+
 // The developer's launch through the stage panel and the battle HUD: the script taps the panel's
-// start button; the HUD loads round 1, the round is won, the posted reply opens the victory, and
-// the save file books the clear.
+// start button; the run-in plays the stage's opening cut-scene, tapped through, then the HUD loads
+// round 1, the round is won, the posted reply opens the victory, and the save file books the clear.
 TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
     storeLoginWithOneHero();
     const fs::path script = storage / "launch.input";
     ASSERT_TRUE(engine::files::writeAtomic(
         script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
-                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n"
-                "waitscene Round1110011 60\nwait 1300\nscreenshot hud.png\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n" +
+                    tapThroughOpeningScene() + "waitscene Round1110011 20\nwait 1300\nscreenshot hud.png\n"
                 "waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 120\nscreenshot victory.png\nquit\n"));
     std::string out = tests::runMorvane(storage, "--launch 111001 --frames 20000 --input " + script.string());
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
@@ -126,7 +133,8 @@ TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
         EXPECT_TRUE(fs::exists(storage / "shots" / shot) || fs::exists(storage / shot)) << shot;
     const std::string text = log();
     expectInOrder(text, {"developer launch: stage 111001 on the stage panel", "stage launch: stage 111001 started",
-                         "battle HUD: round 1 of 1 loads Round1110011", "battle: 15001001 falls",
+                         "run-in: the opening cut-scene D_88020004 plays first", "cutscene D_88020004 row 9",
+                         "run-in: the opening cut-scene D_88020004 has ended", "battle HUD: round 1 of 1 loads Round1110011", "battle: 15001001 falls",
                          "battle end: stageEnd at", "battle result: user/morvane/stage/result/ answered",
                          "battle result: stage 111001 cleared 1 time(s)", "result screen: Victory opens"});
     EXPECT_EQ(text.find("battle result: Victory at"), std::string::npos) << "the headless link ran";

@@ -1,7 +1,9 @@
-// The developer cut-scene through the binary on a fresh storage: `--cutscene D_88029999` opens it
-// where start-up would load its first scene; a tap script plays its five rows (screenshots of rows
-// 0, 1 and 3 and of the end fade) and its end loads the login scene. A second script presses Skip
-// in row 1, and the scene leaves at once.
+// The cut-scenes through the binary on a fresh storage: `--cutscene NAME` opens one where start-up
+// would load its first scene. A tap script plays the developer cut-scene's five rows (screenshots
+// of rows 0, 1 and 3 and of the end fade) and its end loads the login scene; a second script
+// presses Skip in row 1, and the scene leaves at once. A third plays the ten rows of the first 3D
+// scene, "D_88020004" (screenshots of rows 0, 6 and 9), whose own end hands over to the login
+// scene.
 #include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/draw/Canvas.h"
@@ -55,21 +57,71 @@ waitscene LoginScene 0.2
 quit
 )";
 
+constexpr const char* kPlay3D = R"(# the first 3D scene, row by row, a tap each once its bubble has typed; rows with a camera
+# clip open their bubble after it
+waitscene D_88020004
+# row 0: the camera's first clip (2 s) while the filter clears
+wait 330
+screenshot cutscene3d-row0.png
+tap D_88020004/UI Root/TouchCollider
+wait 240
+tap D_88020004/UI Root/TouchCollider
+# row 2: a clip of 1.5 s
+wait 240
+tap D_88020004/UI Root/TouchCollider
+wait 240
+tap D_88020004/UI Root/TouchCollider
+# row 4: the second hero takes battle stance
+wait 240
+tap D_88020004/UI Root/TouchCollider
+wait 240
+tap D_88020004/UI Root/TouchCollider
+# row 6: hero 0 strikes its second pose, a clip of 1.2 s
+wait 240
+screenshot cutscene3d-row6.png
+tap D_88020004/UI Root/TouchCollider
+wait 240
+tap D_88020004/UI Root/TouchCollider
+wait 240
+tap D_88020004/UI Root/TouchCollider
+# row 9, the last: the monsters advance while the filter closes; the bubble waits for them
+wait 80
+screenshot cutscene3d-row9.png
+wait 160
+tap D_88020004/UI Root/TouchCollider
+waitscene LoginScene 4
+wait 10
+quit
+)";
+
 struct CutsceneDemo : ::testing::Test {
     fs::path storage = fs::temp_directory_path() / ("morvane-cutscene-" + std::to_string(::getpid()));
     CutsceneDemo() { fs::remove_all(storage); }
     ~CutsceneDemo() override { fs::remove_all(storage); }
 
-    std::string play(const char* script) {
+    std::string play(const char* script, const std::string& scene = "D_88029999") {
         fs::create_directories(storage);
         EXPECT_TRUE(engine::files::writeAtomic(storage / "cutscene.input", script));
-        std::string out = tests::runMorvane(storage, "--cutscene D_88029999 --input " + (storage / "cutscene.input").string() +
-                                                         " --frames 3000");
+        std::string out = tests::runMorvane(storage, "--cutscene " + scene + " --input " +
+                                                         (storage / "cutscene.input").string() + " --frames 5000");
         return out + engine::files::read(storage / "morvane.log").value_or("");
     }
     // Where `line` first shows in the log, after `from`; npos when it does not.
     static size_t after(const std::string& log, const std::string& line, size_t from) {
         return from == std::string::npos ? from : log.find(line, from);
+    }
+    // The scene's load, then each of its rows in order and no more, then the login scene's load
+    // and no content error on the way.
+    static void expectRowsThenLogin(const std::string& log, const std::string& scene, int rows) {
+        size_t at = after(log, "BlackScreenLoad 168 " + scene, 0);
+        EXPECT_NE(at, std::string::npos) << log;
+        for (int row = 0; row < rows; ++row) {
+            at = after(log, "cutscene " + scene + " row " + std::to_string(row), at);
+            EXPECT_NE(at, std::string::npos) << "row " << row << "\n" << log;
+        }
+        EXPECT_EQ(log.find("cutscene " + scene + " row " + std::to_string(rows)), std::string::npos);
+        EXPECT_NE(after(log, "scene 'LoginScene' loaded", at), std::string::npos) << log;
+        EXPECT_EQ(log.find("content error"), std::string::npos) << log;
     }
     // Pixels whose green channel is light: the bubble and its text.
     static int lightPixels(const engine::draw::Canvas& png) {
@@ -93,15 +145,7 @@ struct CutsceneDemo : ::testing::Test {
 TEST_F(CutsceneDemo, PlaysItsRowsAndHandsOverToTheLoginScene) {
     const std::string log = play(kPlay);
     ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
-    size_t at = after(log, "BlackScreenLoad 168 D_88029999", 0);
-    EXPECT_NE(at, std::string::npos) << log;
-    for (int row = 0; row < 5; ++row) {
-        at = after(log, "cutscene D_88029999 row " + std::to_string(row), at);
-        EXPECT_NE(at, std::string::npos) << "row " << row << "\n" << log;
-    }
-    EXPECT_EQ(log.find("cutscene D_88029999 row 5"), std::string::npos);
-    EXPECT_NE(after(log, "scene 'LoginScene' loaded", at), std::string::npos) << log;
-    EXPECT_EQ(log.find("content error"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88029999", 5);
 
     auto row0 = shot("cutscene-row0.png");
     auto row1 = shot("cutscene-row1.png");
@@ -120,4 +164,19 @@ TEST_F(CutsceneDemo, SkipInRowOneLeavesAtOnce) {
     ASSERT_NE(row1, std::string::npos) << log;
     EXPECT_EQ(log.find("cutscene D_88029999 row 2"), std::string::npos) << log;
     EXPECT_NE(after(log, "scene 'LoginScene' loaded", row1), std::string::npos) << log;
+}
+
+TEST_F(CutsceneDemo, TheFirst3DScenePlaysItsTenRowsAndHandsOver) {
+    const std::string log = play(kPlay3D, "D_88020004");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    // The scene's own end hands over to the scene start-up would have loaded.
+    expectRowsThenLogin(log, "D_88020004", 10);
+
+    auto row0 = shot("cutscene3d-row0.png");
+    auto row6 = shot("cutscene3d-row6.png");
+    auto row9 = shot("cutscene3d-row9.png");
+    ASSERT_TRUE(row0 && row6 && row9);
+    for (auto* png : {&*row0, &*row6}) EXPECT_GT(lightPixels(*png), 20000);
+    // The last row plays while the filter closes.
+    EXPECT_LT(lightPixels(*row9), lightPixels(*row6));
 }

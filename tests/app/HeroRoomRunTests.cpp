@@ -49,7 +49,8 @@ struct HeroRoomRun : ::testing::Test {
         auto user = stored("UserInfo.dat");
         ASSERT_TRUE(user && user->is_object());
         (*user)["tutorialInfos"] = engine::Json::array();
-        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
+        // 33000 (the shop overlay) opens the forge's lock badge.
+        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000, 33000})
             (*user)["tutorialInfos"].push_back(id);
         ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
         engine::Json follower = {{"f_key", kFollower}, {"key", kUserKey}, {"index", 99050001}, {"rateOfIncrease", 0.0},

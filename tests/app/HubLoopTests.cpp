@@ -1,5 +1,6 @@
 // The hub on the demo content in the game loop: shown by the home scene with the player's labels
-// and the open event's countdown, and the review reward played by leaving the app twice.
+// and the open event's countdown, the review reward played by leaving the app twice, and the lock
+// badges on its buttons after the first-play chain, one of them touched.
 #include "support/DemoRoad.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
@@ -8,6 +9,7 @@
 #include "tutorials/TutorialManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -22,6 +24,14 @@ struct HubLoop : testsupport::DemoRoad {
         ASSERT_TRUE(script.finished());
     }
     std::string text(const std::string& path) { return under(path)->getComponent<engine::ui::Label>()->text(); }
+    // A screenshot the script took, copied beside the build for a look at it.
+    bool kept(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(MORVANE_BINARY_DIR) / "shots";
+        std::filesystem::create_directories(dir);
+        std::error_code ec;
+        std::filesystem::copy_file(loop.storageDir() / name, dir / name, std::filesystem::copy_options::overwrite_existing, ec);
+        return !ec;
+    }
     bool sent(const std::string& line) { return std::find(asked.begin(), asked.end(), line) != asked.end(); }
 };
 
@@ -59,4 +69,50 @@ TEST_F(HubLoop, TheHomeShowsTheHubAndTwoReturnsGrantTheReviewRewardThroughTheSer
     play("pause\nwait 6s\nresume\n");
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(user.resourcesGet(shell::ResourcesName::diamond), 11);
+}
+
+// With the first-play chain recorded (150000) and the shop overlay not yet, the home HUD shows its
+// badges: "ButtonE", "ConQuest" and "OptionL" are open, every other badged button is locked. A tap
+// on the locked gold mine says it is not ready yet; OK closes the dialog.
+TEST_F(HubLoop, TheHubsLockBadgesAndATouchOnALockedButton) {
+    loop.world().screen() = {1136, 640};
+    auto& user = *shell::UserData::userInfo;
+    user.myTerritoryIndex = "99010001";
+    user.tutorialListInfo = {"30000", "60000", "90000", "110000", "150000"};
+    ASSERT_TRUE(tutorials::TutorialManager::My()->IsTutorial());
+    shell::LevelLoader::My()->LoadLevel("11010002");
+    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 20));
+    loop.step(10);
+    ASSERT_TRUE(under("UI Root/MainUI")->activeSelf());
+    const std::string hub = "UI Root/MainUI/Sprite/";
+    const std::pair<const char*, bool> badges[] = {
+        {"Bottom_Ui/Bottom/ButtonE/ButtonE", false}, {"ConQuest", false},         {"OptionL", false},
+        {"Bottom_Ui/Bottom/ButtonA/ButtonA", true},  {"Bottom_Ui/Bottom/ButtonB/ButtonB", true},
+        {"Bottom_Ui/Bottom/ButtonC/ButtonC", true},  {"Bottom_Ui/Bottom/ButtonD/ButtonD", true},
+        {"temp/Button_Mail", true},                  {"temp/Button_Defence", true}, {"Button_Plunder", true},
+        {"Button_VIP", true},                        {"Button_Quest", true},       {"Button_Record", true},
+        {"Button_Guild", true},                      {"Button_Boss", true},        {"Button_Charge", true},
+        {"User_Info", true},
+    };
+    auto* manager = tutorials::TutorialManager::My();
+    for (auto [button, locked] : badges) {
+        engine::GameObject* badge = under(hub + button + "/Tutorial_IconLock");
+        ASSERT_NE(badge, nullptr) << button;
+        EXPECT_EQ(badge->activeSelf(), locked) << button;
+        const std::string name = std::filesystem::path(button).filename().string();
+        EXPECT_EQ(manager->tutorialLockIconDic.count(name), locked ? 1u : 0u) << button;
+    }
+    const std::string popup = "UI Root/PopUpUI/TextPopup21000";
+    play("screenshot hub-badges.png\n"
+         "tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonB/ButtonB\n"
+         "wait 10\n"
+         "screenshot hub-badge-touch.png\n");
+    EXPECT_TRUE(kept("hub-badges.png"));
+    EXPECT_TRUE(kept("hub-badge-touch.png"));
+    ASSERT_TRUE(under(popup)->activeSelf());
+    EXPECT_EQ(text(popup + "/Label"), "준비중입니다.");
+    EXPECT_EQ(scene(), "11010002");  // the locked button did not open the gold mine
+    play("tap GameScene/" + popup + "/TextPopupButton3\nwait 10\n");
+    EXPECT_FALSE(under(popup)->activeSelf());
+    EXPECT_TRUE(under(hub + "Bottom_Ui/Bottom/ButtonB/ButtonB/Tutorial_IconLock")->activeSelf());
 }
