@@ -1,8 +1,8 @@
 // The road from home to the world map and back on the demo content with the local server and a
-// new account, driven by an input script: the hub's "ConQuest" opens "World Map_Re" through the
-// tip screen, the first territory shows its open stages, the arrows page to the second realm and
-// back, and "Button_Town" leads home. Screenshots of both realms are kept in the build folder's
-// "shots" (world-map.png, world-map-realm2.png).
+// new account, driven by input scripts: the hub's "ConQuest" opens "World Map_Re" through the tip
+// screen, the first territory shows its open stages, the arrows page to the second realm and back,
+// and "Button_Town" leads home; the bar's back-button panel leads home too. Screenshots of both
+// realms are kept in the build folder's "shots" (world-map.png, world-map-realm2.png).
 #include "support/HomeDemo.h"
 
 #include "engine/GameObject.h"
@@ -100,6 +100,15 @@ TEST_F(WorldMapRoad, TheHubsConquestOpensTheMapThatPagesAndLeadsBackHome) {
     if (HasFatalFailure()) return;
     EXPECT_TRUE(under("UI Root/MainUI")->activeSelf());
     EXPECT_FALSE(under("UI Root/StageSelectMapUI")->activeSelf());
+}
+
+TEST_F(WorldMapRoad, TheBarsBackButtonPanelLeadsHome) {
+    loop.world().screen() = {1136, 640};
+    play("tap GameScene/UI Root/MainUI/Sprite/Button_VIP\nwaitscene OM_Bar 30\n"
+         "waitfor GameScene/UI Root/VelUI/SlavelyUI/BackButton 5\nwait 10\n"
+         "tap GameScene/UI Root/VelUI/SlavelyUI/BackButton\nwaitscene 11010002 30\nwait 10\n");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(under("UI Root/VelUI/SlavelyUI")->activeSelf());
 }
 
 }  // namespace
