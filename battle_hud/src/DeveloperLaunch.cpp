@@ -25,10 +25,11 @@ bool DeveloperLaunch::open(const std::string& stage) {
                    !row.found() ? "no set-up row" : "no stage panel");
         return false;
     }
+    // The HUD starts on the first realm when it is shown, so the stage's realm is chosen after.
+    if (engine::Transform* ui = panel->transform()->parent()) ui->gameObject()->setActive(true);
     battle::headless::selectStoryTerritory(stage);
     worldmap::StageSelect::selectStoryTap = true;
     panel->curSelectStageName = "Button_Story" + stage;
-    if (engine::Transform* ui = panel->transform()->parent()) ui->gameObject()->setActive(true);
     panel->gameObject()->setActive(true);
     if (!root->getComponent<DeveloperLaunch>()) root->addComponent<DeveloperLaunch>();
     ELOG_INFO("developer launch: stage {} on the stage panel", stage);

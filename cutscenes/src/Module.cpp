@@ -27,6 +27,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88029999>("D_88029999");
     engine::registerComponent<cutscenes::D_88020004>("D_88020004");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
+    shell::HandOver::installTipLoading(RN_Mgr::LoadLevel);
     shell::HandOver::installCutscene([](const std::string& scene, std::function<void()> then) {
         RN_Mgr::_Instance().OpenDirScene(scene, std::move(then));
     });

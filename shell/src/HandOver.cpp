@@ -12,6 +12,7 @@ HandOver::NextTutorial g_next = nullptr;
 HandOver::EndTutorial g_end = nullptr;
 HandOver::OpenStory g_open = nullptr;
 HandOver::OpenCutscene g_openCutscene = nullptr;
+HandOver::OpenStory g_openTips = nullptr;
 std::string g_startCutscene;
 HandOver::OpenBattle g_openBattle = nullptr;
 HandOver::OpenBattle g_openLaunch = nullptr;
@@ -52,6 +53,8 @@ bool HandOver::startBattleFailed() { return g_startBattleFailed; }
 
 void HandOver::installCutscene(OpenCutscene open) { g_openCutscene = open; }
 
+void HandOver::installTipLoading(OpenStory open) { g_openTips = open; }
+
 std::string HandOver::nextTutorial() {
     if (!g_next) {
         ELOG_ERROR("no tutorial manager to choose the next tutorial; going home");
@@ -74,6 +77,14 @@ void HandOver::openStory(const std::string& scene) {
         return;
     }
     g_open(scene);
+}
+
+void HandOver::openThroughTips(const std::string& scene) {
+    if (!g_openTips) {
+        ELOG_ERROR("no loading-tip screen to open {}", scene);
+        return;
+    }
+    g_openTips(scene);
 }
 
 void HandOver::setStartCutscene(const std::string& scene) { g_startCutscene = scene; }

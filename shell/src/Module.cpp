@@ -17,6 +17,7 @@
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayEvent.h"
 #include "shell/UIAtlasManager.h"
+#include "shell/StageSelectMapUI.h"
 #include "shell/UIBase.h"
 #include "shell/UserData.h"
 #include "shell/VelUI.h"
@@ -72,6 +73,7 @@ void registerTypes() {
     engine::registerComponent<shell::ResLabel>("ResLabel");
     engine::registerComponent<shell::SoundManager>("SoundManager");
     engine::registerComponent<shell::SoundPlayEvent>("SoundPlayEvent");
+    engine::registerComponent<shell::StageSelectMapUI>("StageSelectMapUI");
     engine::registerComponent<shell::UIAtlasManager>("UIAtlasManager");
     engine::registerComponent<shell::UIBase>("UIBase");
     engine::registerComponent<shell::UserData>("UserData");

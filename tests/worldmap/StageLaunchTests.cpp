@@ -296,10 +296,8 @@ TEST_F(Launch, TheInventoryDialogsYesBuysSlotsOfThatInventory) {
 }
 
 TEST_F(Launch, EachKindSendsItsFormToItsStartRouteAndKeepsIt) {
-    // A second realm's seven territories, so that realm 1, territory 3 is row 9.
-    shell::Sheet& territories = sheet("territoryinfo");
-    for (auto& [column, cells] : territories)
-        for (int t = 1; t <= 7; ++t) cells.push_back(column == "iterritoryindex" ? "1202100" + std::to_string(t) : "-1");
+    // The demo's second realm: realm 1, territory 3 is row 9 of "territoryinfo".
+    ASSERT_EQ(sheet("territoryinfo")["iterritoryindex"][9], "12012003");
     struct Case {
         const char* what;
         const char* sheet;
@@ -309,8 +307,8 @@ TEST_F(Launch, EachKindSendsItsFormToItsStartRouteAndKeepsIt) {
         std::map<std::string, std::string> form;
     };
     const Case cases[] = {
-        {"story", "morvanestagesetup", 1, 3, "user/morvane/stage/start/ k_idx=12010002 d_idx=12021003 s_idx=111001",
-         {{"k_idx", "12010002"}, {"d_idx", "12021003"}, {"s_idx", "111001"}}},
+        {"story", "morvanestagesetup", 1, 3, "user/morvane/stage/start/ k_idx=12010002 d_idx=12012003 s_idx=111001",
+         {{"k_idx", "12010002"}, {"d_idx", "12012003"}, {"s_idx", "111001"}}},
         {"story, first territory", "morvanestagesetup", 0, 1, "user/morvane/stage/start/ k_idx=12010001 d_idx=12011001 s_idx=111001",
          {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}}},
         {"tribute", "tributestagesetup", 1, 3, "user/morvane/tribute/start/ s_idx=111001", {{"s_idx", "111001"}}},

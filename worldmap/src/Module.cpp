@@ -2,13 +2,19 @@
 
 #include "engine/Describe.h"
 #include "shell/Module.h"
+#include "worldmap/SlavelyUI.h"
+#include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
+#include "worldmap/StageSelectMap.h"
 
 namespace worldmap {
 
 void registerTypes() {
     shell::registerTypes();
     engine::registerComponent<worldmap::StageSelect>("StageSelect");
+    engine::registerComponent<worldmap::StageMap>("StageMap");
+    engine::registerComponent<worldmap::SlavelyUI>("SlavelyUI");
+    engine::registerComponent<worldmap::StageSelectMap>("StageSelectMap");
 }
 
 }  // namespace worldmap

@@ -27,10 +27,14 @@ public:
     static void installLaunch(OpenBattle open);
     static void installStory(OpenStory open);
     static void installCutscene(OpenCutscene open);
+    // The loading-tip screen that opens a scene (the story's `RN_Mgr::LoadLevel`).
+    static void installTipLoading(OpenStory open);
 
     static std::string nextTutorial();
     static void endTutorial();
     static void openStory(const std::string& scene);
+    // Opens `scene` through the loading-tip screen.
+    static void openThroughTips(const std::string& scene);
 
     // A developer's cut-scene to play where start-up would load its first scene ("" none).
     static void setStartCutscene(const std::string& scene);
