@@ -26,10 +26,17 @@ bool DeveloperLaunch::open(const std::string& stage) {
         return false;
     }
     battle::headless::selectStoryTerritory(stage);
-    worldmap::StageSelect::selectStoryTap = true;
-    panel->curSelectStageName = "Button_Story" + stage;
     if (engine::Transform* ui = panel->transform()->parent()) ui->gameObject()->setActive(true);
-    panel->gameObject()->setActive(true);
+    // The panel opens on the stage's territory as the world map opens it, and the stage's entry
+    // is touched; a stage outside the player's territories is only selected.
+    if (worldmap::StageSelect::CurKDindex >= 1) panel->open(worldmap::StageSelect::CurKDindex);
+    else panel->gameObject()->setActive(true);
+    if (engine::Transform* entry = panel->transform()->find("Stage_Scroll/Scroll View/Button_Story" + stage)) {
+        panel->touchStage(entry->gameObject());
+    } else {
+        worldmap::StageSelect::selectStoryTap = true;
+        panel->curSelectStageName = "Button_Story" + stage;
+    }
     if (!root->getComponent<DeveloperLaunch>()) root->addComponent<DeveloperLaunch>();
     ELOG_INFO("developer launch: stage {} on the stage panel", stage);
     return true;

@@ -3,5 +3,6 @@
 namespace shell {
 
 int StageSelectMapUI::CurSelectMorvneIndex = 0;
+int StageSelectMapUI::tempSelectMorvaneIndex = -1;
 
 }  // namespace shell

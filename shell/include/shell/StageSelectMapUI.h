@@ -8,6 +8,9 @@ class StageSelectMapUI {
 public:
     // The 0-based position of the realm the world map shows (0 to 2).
     static int CurSelectMorvneIndex;
+    // The realm the map restores when it starts again (a battle's next-stage way back sets it);
+    // -1: none.
+    static int tempSelectMorvaneIndex;
 };
 
 }  // namespace shell
