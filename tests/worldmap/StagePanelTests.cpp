@@ -252,8 +252,11 @@ TEST_F(Panel, TheDefaultSelectionAndTheScrollFollowTheClearedStages) {
         EXPECT_EQ(selected->atlasName(), "Light");
         EXPECT_EQ(panel->curSelectStageSprite.get(), selected);
         EXPECT_EQ(sprite("ButtonStart"), "World_StartBattle");
-        for (const auto& name : entries())
-            if (name != c.selected) EXPECT_EQ(sprite(entry(name)), "") << name;
+        for (const auto& name : entries()) {
+            if (name != c.selected) {
+                EXPECT_EQ(sprite(entry(name)), "") << name;
+            }
+        }
         EXPECT_NEAR(scrolled(), 0.283f * static_cast<float>(c.rows), 1e-3f);
     }
     // The hero-room chain keeps the list where it starts.
