@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "server/CLogicClients.h"
 #include "server/Form.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,9 @@ struct StagePanelDemo : ::testing::Test {
     shell::ServerLink::Sender before;
 
     void SetUp() override {
+        using engine::platform::Platform;
+        Platform::install(std::make_unique<Platform>());
+        Platform::current().setSystemLanguage(Platform::kKorean);
         loop.world().screen() = {1136, 640};
         sent().clear();
         ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
@@ -69,6 +74,7 @@ struct StagePanelDemo : ::testing::Test {
     }
     void TearDown() override {
         shell::ServerLink::install(before);
+        engine::platform::Platform::install(std::make_unique<engine::platform::Platform>());
         StageSelect::selectStoryTap = false;
         StageSelect::CurKDindex = 0;
         shell::StageSelectMapUI::CurSelectMorvneIndex = 0;

@@ -2,7 +2,7 @@
 // marks and locks), the tribute list, entry touches and side panels, and the reopening after a
 // battle. The player state is built here, one realm of seven territories whose stage records
 // follow "territoryinfo"; the server is the road's script.
-#include "support/DemoRoad.h"
+#include "PanelRoad.h"
 
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -28,12 +28,11 @@ using worldmap::StageSelect;
 
 namespace {
 
-constexpr const char* kDialog = "UI Root/PopUpUI/TextPopup21000";
 constexpr const char* kList = "Stage_Scroll/Scroll View";
 constexpr const char* kLockedStory = "이전 지역을 클리어해야 진행이 가능합니다.";
 constexpr const char* kLockedTribute = "해당 스테이지를 클리어해야 해금됩니다";
 
-struct Panel : testsupport::DemoRoad {
+struct Panel : testsupport::PanelRoad {
     void SetUp() override {
         DemoRoad::SetUp();
         if (HasFatalFailure()) return;
@@ -48,18 +47,9 @@ struct Panel : testsupport::DemoRoad {
         under("UI Root/StageSelectMapUI")->setActive(true);
     }
     void TearDown() override {
-        StageSelect::selectStoryTap = false;
-        StageSelect::CurKDindex = 0;
-        StageSelect::hudRoundList().clear();
-        StageSelect::TempMapForm().clear();
-        StageSelect::StageName.clear();
-        StageSelect::stageSetupSheetName.clear();
-        shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-        shell::StageSelectMapUI::tempSelectMorvaneIndex = -1;
         tutorials::CharRoomTutorialControll::isCharRoomTutorial = false;
         if (shell::UserData::my) shell::UserData::my->bIsCheatMode = false;
-        shell::UserData::userInfo.reset();
-        DemoRoad::TearDown();
+        PanelRoad::TearDown();
     }
     // Realm `r`'s seven territories with one record per stage of their "territoryinfo" rows, the
     // first stage of each open.
@@ -112,31 +102,11 @@ struct Panel : testsupport::DemoRoad {
             if (!list()->child(i)->gameObject()->name().empty()) out.push_back(list()->child(i)->gameObject()->name());
         return out;
     }
-    bool shown(const std::string& path) {
-        engine::Transform* t = at(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t && t->gameObject()->activeSelf();
-    }
-    std::string sprite(const std::string& path) {
-        engine::Transform* t = at(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->gameObject()->getComponent<engine::ui::Sprite>()->spriteName() : "?";
-    }
-    std::string label(const std::string& path) {
-        engine::Transform* t = at(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->gameObject()->getComponent<engine::ui::Label>()->text() : "?";
-    }
+    bool shown(const std::string& path) { return shownBelow(self(), path); }
+    std::string sprite(const std::string& path) { return spriteBelow(self(), path); }
+    std::string label(const std::string& path) { return labelBelow(self(), path); }
     std::string entry(const std::string& name, const std::string& child = "") {
         return std::string(kList) + "/" + name + (child.empty() ? "" : "/" + child);
-    }
-    std::string dialog() {
-        engine::GameObject* d = under(kDialog);
-        if (!d || !d->activeInHierarchy()) return "";
-        return under(std::string(kDialog) + "/Label")->getComponent<engine::ui::Label>()->text();
-    }
-    void closeDialog() {
-        if (!dialog().empty()) shell::PublicPopup::My()->close();
     }
     void tab(const char* name) { panel->smTapSelect(at(std::string("SelectTap/") + name)->gameObject()); }
     void touch(const std::string& name) { panel->touchStage(at(entry(name))->gameObject()); }

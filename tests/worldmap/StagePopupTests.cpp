@@ -1,7 +1,7 @@
 // The stage popup on the demo root scene: opening a story or mission stage, what showing fills
 // (hero row, formation column, enemies, rewards), hero and formation touches, and its start, which
 // leaves its launch where the battle and the result read it. The server is the road's script.
-#include "support/DemoRoad.h"
+#include "PanelRoad.h"
 
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -24,11 +24,10 @@ using worldmap::StageSelectPopup;
 
 namespace {
 
-constexpr const char* kDialog = "UI Root/PopUpUI/TextPopup21000";
 constexpr const char* kPopup = "UI Root/StageSelectMapUI/StageSelectPopup";
 constexpr const char* kRow = "Sprite/IconA/TopIconParent";
 
-struct Popup : testsupport::DemoRoad {
+struct Popup : testsupport::PanelRoad {
     void SetUp() override {
         DemoRoad::SetUp();
         if (HasFatalFailure()) return;
@@ -52,23 +51,6 @@ struct Popup : testsupport::DemoRoad {
         popup = under(kPopup)->getComponent<StageSelectPopup>();
         ASSERT_NE(popup, nullptr);
     }
-    void TearDown() override {
-        for (auto* form : {&StageSelect::TempMapForm(), &StageSelectPopup::TempMapForm()}) form->clear();
-        StageSelect::hudRoundList().clear();
-        StageSelect::hudRoundCoin().clear();
-        StageSelect::hudStageType = StageSelect::kStory;
-        StageSelect::StageName.clear();
-        StageSelect::stageSetupSheetName.clear();
-        StageSelect::stageIndexKeyName.clear();
-        StageSelect::isGetHeroStage = false;
-        StageSelect::selectStoryTap = false;
-        StageSelect::CurKDindex = 0;
-        StageSelectPopup::stageSetupSheetName.clear();
-        StageSelectPopup::stageIndexKeyName.clear();
-        StageSelectPopup::isGetHeroStage = false;
-        shell::UserData::userInfo.reset();
-        DemoRoad::TearDown();
-    }
     shell::UserInfo& info() { return *shell::UserData::userInfo; }
     std::string& cell(const char* name, const char* key, const std::string& value, const char* column) {
         auto& parser = *shell::AutoXmlParser::Instance;
@@ -77,42 +59,16 @@ struct Popup : testsupport::DemoRoad {
         return parser.xmlData[name][column].at(static_cast<size_t>(row));
     }
     engine::Transform* at(const std::string& path) { return popup->transform()->find(path); }
-    bool shown(const std::string& path) {
-        engine::Transform* t = at(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t && t->gameObject()->activeSelf();
-    }
-    std::string sprite(const std::string& path) {
-        engine::Transform* t = at(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->gameObject()->getComponent<engine::ui::Sprite>()->spriteName() : "?";
-    }
-    std::string label(const std::string& path) {
-        engine::Transform* t = at(path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? t->gameObject()->getComponent<engine::ui::Label>()->text() : "?";
-    }
+    bool shown(const std::string& path) { return shownBelow(popup->transform(), path); }
+    std::string sprite(const std::string& path) { return spriteBelow(popup->transform(), path); }
+    std::string label(const std::string& path) { return labelBelow(popup->transform(), path); }
     std::string icon(int i, const std::string& child = "") {
         return std::string(kRow) + "/Icon" + std::to_string(i) + (child.empty() ? "" : "/" + child);
     }
     static std::string cellPath(int c) { return std::string("Sprite/IconB/Icon_B") + static_cast<char>('a' + c); }
-    std::string dialog() {
-        engine::GameObject* d = under(kDialog);
-        if (!d || !d->activeInHierarchy()) return "";
-        return under(std::string(kDialog) + "/Label")->getComponent<engine::ui::Label>()->text();
-    }
-    void answer(const char* button) { shell::PublicPopup::My()->popupButtonEvent(under(std::string(kDialog) + "/" + button)); }
-    void closeDialog() {
-        if (!dialog().empty()) shell::PublicPopup::My()->close();
-    }
     void touchHero(int i) { popup->topTouch(at(icon(i))->gameObject()); }
     void touchCell(int c) { popup->iconBTouch(at(cellPath(c))->gameObject()); }
     size_t saves() { return static_cast<size_t>(std::count_if(asked.begin(), asked.end(), [](const std::string& a) { return a.rfind("user/battle/pos/ ", 0) == 0; })); }
-    std::vector<int> points() {
-        std::vector<int> out;
-        for (auto& c : info().charList) out.push_back(c.actionPoint);
-        return out;
-    }
 
     StageSelectPopup* popup = nullptr;
 };
