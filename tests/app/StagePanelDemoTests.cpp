@@ -125,6 +125,7 @@ TEST_F(StagePanelDemo, TheScriptSwitchesTabsTouchesEntriesAndThePopupStartsTheSt
     play("tap " + p + "/SelectTap/Mission\nwait 2\n");
     EXPECT_FALSE(StageSelect::selectStoryTap);
     EXPECT_NE(under(std::string(kPanel) + "/Stage_Scroll/Scroll View/Button_Continent511001"), nullptr);
+    shot("demo-stage-tributes.png");
     play("tap " + p + "/SelectTap/Story\nwait 2\ntap " + p + "/Stage_Scroll/Scroll View/Button_Story111002\nwait 2\n");
     EXPECT_TRUE(StageSelect::selectStoryTap);
     auto* dialog = under("UI Root/PopUpUI/TextPopup21000/Label");
