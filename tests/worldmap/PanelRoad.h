@@ -19,6 +19,15 @@ namespace testsupport {
 struct PanelRoad : DemoRoad {
     static constexpr const char* kDialog = "UI Root/PopUpUI/TextPopup21000";
 
+    // The road's start on a 1136 x 640 screen, with the stage panel found.
+    void SetUp() override {
+        DemoRoad::SetUp();
+        if (HasFatalFailure()) return;
+        loop.world().screen() = {1136, 640};
+        panel = worldmap::StageSelect::My();
+        ASSERT_NE(panel, nullptr);
+    }
+
     void TearDown() override {
         using worldmap::StageSelect;
         using worldmap::StageSelectPopup;
@@ -72,6 +81,8 @@ struct PanelRoad : DemoRoad {
         engine::Transform* t = below(from, path);
         return t ? t->gameObject()->getComponent<engine::ui::Label>()->text() : "?";
     }
+
+    worldmap::StageSelect* panel = nullptr;
 
     std::vector<int> points() {
         std::vector<int> out;

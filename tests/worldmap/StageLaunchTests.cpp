@@ -39,11 +39,8 @@ int leadHomeCalls = 0;
 
 struct Launch : testsupport::PanelRoad {
     void SetUp() override {
-        DemoRoad::SetUp();
+        PanelRoad::SetUp();
         if (HasFatalFailure()) return;
-        loop.world().screen() = {1136, 640};
-        panel = StageSelect::My();
-        ASSERT_NE(panel, nullptr);
         auto info = shell::UserInfo::Create();
         info->charList.resize(2);
         for (int i = 0; i < 2; ++i) {
@@ -78,7 +75,6 @@ struct Launch : testsupport::PanelRoad {
         for (auto& row : rows)
             for (auto& [column, value] : row) s[column].push_back(value);
     }
-    StageSelect* panel = nullptr;
 };
 
 }  // namespace

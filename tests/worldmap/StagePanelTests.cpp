@@ -34,11 +34,8 @@ constexpr const char* kLockedTribute = "해당 스테이지를 클리어해야 �
 
 struct Panel : testsupport::PanelRoad {
     void SetUp() override {
-        DemoRoad::SetUp();
+        PanelRoad::SetUp();
         if (HasFatalFailure()) return;
-        loop.world().screen() = {1136, 640};
-        panel = StageSelect::My();
-        ASSERT_NE(panel, nullptr);
         auto info = shell::UserInfo::Create();
         info->morvaneData.push_back(realm(0));
         shell::UserData::userInfo = info;
@@ -120,8 +117,6 @@ struct Panel : testsupport::PanelRoad {
         view->moveRelative(local - list()->localPosition());
         return now - start;
     }
-
-    StageSelect* panel = nullptr;
 };
 
 }  // namespace

@@ -29,9 +29,8 @@ constexpr const char* kRow = "Sprite/IconA/TopIconParent";
 
 struct Popup : testsupport::PanelRoad {
     void SetUp() override {
-        DemoRoad::SetUp();
+        PanelRoad::SetUp();
         if (HasFatalFailure()) return;
-        loop.world().screen() = {1136, 640};
         auto info = shell::UserInfo::Create();
         info->charList.resize(6);
         for (int i = 0; i < 6; ++i) {
