@@ -28,10 +28,13 @@ bool DeveloperLaunch::open(const std::string& stage) {
     battle::headless::selectStoryTerritory(stage);
     if (engine::Transform* ui = panel->transform()->parent()) ui->gameObject()->setActive(true);
     // The panel opens on the stage's territory as the world map opens it, and the stage's entry
-    // is touched; a stage outside the player's territories is only selected.
+    // is touched; a locked stage, or one outside the player's territories, is only selected (the
+    // developer may start any stage).
     if (worldmap::StageSelect::CurKDindex >= 1) panel->open(worldmap::StageSelect::CurKDindex);
     else panel->gameObject()->setActive(true);
-    if (engine::Transform* entry = panel->transform()->find("Stage_Scroll/Scroll View/Button_Story" + stage)) {
+    engine::Transform* entry = panel->transform()->find("Stage_Scroll/Scroll View/Button_Story" + stage);
+    engine::Transform* lock = entry ? entry->find("filter") : nullptr;
+    if (entry && !(lock && lock->gameObject()->activeSelf())) {
         panel->touchStage(entry->gameObject());
     } else {
         worldmap::StageSelect::selectStoryTap = true;

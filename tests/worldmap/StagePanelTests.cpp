@@ -4,6 +4,7 @@
 // follow "territoryinfo"; the server is the road's script.
 #include "PanelRoad.h"
 
+#include "battle_hud/DeveloperLaunch.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -487,11 +488,14 @@ TEST_F(Panel, AfterABattleThePanelReopensOnTheNextStageWithItsOpeningEffectOnAFi
         const char* played;
         const char* touched;
         bool effect;
+        int rows;  // the list's scroll afterwards, in rows up
     };
+    // The reopening scrolls one row (r = 2); the played row then takes it back to its own: row 1
+    // keeps the top, row 4 (of five) stands one row up.
     const Case cases[] = {
-        {"first clear", {{2, 3}, {1, 2}}, "Button_Story111002", "Button_Story111003", true},
-        {"repeat clear", {{2, 3}, {2, 2}}, "Button_Story111002", "Button_Story111003", false},
-        {"first clear of the last stage", {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, "Button_Story111005", "Button_Story111005", false},
+        {"first clear", {{2, 3}, {1, 2}}, "Button_Story111002", "Button_Story111003", true, 0},
+        {"repeat clear", {{2, 3}, {2, 2}}, "Button_Story111002", "Button_Story111003", false, 0},
+        {"first clear of the last stage", {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, "Button_Story111005", "Button_Story111005", false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -508,6 +512,7 @@ TEST_F(Panel, AfterABattleThePanelReopensOnTheNextStageWithItsOpeningEffectOnAFi
         EXPECT_EQ(panel->curSelectStageName, c.touched);
         EXPECT_EQ(sprite(entry(c.touched)), "World_StageSelect");
         EXPECT_EQ(shown(entry(c.touched, "OpenEffect")), c.effect);
+        EXPECT_NEAR(scrolled(), 0.283f * static_cast<float>(c.rows), 1e-3f);
         const bool firstClear = std::string(c.what).rfind("first", 0) == 0;
         EXPECT_EQ(engine::log::capturedContains("Audio/EffectSound/stageopen"), firstClear);
     }
@@ -544,4 +549,23 @@ TEST_F(Panel, CloseClearsTheSelectionAndHides) {
     EXPECT_EQ(panel->curSelectStageName, "");
     EXPECT_EQ(panel->curSelectStageSprite.get(), nullptr);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(Panel, TheDevelopersLaunchOpensTheStagesTerritoryAndSelectsEvenALockedStage) {
+    struct Case {
+        const char* stage;
+        const char* selected;
+        const char* header;
+    };
+    // 111001 is open, 111008 (territory 2) locked behind its first stage.
+    const Case cases[] = {{"111001", "Button_Story111001", "StageTap_01"}, {"111008", "Button_Story111008", "StageTap_02"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_TRUE(battle_hud::DeveloperLaunch::open(c.stage));
+        EXPECT_EQ(sprite("KDChange/TopSprite"), c.header);
+        EXPECT_TRUE(StageSelect::selectStoryTap);
+        EXPECT_EQ(panel->curSelectStageName, c.selected);
+        EXPECT_EQ(dialog(), "");
+    }
+    EXPECT_TRUE(shown(entry("Button_Story111008", "filter")));
 }
