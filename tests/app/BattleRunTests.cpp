@@ -116,23 +116,30 @@ std::string tapThroughOpeningScene() {
     return steps;
 }
 
-// The developer's launch through the stage panel and the battle HUD: the script taps the panel's
-// start button; the run-in plays the stage's opening cut-scene, tapped through, then the HUD loads
-// round 1, the round is won, the posted reply opens the victory, and the save file books the clear.
+// The developer's launch through the stage panel and the battle HUD: the script switches the
+// panel to the tribute tab and back, touches the open stage, then taps the start button; the
+// run-in plays the stage's opening cut-scene, tapped through, then the HUD loads round 1, the
+// round is won, the posted reply opens the victory, and the save file books the clear.
 TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
     storeLoginWithOneHero();
     const fs::path script = storage / "launch.input";
+    const std::string panel = "GameScene/UI Root/StageSelectMapUI/StageSelect";
     ASSERT_TRUE(engine::files::writeAtomic(
-        script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
-                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n" +
+        script, "waitfor " + panel + "/ButtonStart 60\n"
+                "tap " + panel + "/SelectTap/Mission\nwait 2\nscreenshot tributes.png\n"
+                "tap " + panel + "/SelectTap/Story\nwait 2\n"
+                "tap " + panel + "/Stage_Scroll/Scroll View/Button_Story111001\nwait 2\nscreenshot panel.png\n"
+                "tap " + panel + "/ButtonStart\n" +
                     tapThroughOpeningScene() + "waitscene Round1110011 20\nwait 1300\nscreenshot hud.png\n"
                 "waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 120\nscreenshot victory.png\nquit\n"));
     std::string out = tests::runMorvane(storage, "--launch 111001 --frames 20000 --input " + script.string());
     EXPECT_NE(out.find("status 0"), std::string::npos) << out;
-    for (const char* shot : {"hud.png", "victory.png"})
+    for (const char* shot : {"tributes.png", "panel.png", "hud.png", "victory.png"})
         EXPECT_TRUE(fs::exists(storage / "shots" / shot) || fs::exists(storage / shot)) << shot;
     const std::string text = log();
-    expectInOrder(text, {"developer launch: stage 111001 on the stage panel", "stage launch: stage 111001 started",
+    expectInOrder(text, {"stage panel: territory 1 of realm 0 opened, 5 entries, \"Button_Story111001\" selected",
+                         "developer launch: stage 111001 on the stage panel", "stage panel: tribute tab, 3 entries",
+                         "stage panel: story tab, 5 entries", "stage launch: stage 111001 started",
                          "run-in: the opening cut-scene D_88020004 plays first", "cutscene D_88020004 row 9",
                          "run-in: the opening cut-scene D_88020004 has ended", "battle HUD: round 1 of 1 loads Round1110011", "battle: 15001001 falls",
                          "battle end: stageEnd at", "battle result: user/morvane/stage/result/ answered",

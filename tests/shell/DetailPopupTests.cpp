@@ -256,17 +256,17 @@ TEST_F(DetailPopups, AFollowerAfterTheResultStyleIsBackAtFullSize) {
 }
 
 TEST_F(DetailPopups, TheEnemyPanelHasNoStarsAndThreeTypes) {
-    for (auto [index, type] : {std::pair{"10019001", "1"}, {"10019002", "2"}, {"10019003", "3"}, {"10019004", "5"}})
+    for (auto [index, type] : {std::pair{"10018001", "1"}, {"10018002", "2"}, {"10018003", "3"}, {"10018004", "5"}})
         row("normalmob", {{"idataindex", index}, {"iimageindex", "15011001"}, {"smobname", "적"}, {"iattribute", "1"},
                           {"itype", type}, {"ihp", "10"}, {"pcritical", "0.5"}});
-    const std::pair<int, const char*> cases[] = {{10019001, "FllowType_A"}, {10019002, "FllowType_B"}, {10019003, "FllowType_F"}};
+    const std::pair<int, const char*> cases[] = {{10018001, "FllowType_A"}, {10018002, "FllowType_B"}, {10018003, "FllowType_F"}};
     for (auto [index, expected] : cases) {
         PublicPopup::enumyMonPublicPopupOpen(std::make_shared<Monster>(index, "e", 0.0f, 0));
         EXPECT_EQ(sprite("Mon_Popup_Cha/Main/Type"), expected);
         for (char c = 'A'; c <= 'E'; ++c) EXPECT_FALSE(go(std::string("Mon_Popup_Cha/Main/Star/Star_") + c)->activeSelf());
     }
     EXPECT_TRUE(go("Mon_Popup_Cha/Sub/Icon/cure")->activeSelf() == false);
-    PublicPopup::enumyMonPublicPopupOpen(std::make_shared<Monster>(10019004, "e", 0.0f, 0));
+    PublicPopup::enumyMonPublicPopupOpen(std::make_shared<Monster>(10018004, "e", 0.0f, 0));
     EXPECT_EQ(sprite("Mon_Popup_Cha/Main/Type"), "FllowType_F");  // another type leaves it
     EXPECT_EQ(text("Mon_Popup_Cha/Sub/LabelSet/Cri"), "50%");
     EXPECT_EQ(go("Mon_Popup_Cha/Main/CharParent")->transform()->childCount(), 1);

@@ -2,7 +2,7 @@
 // their order, the start forms, the start reply and what a failed attempt leaves; the server is a
 // script that writes every request down, except in the last test, where the local server starts
 // the first stage of a new account.
-#include "support/DemoRoad.h"
+#include "PanelRoad.h"
 
 #include "engine/Clock.h"
 #include "engine/World.h"
@@ -33,18 +33,14 @@ constexpr const char* kNoPoint = "행동력이 0인 캐릭터는 전투에 참�
 constexpr const char* kItemFull = "아이템 인벤토리가 부족합니다\\n아이템 인벤토리를 확장하시겠습니까?\\n(다이아 x 5 소모)";
 constexpr const char* kFollowerFull = "추종자 인벤토리가 부족합니다\\n추종자 인벤토리를 확장하시겠습니까?\\n(다이아 x 5 소모)";
 constexpr const char* kFailed = "통신 실패";
-constexpr const char* kDialog = "UI Root/PopUpUI/TextPopup21000";
 constexpr const char* kStoryReply = R"({"stageRoundRate":[12,-1,-1,-1,-1]})";
 
 int leadHomeCalls = 0;
 
-struct Launch : testsupport::DemoRoad {
+struct Launch : testsupport::PanelRoad {
     void SetUp() override {
-        DemoRoad::SetUp();
+        PanelRoad::SetUp();
         if (HasFatalFailure()) return;
-        loop.world().screen() = {1136, 640};
-        panel = StageSelect::My();
-        ASSERT_NE(panel, nullptr);
         auto info = shell::UserInfo::Create();
         info->charList.resize(2);
         for (int i = 0; i < 2; ++i) {
@@ -63,46 +59,13 @@ struct Launch : testsupport::DemoRoad {
         leadHomeCalls = 0;
         panelObject()->setActive(true);
     }
-    void TearDown() override {
-        StageSelect::TempMapForm().clear();
-        StageSelect::hudRoundList().clear();
-        StageSelect::hudRoundCoin().clear();
-        StageSelect::hudStageType = StageSelect::kStory;
-        StageSelect::StageName.clear();
-        StageSelect::stageSetupSheetName.clear();
-        StageSelect::stageIndexKeyName.clear();
-        StageSelect::isGetHeroStage = false;
-        StageSelect::selectStoryTap = false;
-        StageSelect::CurKDindex = 0;
-        StageSelect::leadHome = nullptr;
-        shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-        shell::UserData::userInfo.reset();
-        DemoRoad::TearDown();
-    }
     shell::UserInfo& info() { return *shell::UserData::userInfo; }
     engine::GameObject* panelObject() { return under(StageSelect::kPath); }
     shell::Sheet& sheet(const char* name) { return shell::AutoXmlParser::Instance->xmlData[name]; }
-    // The text of the shown dialog, "" when none is shown.
-    std::string dialog() {
-        engine::GameObject* d = under(kDialog);
-        if (!d || !d->activeInHierarchy()) return "";
-        return under(std::string(kDialog) + "/Label")->getComponent<engine::ui::Label>()->text();
-    }
-    void answer(const char* button) {
-        shell::PublicPopup::My()->popupButtonEvent(under(std::string(kDialog) + "/" + button));
-    }
-    void closeDialog() {
-        if (!dialog().empty()) shell::PublicPopup::My()->close();
-    }
     std::vector<std::string> starts() {
         std::vector<std::string> out;
         for (auto& a : asked)
             if (a.find("/start/") != std::string::npos) out.push_back(a);
-        return out;
-    }
-    std::vector<int> points() {
-        std::vector<int> out;
-        for (auto& c : info().charList) out.push_back(c.actionPoint);
         return out;
     }
     // Replaces the sheet's rows: each row a list of (column, cell).
@@ -112,7 +75,6 @@ struct Launch : testsupport::DemoRoad {
         for (auto& row : rows)
             for (auto& [column, value] : row) s[column].push_back(value);
     }
-    StageSelect* panel = nullptr;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 #include "worldmap/StageSelectMap.h"
+#include "worldmap/StageSelectPopup.h"
 
 namespace worldmap {
 
@@ -15,6 +16,7 @@ void registerTypes() {
     engine::registerComponent<worldmap::StageMap>("StageMap");
     engine::registerComponent<worldmap::SlavelyUI>("SlavelyUI");
     engine::registerComponent<worldmap::StageSelectMap>("StageSelectMap");
+    engine::registerComponent<worldmap::StageSelectPopup>("StageSelectPopup");
 }
 
 }  // namespace worldmap

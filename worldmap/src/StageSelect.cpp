@@ -1,5 +1,7 @@
 #include "worldmap/StageSelect.h"
 
+#include "PanelWidgets.h"
+
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -7,22 +9,37 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "shell/ActionPoints.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/LanguageMgr.h"
 #include "shell/PublicPopup.h"
+#include "shell/Item.h"
+#include "shell/Monster.h"
+#include "shell/MorVane.h"
 #include "shell/ServerLink.h"
+#include "shell/SoundManager.h"
 #include "shell/StageSelectMapUI.h"
+#include "shell/TributeStage.h"
+#include "shell/UIAtlasManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "tutorials/CharRoomTutorialControll.h"
+#include "tutorials/TutorialManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 
 namespace worldmap {
 
 namespace {
+
+using namespace panel;
 
 constexpr const char* kNoPointText = "행동력이 0인 캐릭터는 전투에 참여할수 없습니다";
 constexpr const char* kItemFullText = "아이템 인벤토리가 부족합니다\\n아이템 인벤토리를 확장하시겠습니까?\\n(다이아 x 5 소모)";
@@ -34,14 +51,6 @@ constexpr const char* kStoryEntry = "Button_Story";
 constexpr const char* kTributeEntry = "Button_Continent";
 // The stage grants a hero on its first clear: it needs this many free slots of each inventory.
 constexpr int kHeroStageSlots = 3;
-
-std::string text(const char* korean) { return shell::LanguageMgr::Instance().getInCodeLanguageString(korean); }
-
-const std::string& cell(std::string_view sheet, std::string_view column, int row) {
-    static const std::string none;
-    return shell::AutoXmlParser::Instance ? shell::AutoXmlParser::Instance->getXmlAttributeIndexItem(sheet, column, row)
-                                          : none;
-}
 
 // The row of `sheet` whose `key` cell is `value`; -1 (logged) when there is none.
 int rowOf(const char* sheet, const char* key, const std::string& value) {
@@ -102,6 +111,85 @@ void dropMissingRounds(std::vector<std::string>& rounds, std::vector<int>& coins
     coins = std::move(keptCoins);
 }
 
+
+// Panel texts and names.
+constexpr const char* kLockedStoryText = "이전 지역을 클리어해야 진행이 가능합니다.";
+constexpr const char* kLockedTributeText = "해당 스테이지를 클리어해야 해금됩니다";
+constexpr const char* kSelectSprite = "World_StageSelect";
+constexpr const char* kSelectAtlas = "Light";
+constexpr const char* kStartSprite = "World_StartBattle";
+constexpr const char* kEmptyIcon = "IconEl_1";
+constexpr const char* kNoEnemyIcon = "IconEl_1D";
+// The first tribute's index: the tribute side panel reads row index - this of "continent".
+constexpr int kFirstTribute = 511001;
+// List rows: entry n stands at (0, 130 - 90 n, -65); the list scrolls by this many world units
+// a row.
+constexpr float kRowTop = 130;
+constexpr float kRowHeight = 90;
+constexpr float kRowDepth = -65;
+constexpr double kRowScroll = 0.283;
+// The list scrolls only beyond this many entries.
+constexpr int kVisibleRows = 4;
+
+// The territory's record: entry `territory` - 1 of realm `realm`; none (logged) when absent.
+std::shared_ptr<shell::Dominion> dominionOf(int realm, int territory) {
+    auto info = shell::UserData::userInfo;
+    if (info && realm >= 0 && static_cast<size_t>(realm) < info->morvaneData.size() && info->morvaneData[realm]) {
+        const auto& list = info->morvaneData[static_cast<size_t>(realm)]->dominionList;
+        if (territory >= 1 && static_cast<size_t>(territory) <= list.size() && list[static_cast<size_t>(territory - 1)])
+            return list[static_cast<size_t>(territory - 1)];
+    }
+    ELOG_ERROR("stage panel: the player state has no territory {} in realm {}", territory, realm);
+    return nullptr;
+}
+
+std::shared_ptr<shell::Stage> stageRecord(const shell::Dominion* dominion, int stage) {
+    if (!dominion) return nullptr;
+    const std::string key = std::to_string(stage);
+    for (const auto& s : dominion->morvaneStageList)
+        if (s && s->stageIndex == key) return s;
+    ELOG_ERROR("stage panel: the territory holds no record of stage {}", stage);
+    return nullptr;
+}
+
+int clearedStages(const shell::Dominion* dominion) {
+    if (!dominion) return 0;
+    return static_cast<int>(std::count_if(dominion->morvaneStageList.begin(), dominion->morvaneStageList.end(),
+                                          [](const auto& s) { return s && s->stageClearCount > 0; }));
+}
+
+// Territories of the first realm whose last story stage is cleared: they open the tributes.
+int finishedFirstRealmTerritories() {
+    auto info = shell::UserData::userInfo;
+    if (!info || info->morvaneData.empty() || !info->morvaneData[0]) return 0;
+    int finished = 0;
+    for (const auto& d : info->morvaneData[0]->dominionList)
+        if (d && !d->morvaneStageList.empty() && d->morvaneStageList.back() && d->morvaneStageList.back()->stageClearCount > 0)
+            ++finished;
+    return finished;
+}
+
+// Developer mode opens every entry, but never during a tutorial.
+bool developerOpensAll() {
+    const auto* data = shell::UserData::my.get();
+    if (!data || !data->bIsCheatMode) return false;
+    const auto* tutorials = tutorials::TutorialManager::My();
+    return !(tutorials && tutorials->IsTutorial());
+}
+
+// Star marks "Star1" .. "Star" + stars shown, the others hidden.
+void showStars(engine::Transform* entry, int stars) {
+    for (int k = 1; k <= 3; ++k) setShown(entry, "Star" + std::to_string(k) + "/Star_Mark", k <= stars);
+}
+
+// A star time in whole seconds: "M분 S초" from a minute on, else "S초".
+std::string starTime(int seconds) {
+    if (seconds >= 60)
+        return std::to_string(seconds / 60) + text("분 ") + std::to_string(seconds % 60) + text("초");
+    return std::to_string(seconds) + text("초");
+}
+
+
 }  // namespace
 
 bool StageSelect::selectStoryTap = false;
@@ -134,6 +222,12 @@ void StageSelect::describe(engine::TypeInfo<StageSelect>& t) {
     t.field("curSelectStageName", &StageSelect::curSelectStageName);
     t.method("stagePopupOpen", &StageSelect::stagePopupOpen);
     t.method("open", &StageSelect::open);
+    t.method("smTapSelect", &StageSelect::smTapSelect);
+    t.method("touchStage", &StageSelect::touchStage);
+    t.method("itemTouch", &StageSelect::itemTouch);
+    t.method("monTouch", &StageSelect::monTouch);
+    t.method("close", &StageSelect::close);
+    t.method("resultNextStageSelect", &StageSelect::resultNextStageSelect);
 }
 
 StageSelect* StageSelect::My() {
@@ -146,10 +240,387 @@ StageSelect* StageSelect::My() {
     return my.get();
 }
 
+engine::Transform* StageSelect::at(const std::string& path) const { return transform()->find(path); }
+
+engine::Transform* StageSelect::list() const { return at("Stage_Scroll/Scroll View"); }
+
 void StageSelect::open(int territory) {
     CurKDindex = territory;
-    selectStoryTap = true;
     gameObject()->setActive(true);
+    stageKDSet();
+    selectStoryTap = true;
+    if (engine::Transform* tab = at("SelectTap/Story")) applyTab(tab->gameObject());
+    stageScrollSet();
+    ELOG_INFO("stage panel: territory {} of realm {} opened, {} entries, \"{}\" selected", territory,
+              shell::StageSelectMapUI::CurSelectMorvneIndex, entryCount_, curSelectStageName);
+}
+
+void StageSelect::stageKDSet() {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", CurKDindex);
+    const int row = CurKDindex + 7 * shell::StageSelectMapUI::CurSelectMorvneIndex - 1;
+    engine::Transform* self = transform();
+    showSprite(self, "KDChange/TopSprite", std::string("StageTap_") + number);
+    setText(self, "KDChange/Label", cell("territoryinfo", lang("sterritoryname"), row));
+    showSprite(self, "Story/Map", std::string("Minimap_Stage_") + number);
+    showSprite(self, "Stage_Scroll/Button_Mission/Back", std::string("Stage_Nomal_") + number);
+    showSprite(self, "Stage_Scroll/Button_Story/Back", std::string("Stage_Nomal_") + number);
+}
+
+void StageSelect::smTapSelect(engine::GameObject* tab) {
+    auto* sprite = tab ? tab->getComponent<engine::ui::Sprite>() : nullptr;
+    if (!tab || (sprite && sprite->spriteName().find("On") != std::string::npos)) return;
+    if (!applyTab(tab)) return;
+    stageScrollSet();
+    ELOG_INFO("stage panel: {} tab, {} entries", selectStoryTap ? "story" : "tribute", entryCount_);
+}
+
+bool StageSelect::applyTab(engine::GameObject* tab) {
+    engine::Transform* tabs = tab->transform()->parent();
+    engine::Transform* self = transform();
+    if (tab->name() == "Story") {
+        selectStoryTap = true;
+        showSprite(tab->getComponent<engine::ui::Sprite>(), "Button_StoryOn");
+        showSprite(tabs, "Mission", "Button_MissionOFF");
+        setShown(self, "Story", true);
+        setShown(self, "ContinentInfo", false);
+        return true;
+    }
+    if (tab->name() == "Mission") {
+        selectStoryTap = false;
+        showSprite(tab->getComponent<engine::ui::Sprite>(), "Button_MissionOn");
+        showSprite(tabs, "Story", "Button_StoryOff");
+        setShown(self, "Story", false);
+        if (childAt(self, "ContinentInfo")) {
+            for (int k = 1; k <= 3; ++k) setShown(self, "ContinentInfo/Reward_Icon/Reward_" + std::to_string(k) + "/Count", false);
+            setShown(self, "ContinentInfo", true);
+        }
+        return true;
+    }
+    ELOG_ERROR("stage panel: \"{}\" is no tab", tab->name());
+    return false;
+}
+
+void StageSelect::stageScrollSet() {
+    engine::Transform* entries = list();
+    if (!entries) {
+        ELOG_ERROR("content error: the stage panel has no \"Stage_Scroll/Scroll View\"");
+        return;
+    }
+    if (auto* view = entries->gameObject()->getComponent<engine::ui::ScrollView>()) view->resetPosition();
+    std::vector<engine::Transform*> old;
+    for (int i = 0; i < entries->childCount(); ++i) old.push_back(entries->child(i));
+    for (engine::Transform* entry : old) dropCopy(entry);
+    entryCount_ = 0;
+    entries->gameObject()->setActive(false);
+    if (selectStoryTap) storyList();
+    else tributeList();
+    listShown(entryCount_);
+}
+
+void StageSelect::storyList() {
+    const int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
+    const int row = CurKDindex + 7 * realm - 1;
+    const auto min = wholeNumber(cell("territoryinfo", "istagemin", row));
+    const auto max = wholeNumber(cell("territoryinfo", "istagemax", row));
+    if (!min || !max) {
+        ELOG_ERROR("stage panel: \"territoryinfo\" row {} has no whole \"istagemin\" / \"istagemax\"; the list stays empty", row);
+        return;
+    }
+    const auto dominion = dominionOf(realm, CurKDindex);
+    const int cleared = clearedStages(dominion.get());
+    const int sel = cleared > *max - *min ? cleared - 1 : cleared;
+    for (int i = *min; i <= *max; ++i) storyEntry(i - *min, i, sel, *min, *max, dominion.get());
+}
+
+engine::Transform* StageSelect::newEntry(const char* tpl, const std::string& name, int n) {
+    engine::Transform* source = at(std::string("Stage_Scroll/") + tpl);
+    if (!source) {
+        ELOG_ERROR("content error: the stage panel has no entry template \"Stage_Scroll/{}\"", tpl);
+        return nullptr;
+    }
+    engine::Transform* t = copyOf(*source->gameObject(), list(), name);
+    t->setLocalPosition({0, kRowTop - kRowHeight * static_cast<float>(n), kRowDepth});
+    t->setLocalRotation(engine::Quat::identity());
+    t->setLocalScale({1, 1, 1});
+    ++entryCount_;
+    return t;
+}
+
+void StageSelect::storyEntry(int n, int stage, int sel, int min, int max, const shell::Dominion* dominion) {
+    const std::string index = std::to_string(stage);
+    engine::Transform* entry = newEntry(kStoryEntry, kStoryEntry + index, n);
+    if (!entry) return;
+    const int row = shell::AutoXmlParser::Instance ? shell::AutoXmlParser::Instance->sheetAttributeFind(kStorySheet, "istageindex", index) : -1;
+    if (row < 0) ELOG_ERROR("stage panel: \"morvanestagesetup\" has no stage {}", index);
+    showSprite(entry, "Back", cell(kStorySheet, "istagebanner", row));
+    setText(entry, "StageName", cell(kStorySheet, lang("sstagename"), row));
+    setText(entry, "GoldCostLabel", cell(kStorySheet, "iconsumgold", row));
+    setText(entry, "HonorCostLabel", cell(kStorySheet, "iconsumhonor", row));
+    const auto record = stageRecord(dominion, stage);
+    const int stars = record ? record->stageClearStar : 0;
+    const int clears = record ? record->stageClearCount : 0;
+    showStars(entry, stars);
+    const std::string& medal = cell(kStorySheet, "imedalindex", row);
+    const std::string medalIcon =
+        medal != "-1" && shell::AutoXmlParser::Instance
+            ? shell::AutoXmlParser::Instance->getAttributeFind("medalofhonor", "idataindex", medal, "iiconindex")
+            : std::string("-1");
+    showSprite(entry, "Order", medalIcon);
+    setShown(entry, "Order", stars == 3 && medalIcon.size() == 8);
+    auto* own = entry->gameObject()->getComponent<engine::ui::Sprite>();
+    if (n == sel) {
+        select(entry->gameObject());
+        if (!tutorials::CharRoomTutorialControll::isCharRoomTutorial) {
+            const int r = sel > max - min - 3 ? max - min - 2 : sel;
+            if (auto* view = list()->gameObject()->getComponent<engine::ui::ScrollView>()) view->resetPosition();
+            if (r != 0) scrollRows(r - 1);
+        }
+        storySideInfo(index);
+    } else if (own) {
+        own->setSpriteName("");
+    }
+    if (const auto& siege = cell(kStorySheet, "isiegewarfare", row); !siege.empty() && siege != "-1") {
+        setShown(entry, "Back/Boss", true);
+        showSprite(entry, "filter", "Stage_FilterBoss");
+    }
+    if (developerOpensAll()) {
+        setShown(entry, "ClearSprite", true);
+        setShown(entry, "filter", false);
+    } else {
+        const int progress = dominion ? dominion->progressStage : 0;
+        const bool locked = stage >= min + progress;
+        setShown(entry, "filter", locked);
+        setShown(entry, "ClearSprite", !locked && clears > 0);
+    }
+    entry->gameObject()->setActive(true);
+}
+
+void StageSelect::tributeList() {
+    auto info = shell::UserData::userInfo;
+    const int first = wholeNumber(cell(kTributeSheet, "imissionindex", 0)).value_or(kFirstTribute);
+    const int opened = finishedFirstRealmTerritories();
+    const int cleared = info ? static_cast<int>(std::count_if(info->tributes.begin(), info->tributes.end(),
+                                                              [](const auto& t) { return t && t->tributeClearCount > 0; }))
+                             : 0;
+    // One row per row of "continent" up to the first empty name.
+    const auto* parser = shell::AutoXmlParser::Instance.get();
+    const size_t rows = parser && parser->xmlSheetContainsAttribute("continent", "Continentname")
+                            ? parser->getSheetAttributeList("continent", "Continentname").size()
+                            : 0;
+    for (int k = 0; static_cast<size_t>(k) < rows; ++k) {
+        const std::string& name = cell("continent", "Continentname", k);
+        if (name.empty()) break;
+        const std::string index = std::to_string(first + k);
+        engine::Transform* entry = newEntry(kTributeEntry, kTributeEntry + index, k);
+        if (!entry) return;
+        setText(entry, "StageName", name);
+        entry->gameObject()->setActive(true);
+        if (info && static_cast<size_t>(k) < info->tributes.size() && info->tributes[static_cast<size_t>(k)]) {
+            shell::TributeStage& record = *info->tributes[static_cast<size_t>(k)];
+            if (record.tributeClearCount > 0 && record.tributeClearStar < 1) record.tributeClearStar = 1;
+            showStars(entry, record.tributeClearStar);
+        }
+        if (k <= cleared && k < opened) {
+            setShown(entry, "filter", false);
+            if (auto* forwarder = entry->gameObject()->getComponent<engine::ui::Button>()) forwarder->setEnabled(true);
+        }
+        const int row = parser ? parser->sheetAttributeFind(kTributeSheet, "imissionindex", index) : -1;
+        showSprite(entry, "Back", cell(kTributeSheet, "istagebanner", row));
+        if (auto* own = entry->gameObject()->getComponent<engine::ui::Sprite>()) own->setSpriteName("");
+    }
+}
+
+void StageSelect::listShown(int entries) {
+    engine::Transform* self = transform();
+    list()->gameObject()->setActive(true);
+    const bool any = entries > 0;
+    if (!any)
+        for (const char* icon : {"Mission/Item_icon/Item_A", "Mission/Item_icon/Item_B", "Mission/Item_icon/Item_C"})
+            showSprite(self, icon, kEmptyIcon);
+    setShown(self, "ButtonStart", any);
+    setShown(self, "Mission/Scroll View/Label", any);
+    setShown(self, "Mission/Popup_label14", !any);
+    if (auto* view = list()->gameObject()->getComponent<engine::ui::ScrollView>()) view->setScrollEnabled(entries > kVisibleRows);
+}
+
+void StageSelect::scrollRows(double rows) {
+    engine::Transform* t = list();
+    auto* view = t ? t->gameObject()->getComponent<engine::ui::ScrollView>() : nullptr;
+    if (!view || rows == 0) return;
+    // World units up, turned into the list's own (local) offset.
+    engine::Transform* parent = t->parent();
+    const engine::Vec3 now = t->position();
+    const engine::Vec3 target = now + engine::Vec3{0, static_cast<float>(kRowScroll * rows), 0};
+    const engine::Vec3 local = parent ? parent->inverseTransformPoint(target) : target;
+    view->moveRelative(local - t->localPosition());
+}
+
+void StageSelect::select(engine::GameObject* entry) {
+    if (auto* sprite = entry->getComponent<engine::ui::Sprite>()) {
+        if (shell::UIAtlasManager::my) sprite->setAtlas(shell::UIAtlasManager::my->getAtlas(kSelectAtlas));
+        else sprite->setAtlas(std::string(shell::UIAtlasManager::kFolder) + "/" + kSelectAtlas + "/" + kSelectAtlas);
+        sprite->setSpriteName(kSelectSprite);
+        sprite->makePixelPerfect();
+        curSelectStageSprite = sprite;
+    }
+    curSelectStageName = entry->name();
+    showSprite(transform(), "ButtonStart", kStartSprite);
+}
+
+void StageSelect::touchStage(engine::GameObject* entry) {
+    if (!entry) return;
+    engine::Transform* t = entry->transform();
+    if (isShown(t, "filter")) {
+        shell::PublicPopup::okPopupOpen(text(selectStoryTap ? kLockedStoryText : kLockedTributeText));
+        return;
+    }
+    if (entry->name() == curSelectStageName) return;
+    if (engine::Transform* entries = list())
+        for (int i = 0; i < entries->childCount(); ++i)
+            if (auto* sprite = entries->child(i)->gameObject()->getComponent<engine::ui::Sprite>()) sprite->setSpriteName("");
+    select(entry);
+    if (selectStoryTap) storySideInfo(afterPrefix(entry->name(), kStoryEntry));
+    else ContinentSideInfo(afterPrefix(entry->name(), kTributeEntry));
+}
+
+void StageSelect::storySideInfo(const std::string& stage) {
+    const int row = rowOf(kStorySheet, "istageindex", stage);
+    if (row < 0) return;
+    engine::Transform* self = transform();
+    const auto* parser = shell::AutoXmlParser::Instance.get();
+    for (int j = 1; j <= 3; ++j) {
+        const std::string icon = std::string("Story/Monster_icon/Mon_") + static_cast<char>('A' + j - 1);
+        const std::string& mob = cell(kStorySheet, "imobinfo" + std::to_string(j), row);
+        if (mob == "0") {
+            showSprite(self, icon, kNoEnemyIcon);
+        } else if (mob == "-1") {
+            showSprite(self, icon, kEmptyIcon);
+        } else {
+            monIndex[static_cast<size_t>(j - 1)] = mob;
+            showSprite(self, icon, parser ? parser->getAttributeFind("normalmob", "idataindex", mob, "iiconindex") : "");
+        }
+    }
+    for (int j = 1; j <= 3; ++j) {
+        const std::string& time = cell(kStorySheet, "itime" + std::to_string(j), row);
+        const auto seconds = wholeNumber(time);
+        if (!seconds) ELOG_ERROR("stage panel: \"itime{}\" of stage {} is no whole number: \"{}\"", j, stage, time);
+        setText(self, "Story/Map/timeLabel" + std::to_string(j), seconds ? starTime(*seconds) : std::string());
+    }
+    auto* order = spriteAt(self, "Story/Map/Order");
+    auto* medal = spriteAt(list(), std::string(kStoryEntry) + stage + "/Order");
+    if (order) {
+        order->setAtlas(medal ? medal->atlas() : nullptr);
+        order->setSpriteName(medal ? medal->spriteName() : std::string());
+    }
+}
+
+void StageSelect::ContinentSideInfo(const std::string& tribute) {
+    engine::Transform* info = at("ContinentInfo");
+    if (!info) return;
+    const int row = wholeNumber(tribute).value_or(kFirstTribute - 1) - kFirstTribute;
+    const char* columns[] = {"Honor_3", "Gold_2", "Dia_1"};
+    for (int k = 1; k <= 3; ++k) {
+        const std::string count = "Reward_Icon/Reward_" + std::to_string(k) + "/Count";
+        setText(info, count, cell("continent", columns[k - 1], row));
+        setShown(info, count, true);
+    }
+    info->gameObject()->setActive(true);
+}
+
+void StageSelect::missionSideInfo(const std::string& mission) {
+    const int row = rowOf(kMissionSheet, "imissionindex", mission);
+    engine::Transform* self = transform();
+    setText(self, "Mission/Scroll View/Label", cell(kMissionSheet, lang("sdescription"), row));
+    if (engine::Transform* scroll = childAt(self, "Mission/Scroll View"))
+        if (auto* view = scroll->gameObject()->getComponent<engine::ui::ScrollView>()) view->resetPosition();
+    struct Reward {
+        const char* column;
+        const char* sheet;
+        const char* key;
+    };
+    static const Reward rewards[] = {{"ifollower2", "follower", "idataindex"},
+                                     {"iweapon2", "arms", "iitemdataindex"},
+                                     {"parmor2", "armor", "iitemdataindex"},
+                                     {"passistequip2", "accessary", "iitemdataindex"}};
+    const auto* parser = shell::AutoXmlParser::Instance.get();
+    size_t k = 0;
+    for (const auto& r : rewards) {
+        const std::string& index = cell(kMissionSheet, r.column, row);
+        if (index == "-1" || index.empty() || k >= rewordIndex.size()) continue;
+        rewordIndex[k] = index;
+        showSprite(self, std::string("Mission/Item_icon/Item_") + static_cast<char>('A' + k),
+                   parser ? parser->getAttributeFind(r.sheet, r.key, index, "iiconindex") : "");
+        ++k;
+    }
+}
+
+// The letter after `prefix` in an icon name ("Mon_B": 1); -1 when there is none in A..C.
+int iconSlot(const std::string& name, const char* prefix) {
+    const std::string rest = afterPrefix(name, prefix);
+    if (rest.size() != 1 || rest[0] < 'A' || rest[0] > 'C') return -1;
+    return rest[0] - 'A';
+}
+
+void StageSelect::monTouch(engine::GameObject* icon) {
+    auto* sprite = icon ? icon->getComponent<engine::ui::Sprite>() : nullptr;
+    if (!sprite || sprite->spriteName() == kEmptyIcon || sprite->spriteName() == kNoEnemyIcon) return;
+    const int slot = iconSlot(icon->name(), "Mon_");
+    const auto index = slot < 0 ? std::nullopt : wholeNumber(monIndex[static_cast<size_t>(slot)]);
+    if (!index) {
+        ELOG_ERROR("stage panel: enemy icon \"{}\" names no enemy", icon->name());
+        return;
+    }
+    shell::PublicPopup::enumyMonPublicPopupOpen(std::make_shared<shell::Monster>(*index, 0.0f, 0));
+}
+
+void StageSelect::itemTouch(engine::GameObject* icon) {
+    auto* sprite = icon ? icon->getComponent<engine::ui::Sprite>() : nullptr;
+    if (!sprite || sprite->spriteName() == kEmptyIcon) return;
+    const int slot = iconSlot(icon->name(), "Item_");
+    const std::string index = slot < 0 ? std::string() : rewordIndex[static_cast<size_t>(slot)];
+    const auto number = wholeNumber(index);
+    if (!number) {
+        ELOG_ERROR("stage panel: reward icon \"{}\" names no reward", icon->name());
+        return;
+    }
+    if (index.rfind("9905", 0) == 0) shell::PublicPopup::monPublicPopupOpen(std::make_shared<shell::Monster>(*number, 0.0f, 0));
+    else shell::PublicPopup::itemPublicPopupOpen(std::make_shared<shell::Item>(*number, 0.0f, 0));
+}
+
+void StageSelect::close() {
+    curSelectStageName.clear();
+    curSelectStageSprite = nullptr;
+    gameObject()->setActive(false);
+}
+
+void StageSelect::resultNextStageSelect(int realm) {
+    shell::StageSelectMapUI::tempSelectMorvaneIndex = realm;
+    if (!selectStoryTap) return;
+    const std::string played = curSelectStageName;
+    open(CurKDindex);
+    const auto p = wholeNumber(afterPrefix(played, kStoryEntry));
+    engine::Transform* entries = list();
+    engine::Transform* playedEntry = p ? childAt(entries, std::string(kStoryEntry) + std::to_string(*p)) : nullptr;
+    if (!playedEntry) {
+        ELOG_ERROR("stage panel: the played entry \"{}\" is not in the list", played);
+        return;
+    }
+    engine::Transform* next = childAt(entries, std::string(kStoryEntry) + std::to_string(*p + 1));
+    const float y = playedEntry->localPosition().y;
+    const int c = static_cast<int>((y - kRowTop) / -kRowHeight);
+    const auto dominion = dominionOf(shell::StageSelectMapUI::CurSelectMorvneIndex, CurKDindex);
+    int clears = 0;
+    if (dominion && c >= 0 && static_cast<size_t>(c) < dominion->morvaneStageList.size() && dominion->morvaneStageList[static_cast<size_t>(c)])
+        clears = dominion->morvaneStageList[static_cast<size_t>(c)]->stageClearCount;
+    const int shownRow = y - kRowTop > -2 * kRowHeight ? 2 : std::min(c, entryCount_ - 2);
+    const int h = static_cast<int>(entries->localPosition().y);
+    scrollRows((shownRow - 2) - (h + 64) / static_cast<int>(kRowHeight));
+    engine::Transform* touched = next ? next : playedEntry;
+    touchStage(touched->gameObject());
+    if (clears > 1) return;
+    setShown(touched, "OpenEffect", !isShown(touched, "ClearSprite"));
+    if (shell::SoundManager::my) shell::SoundManager::my->effectSoundPlay("stageopen");
 }
 
 void StageSelect::stagePopupOpen(engine::GameObject* go) {
@@ -158,8 +629,17 @@ void StageSelect::stagePopupOpen(engine::GameObject* go) {
         shell::PublicPopup::yesAnoPopupOpen(text(kRewardText), nullptr, nullptr);
         return;
     }
-    if (selectStoryTap) stageopen(afterPrefix(curSelectStageName, kStoryEntry));
-    else tributeOpen(afterPrefix(curSelectStageName, kTributeEntry));
+    if (selectStoryTap) {
+        stageopen(afterPrefix(curSelectStageName, kStoryEntry));
+        return;
+    }
+    // The tribute tab selects nothing of its own: a story selection left from the Story tab
+    // must not start as a tribute.
+    if (curSelectStageName.rfind(kTributeEntry, 0) != 0) {
+        ELOG_WARN("stage launch: no tribute is selected (\"{}\"); nothing starts", curSelectStageName);
+        return;
+    }
+    tributeOpen(afterPrefix(curSelectStageName, kTributeEntry));
 }
 
 void StageSelect::tributeOpen(const std::string& tributeName) {
@@ -174,47 +654,52 @@ void StageSelect::tributeOpen(const std::string& tributeName) {
     stageStart();
 }
 
+bool StageSelect::storyRounds(const char* sheet, const char* key, const std::string& stage) {
+    const int row = rowOf(sheet, key, stage);
+    if (row < 0) return false;
+    auto& rounds = hudRoundList();
+    rounds.assign(1, cell(sheet, "icamproundsetup1", row));
+    for (int n = 2; n <= 5; ++n)
+        if (const auto& id = cell(sheet, "icamproundsetup" + std::to_string(n), row); id != "-1") rounds.push_back(id);
+    hudStageType = kStory;
+    if (const auto& siege = cell(sheet, "isiegewarfare", row); !siege.empty() && siege != "-1") {
+        hudStageType = kBoss;
+        rounds.push_back(siege);
+    }
+    return true;
+}
+
 void StageSelect::stageopen(const std::string& stageName) {
     StageName = stageName;
     stageSetupSheetName = kStorySheet;
     stageIndexKeyName = "istageindex";
-    const int row = rowOf(kStorySheet, "istageindex", stageName);
-    if (row < 0) return;
-    auto& rounds = hudRoundList();
-    rounds.assign(1, cell(kStorySheet, "icamproundsetup1", row));
-    for (int n = 2; n <= 5; ++n)
-        if (const auto& id = cell(kStorySheet, "icamproundsetup" + std::to_string(n), row); id != "-1") rounds.push_back(id);
-    hudStageType = kStory;
-    if (const auto& siege = cell(kStorySheet, "isiegewarfare", row); siege != "-1") {
-        hudStageType = kBoss;
-        rounds.push_back(siege);
-    }
-    stageStart();
+    if (storyRounds(kStorySheet, "istageindex", stageName)) stageStart();
 }
 
 bool StageSelect::stageStart() {
     isGetHeroStage = false;
-    auto info = shell::UserData::userInfo;
-    if (!info) {
+    if (!shell::UserData::userInfo) {
         ELOG_ERROR("stage launch: no player state; stage {} does not start", StageName);
         return false;
     }
     if (!actionPointsAllow() || !inventoriesAllow(1)) return false;
-    if (stageSetupSheetName == kStorySheet) {
-        isGetHeroStage = shell::AutoXmlParser::Instance &&
-                         shell::AutoXmlParser::Instance->xmlAttributeItemContain("herodefault", "istage", StageName) &&
-                         !info->isStageClear(StageName);
-        if (isGetHeroStage && !inventoriesAllow(kHeroStageSlots)) return false;
-    }
-    if (!startRequest()) return false;
-    spendActionPoints();
+    if (stageSetupSheetName == kStorySheet && !heroStageAllows()) return false;
+    if (!startRequest(true)) return false;
+    spendActionPoints(shell::ActionPoints::now(world().clock()));
     gameObject()->setActive(false);
     if (handToHud) handToHud();
     shell::BlackScreenLoad::levelLoad(kRunViewScene);
     return true;
 }
 
-bool StageSelect::actionPointsAllow() const {
+bool StageSelect::heroStageAllows() {
+    isGetHeroStage = shell::AutoXmlParser::Instance &&
+                     shell::AutoXmlParser::Instance->xmlAttributeItemContain("herodefault", "istage", StageName) &&
+                     !shell::UserData::userInfo->isStageClear(StageName);
+    return !isGetHeroStage || inventoriesAllow(kHeroStageSlots);
+}
+
+bool StageSelect::actionPointsAllow() {
     const auto& info = *shell::UserData::userInfo;
     for (int n : info.battlePosition) {
         if (n <= 0) continue;
@@ -231,7 +716,7 @@ bool StageSelect::actionPointsAllow() const {
     return true;
 }
 
-bool StageSelect::inventoriesAllow(int need) const {
+bool StageSelect::inventoriesAllow(int need) {
     const auto& info = *shell::UserData::userInfo;
     const auto wanted = static_cast<size_t>(need);
     if (freeSlots(info.hasItem) < wanted) {
@@ -245,7 +730,7 @@ bool StageSelect::inventoriesAllow(int need) const {
     return true;
 }
 
-bool StageSelect::startRequest() {
+bool StageSelect::startRequest(bool leadHomeOnFail) {
     const int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
     shell::ServerLink::Form form;
     const char* path = "user/morvane/mission/start/";
@@ -271,7 +756,8 @@ bool StageSelect::startRequest() {
     if (reply.size() > 1) rates = roundRates(reply, rateKey);
     if (!rates) {
         ELOG_WARN("stage launch: stage {} was not started ({} answered \"{}\")", StageName, path, reply);
-        shell::PublicPopup::okPopupOpen(text(kFailedText), shell::CustomDelegate([] { if (leadHome) leadHome(); }), nullptr);
+        if (leadHomeOnFail) shell::PublicPopup::okPopupOpen(text(kFailedText), shell::CustomDelegate([] { if (leadHome) leadHome(); }), nullptr);
+        else shell::PublicPopup::okPopupOpen(text(kFailedText));
         return false;
     }
     hudRoundCoin() = std::move(*rates);
@@ -280,9 +766,8 @@ bool StageSelect::startRequest() {
     return true;
 }
 
-void StageSelect::spendActionPoints() const {
+void StageSelect::spendActionPoints(int64_t now) {
     auto& info = *shell::UserData::userInfo;
-    const int64_t now = shell::ActionPoints::now(world().clock());
     for (int n : info.battlePosition) {
         if (n <= 0) continue;
         if (static_cast<size_t>(n) > info.charList.size()) {
