@@ -289,16 +289,19 @@ namespace {
 using battle_hud::BattleCharIcon;
 using battle_hud::BattleSkillIcon;
 
-// The demo content in the game loop with a new account from the local server, its two heroes in
-// formation cells 1 and 7 (hero 0 first: its skill buttons are "SkillIcon1" (99060001, aimed) and
-// "SkillIcon2", its icon "CharIcon1").
+// The demo content in the game loop with a new account from the local server and three heroes in
+// formation cells 2, 5 and 8: the account's own hero and two copies of its record (the demo's second
+// hero has no battle model). The first one's skill buttons are "SkillIcon1" (99060001, aimed) and
+// "SkillIcon2", its icon "CharIcon1".
 struct HudControls : ::testing::Test {
     HudControls() {
         loop.world().screen() = {1136, 640};
         engine::log::clearCaptured();
         exchanges().clear();
+        battle::CharUnit::charUnitClear();
     }
     ~HudControls() override {
+        battle::CharUnit::charUnitClear();
         BattleSkillIcon::curSelectSkill.reset();
         BattleCharIcon::curSelectChar.reset();
         battle_hud::BattleHpGage::my.reset();
@@ -315,7 +318,10 @@ struct HudControls : ::testing::Test {
         shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
         ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
         ASSERT_GE(shell::UserData::userInfo->charList.size(), 2u);
-        shell::UserData::userInfo->battlePosition = {-1, 0, -1, -1, -1, -1, -1, 1, -1};
+        auto& info = *shell::UserData::userInfo;
+        info.charList.push_back(info.charList[0]);
+        info.charList.push_back(info.charList[0]);
+        info.battlePosition = {0, 1, 0, 0, 3, 0, 0, 4, 0};  // hero list index + 1
         hud = BattleUI::My();
         ASSERT_NE(hud, nullptr);
     }
@@ -360,7 +366,7 @@ struct HudControls : ::testing::Test {
     BattleUI* hud = nullptr;
 };
 
-// Stage 111001 with two heroes: the HUD binds two buttons and an icon per hero; a tap on hero 0's
+// Stage 111001 with three heroes: the HUD binds two buttons and an icon per hero; a tap on hero 0's
 // icon and one on the ground walk it there; a tap on its aimed skill and one on the ground cast it
 // there, with its own cooldown and the shared one on the other buttons; the team gauge shows both
 // sides and the enemy's side falls.
@@ -380,19 +386,23 @@ TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
     }, 1200));
 
     // Bound: two buttons and an icon per hero, the rest hidden.
-    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(under("SkillInfoIcon1300/SkillIcon" + std::to_string(n))->activeInHierarchy()) << n;
-    EXPECT_FALSE(under("SkillInfoIcon1300/SkillIcon5")->activeSelf());
-    EXPECT_TRUE(under("CharInfoIcon1100/CharIcon2")->activeInHierarchy());
-    EXPECT_FALSE(under("CharInfoIcon1100/CharIcon3")->activeSelf());
+    for (int n = 1; n <= 6; ++n) EXPECT_TRUE(under("SkillInfoIcon1300/SkillIcon" + std::to_string(n))->activeInHierarchy()) << n;
+    EXPECT_FALSE(under("SkillInfoIcon1300/SkillIcon7")->activeSelf());
+    EXPECT_TRUE(under("CharInfoIcon1100/CharIcon3")->activeInHierarchy());
+    EXPECT_FALSE(under("CharInfoIcon1100/CharIcon4")->activeSelf());
     auto* aimed = widget<BattleSkillIcon>("SkillInfoIcon1300/SkillIcon1");
     ASSERT_NE(aimed, nullptr);
     EXPECT_EQ(widget<engine::ui::Sprite>("SkillInfoIcon1300/SkillIcon1/Skill")->spriteName(), "17060001");
-    EXPECT_NEAR(aimed->transform()->localPosition().x, -130.7f, 1e-3f);
-    EXPECT_NEAR(under("CharInfoIcon1100/CharIcon1")->transform()->localPosition().x, -89.7f, 1e-3f);
+    EXPECT_NEAR(aimed->transform()->localPosition().x, -218.7f, 1e-3f);
+    EXPECT_NEAR(under("CharInfoIcon1100/CharIcon1")->transform()->localPosition().x, -177.7f, 1e-3f);
+    EXPECT_NEAR(under("CharInfoIcon1100/CharIcon3")->transform()->localPosition().x, 174.3f, 1e-3f);
     EXPECT_FLOAT_EQ(widget<engine::ui::Sprite>("CharInfoIcon1100/CharIcon1/HpBar/bar")->fillAmount(), 1.0f);
     EXPECT_FALSE(text("BattleHpBar/Battle_Gage/LGageFrame/Lhp").empty());
-    EXPECT_NE(text("BattleHpBar/Battle_Gage/LGageFrame/Lhp").find("(2)"), std::string::npos);
-    EXPECT_NE(text("BattleHpBar/Battle_Gage/RGageFrame/Rhp").find("(1)"), std::string::npos);
+    EXPECT_NE(text("BattleHpBar/Battle_Gage/LGageFrame/Lhp").find("(3)"), std::string::npos)
+        << text("BattleHpBar/Battle_Gage/LGageFrame/Lhp");
+    // The enemies: the archer, the tower on mount 1 and the archer still to come at 5 s.
+    EXPECT_NE(text("BattleHpBar/Battle_Gage/RGageFrame/Rhp").find("(3)"), std::string::npos)
+        << text("BattleHpBar/Battle_Gage/RGageFrame/Rhp");
 
     // The hero icon, then the ground: hero 0 walks to the tapped point.
     auto* icon = widget<BattleCharIcon>("CharInfoIcon1100/CharIcon1");

@@ -36,6 +36,7 @@ protected:
         hero.charIndex = 2;
         hero.itemEquip[1] = "item:0";
         for (int n = 1; n <= 3; ++n) icons.push_back(tests::addCharIcon(*this, n));
+        record->setGameSpeed(1.0f);  // the HUD's speed when shown
         show();
     }
     void TearDown() override {

@@ -172,7 +172,7 @@ TEST_F(BossBar, AtSixtyPercentTheTopLayerIsUsedUpAndTheTrailHalvesTowardsTheNext
     EXPECT_EQ(trail()->width(), 370);
     loop.step(6);
     EXPECT_EQ(trail()->width(), 290);
-    loop.stepSeconds(2.0);
+    loop.step(120);
     EXPECT_EQ(trail()->width(), 211);
 
     bar->curHpSet(2000);

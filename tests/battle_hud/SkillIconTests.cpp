@@ -21,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "shell/Char.h"
+#include "shell/UserSaveData.h"
 #include "shell/PublicUILabel.h"
 #include "tutorials/BattleTutorialControll.h"
 
@@ -49,6 +50,7 @@ protected:
         for (int n = 1; n <= 4; ++n) buttons.push_back(tests::addSkillButton(*this, n));
         hud->setRoundList({"1001"});
         hud->curRound = 1;
+        record->setGameSpeed(1.0f);  // the HUD's speed when shown
     }
     void TearDown() override {
         BattleSkillIcon::curSelectSkill.reset();

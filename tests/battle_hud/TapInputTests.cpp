@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "shell/Char.h"
+#include "shell/UserSaveData.h"
 #include "tutorials/BattleTutorialControll.h"
 
 #include <gtest/gtest.h>
@@ -84,13 +85,14 @@ public:
         battle::CharUnit::charUnitAdd(group);
         icon = tests::addCharIcon(*this, 1);
         button = tests::addSkillButton(*this, 1);
-        shell::Char record;
-        record.charIndex = 1;
-        record.skillSet = {101, -1, -1, -1, -1};
+        shell::Char heroRecord;
+        heroRecord.charIndex = 1;
+        heroRecord.skillSet = {101, -1, -1, -1, -1};
         hud->setRoundList({"1001"});
+        record->setGameSpeed(1.0f);  // the HUD's speed when shown
         show();
-        icon->setCharUnit(*group, record, 1, 0);
-        button->setSkillUnit(hero, record, 1, 1, 0);
+        icon->setCharUnit(*group, heroRecord, 1, 0);
+        button->setSkillUnit(hero, heroRecord, 1, 1, 0);
         hud->timeReset(600);
         hud->timerStart();
         loop.step();
