@@ -352,7 +352,9 @@ TEST_F(SkillButtons, AHeroDeathEndsItsAimAndCoversItsButtonsAndHidingRestoresThe
     loop.step(320);
     buttons[0]->setSelectSkill();
     ASSERT_EQ(BattleSkillIcon::CurSelectSkill(), buttons[0]);
-    for (int i = 0; i < 4; ++i) buttons[static_cast<size_t>(i)]->skillCharDeath(unitA);
+    // The dying hero's broadcast to the buttons' parent.
+    hud->transform()->find("SkillInfoIcon1300")->gameObject()->broadcastMessage(
+        "skillCharDeath", engine::Value(static_cast<engine::Object*>(unitA)));
     EXPECT_EQ(BattleSkillIcon::CurSelectSkill(), nullptr);
     EXPECT_FALSE(hintShown());
     for (BattleSkillIcon* b : {buttons[0], buttons[1]}) {
