@@ -59,10 +59,14 @@ TEST_F(TeamGauge, BothSidesAreSummedAgainstTheFirstPassMaximaAndCounted) {
     loop.step();
     boss->stats.hp = 2000;
     boss->stats.curHp = 2000;
-    // A hit proxy of the boss carries the enemy tag but is no unit.
-    engine::GameObject* proxy = loop.create("Proxy", loop.create("1", loop.create("BossDamageField")->transform())->transform());
-    proxy->addComponent<tests::TestParticipant>();
-    proxy->setTag("Enumy");
+    // The boss's hit proxies carry the enemy tag but are no units: one below a field of
+    // "BossDamageField" and a field itself (as the demo's boss map has them).
+    engine::GameObject* fields = loop.create("BossDamageField", loop.create("Mapinfo")->transform());
+    for (engine::GameObject* proxy : {loop.create("Proxy", loop.create("1", fields->transform())->transform()),
+                                      loop.create("2", fields->transform())}) {
+        proxy->addComponent<tests::TestParticipant>();
+        proxy->setTag("Enumy");
+    }
     stage->charUnitTimeGenDataList.emplace_back(2, "E2", 2, 10);  // a leader and two more to come
     loop.step();
 
