@@ -40,11 +40,11 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
-#include "engine/input/InputScript.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "support/ScriptPlay.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -105,6 +105,17 @@ int storedClears(const std::filesystem::path& storage, int stage) {
     return -1;
 }
 
+// The stage panel of realm 1, territory 1 starts story stage `stage`.
+void openStoryStage(const std::string& stage) {
+    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+    StageSelect::CurKDindex = 1;
+    StageSelect::selectStoryTap = true;
+    StageSelect* panel = StageSelect::My();
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject()->setActive(true);
+    panel->stageopen(stage);
+}
+
 // A headless screenshot, kept in the build folder's "shots".
 void shot(engine::TestLoop& loop, const std::string& name) {
     engine::draw::FrameRenderer::of(loop.world()).captureScreenshot(name);
@@ -138,13 +149,7 @@ TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     ASSERT_EQ(storedClears(loop.storageDir(), 111001), 0);
 
     // The launch: the stage panel of realm 1, territory 1.
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111001");
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
     const Exchange* start = lastTo("user/morvane/stage/start/");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->form, "k_idx=12010001 d_idx=12011001 s_idx=111001");
@@ -216,13 +221,7 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     ASSERT_FALSE(info.charList.empty());
     info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
 
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111002");
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111002"));
     BattleUI* hud = BattleUI::My();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->RoundIndexList(), (std::vector<std::string>{"1110021", "1110022"}));
@@ -325,17 +324,7 @@ struct HudControls : ::testing::Test {
         hud = BattleUI::My();
         ASSERT_NE(hud, nullptr);
     }
-    // Plays an input script to its end.
-    void play(const std::string& text) {
-        engine::input::InputScript script;
-        ASSERT_TRUE(script.parse(text));
-        for (int i = 0; i < 60 * 30 && !script.finished(); ++i) {
-            script.beforeFrame(loop.world());
-            loop.step();
-        }
-        ASSERT_TRUE(script.finished());
-        ASSERT_FALSE(script.failed());
-    }
+    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text)); }
     engine::GameObject* under(const std::string& path) const {
         engine::Transform* t = hud->transform()->find(path);
         return t ? t->gameObject() : nullptr;
@@ -371,14 +360,8 @@ struct HudControls : ::testing::Test {
 // there, with its own cooldown and the shared one on the other buttons; the team gauge shows both
 // sides and the enemy's side falls.
 TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
-    login("hud-1");
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111001");
+    ASSERT_NO_FATAL_FAILURE(login("hud-1"));
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 600));
     ASSERT_TRUE(loop.stepUntil([&] {
         battle::BattleStage* stage = battle::BattleStage::battleStage.get();
@@ -447,7 +430,7 @@ TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
 // The boss map of stage 111901 under the HUD: the boss's bar shows its name and HP, and shrinks
 // with the fight.
 TEST_F(HudControls, TheBossMapShowsTheBossBar) {
-    login("hud-2");
+    ASSERT_NO_FATAL_FAILURE(login("hud-2"));
     StageSelect::selectStoryTap = true;
     StageSelect::StageName = "111901";
     StageSelect::hudRoundList() = {"51100191"};

@@ -2,7 +2,7 @@
 // and the open event's countdown, and the review reward played by leaving the app twice.
 #include "support/DemoRoad.h"
 #include "engine/World.h"
-#include "engine/input/InputScript.h"
+#include "support/ScriptPlay.h"
 #include "engine/ui/Label.h"
 #include "shell/LevelLoader.h"
 #include "tutorials/TutorialManager.h"
@@ -12,15 +12,7 @@
 namespace {
 
 struct HubLoop : testsupport::DemoRoad {
-    void play(const std::string& text) {
-        engine::input::InputScript script;
-        ASSERT_TRUE(script.parse(text));
-        for (int i = 0; i < 60 * 30 && !script.finished(); ++i) {
-            script.beforeFrame(loop.world());
-            loop.step();
-        }
-        ASSERT_TRUE(script.finished());
-    }
+    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text)); }
     std::string text(const std::string& path) { return under(path)->getComponent<engine::ui::Label>()->text(); }
     bool sent(const std::string& line) { return std::find(asked.begin(), asked.end(), line) != asked.end(); }
 };

@@ -51,6 +51,13 @@ protected:
         battle::CharUnit::charUnitAdd(g);
         return g;
     }
+    // The first icon bound to a lone hero at full HP, a second later.
+    BattleCharIcon* boundAlone() {
+        alone = group(0, "Hero0");
+        icons[0]->setCharUnit(*alone, hero, 1, 0);
+        loop.step(60);
+        return icons[0];
+    }
     static std::string face(BattleCharIcon* i) { return i->IconChar()->spriteName(); }
     static std::string back(BattleCharIcon* i) { return i->IconBack()->spriteName(); }
     static float light(BattleCharIcon* i) { return tests::spriteAt(*i->gameObject(), "HpBar/lightbar")->alpha(); }
@@ -58,6 +65,7 @@ protected:
 
     shell::Char hero;
     std::vector<BattleCharIcon*> icons;
+    std::shared_ptr<battle::CharUnit> alone;
 };
 
 TEST_F(HeroIcons, IconsSitInACentredRowWithTheHeroFaceAndItsElementBack) {
@@ -106,10 +114,7 @@ TEST_F(HeroIcons, AHeroWithoutAUnitShowsTheDeathLookWithEmptyBars) {
 }
 
 TEST_F(HeroIcons, AnHpLossDropsTheFillAndTheBackBarHalvesItsGapThreeTimesThenCloses) {
-    auto g = group(0, "Hero0");
-    BattleCharIcon* i = icons[0];
-    i->setCharUnit(*g, hero, 1, 0);
-    loop.step(60);
+    BattleCharIcon* i = boundAlone();
     i->hpSet(0.6f);
     loop.step();
     EXPECT_FLOAT_EQ(light(i), 0.7f);
@@ -131,10 +136,7 @@ TEST_F(HeroIcons, AnHpLossDropsTheFillAndTheBackBarHalvesItsGapThreeTimesThenClo
 }
 
 TEST_F(HeroIcons, ASecondReportRestartsTheEffectAndZeroShowsTheDeathAtOnce) {
-    auto g = group(0, "Hero0");
-    BattleCharIcon* i = icons[0];
-    i->setCharUnit(*g, hero, 1, 0);
-    loop.step(60);
+    BattleCharIcon* i = boundAlone();
     i->hpSet(0.6f);
     loop.step(24);  // 0.4 s: fill 0.6, back 0.8
     ASSERT_NEAR(i->BackHp(), 0.8f, 1e-5f);

@@ -19,6 +19,7 @@
 #include "statemachine/State.h"
 #include "statemachine/StateMachineBehaviour.h"
 #include "statemachine/Vector3Parameter.h"
+#include "support/ObjectPath.h"
 
 #include <memory>
 
@@ -27,17 +28,7 @@ namespace tests {
 namespace {
 
 engine::GameObject* child(HudFixture& f, engine::GameObject* under, const std::string& path) {
-    engine::GameObject* at = under;
-    size_t from = 0;
-    while (from <= path.size()) {
-        const size_t slash = path.find('/', from);
-        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        engine::Transform* found = at->transform()->find(name);
-        at = found ? found->gameObject() : f.loop.create(name, at->transform());
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    return at;
+    return objectPath(f.loop, under, path);
 }
 
 engine::ui::Sprite* sprite(HudFixture& f, engine::GameObject* under, const std::string& path, const std::string& name) {
