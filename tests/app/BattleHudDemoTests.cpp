@@ -5,7 +5,15 @@
 // played headless to its end, the result is posted and its reply reaches the victory screen, and
 // the save files book the clear. A screenshot shows the HUD over the fight. The two-round stage
 // 111002 passes through the run-in, round 1, its coins, the fade and round 2.
+#include "battle/BattleStage.h"
+#include "battle/CharBattle.h"
+#include "battle/CharUnit.h"
+#include "battle_hud/BattleCharIcon.h"
+#include "battle_hud/BattleHpGage.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleSkillIcon.h"
+#include "battle_hud/BattleTap.h"
+#include "battle_hud/BossGageBar.h"
 #include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleUI.h"
 #include "battle_hud/DamageLabel.h"
@@ -34,12 +42,19 @@
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "statemachine/StateMachineBehaviour.h"
+#include "support/ScriptPlay.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +107,17 @@ int storedClears(const std::filesystem::path& storage, int stage) {
     return -1;
 }
 
+// The stage panel of realm 1, territory 1 starts story stage `stage`.
+void openStoryStage(const std::string& stage) {
+    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+    StageSelect::CurKDindex = 1;
+    StageSelect::selectStoryTap = true;
+    StageSelect* panel = StageSelect::My();
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject()->setActive(true);
+    panel->stageopen(stage);
+}
+
 // A headless screenshot, kept in the build folder's "shots".
 void shot(engine::TestLoop& loop, const std::string& name) {
     engine::draw::FrameRenderer::of(loop.world()).captureScreenshot(name);
@@ -140,13 +166,7 @@ TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     ASSERT_EQ(storedClears(loop.storageDir(), 111001), 0);
 
     // The launch: the stage panel of realm 1, territory 1.
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111001");
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
     const Exchange* start = lastTo("user/morvane/stage/start/");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->form, "k_idx=12010001 d_idx=12011001 s_idx=111001");
@@ -220,13 +240,7 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     ASSERT_FALSE(info.charList.empty());
     info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
 
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111002");
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111002"));
     BattleUI* hud = BattleUI::My();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->RoundIndexList(), (std::vector<std::string>{"1110021", "1110022"}));
@@ -284,6 +298,196 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     EXPECT_EQ(screen->type, battle::ResultType::Victory);
     EXPECT_EQ(loop.world().contentErrors(), 0);
     shell::ServerLink::install(before);
+}
+
+}  // namespace
+
+namespace {
+
+using battle_hud::BattleCharIcon;
+using battle_hud::BattleSkillIcon;
+
+// The demo content in the game loop with a new account from the local server and three heroes in
+// formation cells 2, 5 and 8: the account's own hero and two copies of its record (the demo's second
+// hero has no battle model). The first one's skill buttons are "SkillIcon1" (99060001, aimed) and
+// "SkillIcon2", its icon "CharIcon1".
+struct HudControls : ::testing::Test {
+    HudControls() {
+        loop.world().screen() = {1136, 640};
+        engine::log::clearCaptured();
+        exchanges().clear();
+        battle::CharUnit::charUnitClear();
+    }
+    ~HudControls() override {
+        battle::CharUnit::charUnitClear();
+        BattleSkillIcon::curSelectSkill.reset();
+        BattleCharIcon::curSelectChar.reset();
+        battle_hud::BattleHpGage::my.reset();
+        if (before) shell::ServerLink::install(before);
+    }
+    void login(const std::string& device) {
+        ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+        ASSERT_EQ(loop.world().contentErrors(), 0);
+        ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
+        before = shell::ServerLink::installed();
+        shell::ServerLink::install(toServer);
+        shell::UserData::LoginDateInit(device, "mira_" + device, "secret", "token");
+        bool loaded = false;
+        shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
+        ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+        ASSERT_GE(shell::UserData::userInfo->charList.size(), 2u);
+        auto& info = *shell::UserData::userInfo;
+        info.charList.push_back(info.charList[0]);
+        info.charList.push_back(info.charList[0]);
+        info.battlePosition = {0, 1, 0, 0, 3, 0, 0, 4, 0};  // hero list index + 1
+        hud = BattleUI::My();
+        ASSERT_NE(hud, nullptr);
+    }
+    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text)); }
+    engine::GameObject* under(const std::string& path) const {
+        engine::Transform* t = hud->transform()->find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    template <class T>
+    T* widget(const std::string& path) const {
+        engine::GameObject* g = under(path);
+        return g ? g->getComponent<T>() : nullptr;
+    }
+    std::string text(const std::string& path) const {
+        auto* l = widget<engine::ui::Label>(path);
+        return l ? l->text() : "";
+    }
+    // Where a tap at screen point `at` meets the map through the game camera.
+    std::optional<engine::Vec3> groundAt(engine::Vec2 at) const {
+        engine::GameObject* info = engine::GameObject::find("Mapinfo");
+        engine::Transform* eye = info ? info->transform()->find("Camera/Game Camera") : nullptr;
+        auto* camera = eye ? eye->gameObject()->getComponent<engine::Camera>() : nullptr;
+        if (!camera) return std::nullopt;
+        engine::RaycastHit hit;
+        const engine::Ray ray = camera->viewportPointToRay({at.x / 1136.0f, at.y / 640.0f, 0});
+        if (!engine::Physics::raycast(ray, hit) || !hit.collider) return std::nullopt;
+        return hit.point;
+    }
+
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    shell::ServerLink::Sender before = nullptr;
+    BattleUI* hud = nullptr;
+};
+
+// Stage 111001 with three heroes: the HUD binds two buttons and an icon per hero; a tap on hero 0's
+// icon and one on the ground walk it there; a tap on its aimed skill and one on the ground cast it
+// there, with its own cooldown and the shared one on the other buttons; the team gauge shows both
+// sides and the enemy's side falls.
+TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
+    ASSERT_NO_FATAL_FAILURE(login("hud-1"));
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 600));
+    ASSERT_TRUE(loop.stepUntil([&] {
+        battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+        return stage && stage->isBattleStart && hud->timeState() == battle::TimerState::run;
+    }, 1200));
+
+    // Bound: two buttons and an icon per hero, the rest hidden.
+    for (int n = 1; n <= 6; ++n) EXPECT_TRUE(under("SkillInfoIcon1300/SkillIcon" + std::to_string(n))->activeInHierarchy()) << n;
+    EXPECT_FALSE(under("SkillInfoIcon1300/SkillIcon7")->activeSelf());
+    EXPECT_TRUE(under("CharInfoIcon1100/CharIcon3")->activeInHierarchy());
+    EXPECT_FALSE(under("CharInfoIcon1100/CharIcon4")->activeSelf());
+    auto* aimed = widget<BattleSkillIcon>("SkillInfoIcon1300/SkillIcon1");
+    ASSERT_NE(aimed, nullptr);
+    EXPECT_EQ(widget<engine::ui::Sprite>("SkillInfoIcon1300/SkillIcon1/Skill")->spriteName(), "17060001");
+    EXPECT_NEAR(aimed->transform()->localPosition().x, -218.7f, 1e-3f);
+    EXPECT_NEAR(under("CharInfoIcon1100/CharIcon1")->transform()->localPosition().x, -177.7f, 1e-3f);
+    EXPECT_NEAR(under("CharInfoIcon1100/CharIcon3")->transform()->localPosition().x, 174.3f, 1e-3f);
+    EXPECT_FLOAT_EQ(widget<engine::ui::Sprite>("CharInfoIcon1100/CharIcon1/HpBar/bar")->fillAmount(), 1.0f);
+    EXPECT_FALSE(text("BattleHpBar/Battle_Gage/LGageFrame/Lhp").empty());
+    EXPECT_NE(text("BattleHpBar/Battle_Gage/LGageFrame/Lhp").find("(3)"), std::string::npos)
+        << text("BattleHpBar/Battle_Gage/LGageFrame/Lhp");
+    // The enemies: the archer, the tower on mount 1 and the archer still to come at 5 s.
+    EXPECT_NE(text("BattleHpBar/Battle_Gage/RGageFrame/Rhp").find("(3)"), std::string::npos)
+        << text("BattleHpBar/Battle_Gage/RGageFrame/Rhp");
+
+    // The hero icon, then the ground: hero 0 walks to the tapped point.
+    auto* icon = widget<BattleCharIcon>("CharInfoIcon1100/CharIcon1");
+    play("tap GameScene/UI Root/BattleUI/CharInfoIcon1100/CharIcon1/Back\nwait 2\n");
+    EXPECT_EQ(BattleCharIcon::curSelectChar.get(), icon);
+    const std::optional<engine::Vec3> ground = groundAt({568, 300});
+    ASSERT_TRUE(ground.has_value());
+    play("tap 568,300\nwait 1\n");
+    battle::CharUnit* group = icon->group();
+    ASSERT_NE(group, nullptr);
+    auto* leader = dynamic_cast<battle::CharBattle*>(group->Char());
+    ASSERT_NE(leader, nullptr);
+    auto* runner = leader->gameObject()->getComponent<StateMachine::StateMachineBehaviour>();
+    ASSERT_NE(runner, nullptr);
+    const engine::Value target = runner->executingStateMachine->GetPrameter("MoveV3")->Boxed();
+    ASSERT_NE(target.get<engine::Vec3>(), nullptr);
+    EXPECT_NEAR(target.get<engine::Vec3>()->x, ground->x, 1e-3f);
+    EXPECT_NEAR(target.get<engine::Vec3>()->z, ground->z, 1e-3f);
+
+    // The aimed skill, then the ground: cast there; the selected hero is let go.
+    play("tap GameScene/UI Root/BattleUI/SkillInfoIcon1300/SkillIcon1/Skill\nwait 2\n");
+    EXPECT_EQ(BattleSkillIcon::CurSelectSkill(), aimed);
+    EXPECT_EQ(BattleCharIcon::curSelectChar.get(), nullptr);
+    EXPECT_TRUE(under("SkillInfoIcon1300/Tuto_Label01")->activeInHierarchy());
+    play("tap 568,300\nwait 2\n");
+    EXPECT_EQ(engine::log::capturedCount("battle HUD: SkillIcon1 casts skill 99060001 at"), 1u);
+    EXPECT_EQ(BattleSkillIcon::CurSelectSkill(), nullptr);
+    EXPECT_EQ(aimed->skillState, BattleSkillIcon::state::coolTime);
+    EXPECT_EQ(hud->curSkillRangeTargetName(), "16060001");
+    EXPECT_EQ(text("SkillInfoIcon1300/SkillIcon1/CoolTime/CoolLabel"), "11");
+    EXPECT_EQ(text("SkillInfoIcon1300/SkillIcon3/CoolTime/CoolLabel"), "4");
+
+    // The enemy's side of the gauge falls as the heroes fight.
+    auto* gauge = battle_hud::BattleHpGage::My();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return gauge->RhpFill() < 0.9f; }, 1200));
+    EXPECT_GT(gauge->RhpBackFill(), gauge->RhpFill());
+    shot(loop, "demo-battle-hud-skills.png");
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+}
+
+// The boss map of stage 111901 under the HUD: the boss's bar shows its name and HP, and shrinks
+// with the fight.
+TEST_F(HudControls, TheBossMapShowsTheBossBar) {
+    ASSERT_NO_FATAL_FAILURE(login("hud-2"));
+    StageSelect::selectStoryTap = true;
+    StageSelect::StageName = "111901";
+    StageSelect::hudRoundList() = {"51100191"};
+    StageSelect::hudStageType = StageSelect::kBoss;
+    StageSelect::hudRoundCoin() = {10};
+    BattleUI::takeLaunch();
+    hud->NextMapLoad();
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "BossRound51100191"; }, 600));
+    auto* bar = widget<battle_hud::BossGageBar>("bossGageBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return bar->gameObject()->activeInHierarchy() && bar->Maxhp > 0; }, 1200));
+    const std::string max = text("bossGageBar/BossGageBarFrame/maxHp");
+    EXPECT_EQ(max, std::to_string(bar->Maxhp));
+    EXPECT_FALSE(text("bossGageBar/BossGageBarFrame/name").empty());
+
+    // Hero 0's aimed skill tapped anywhere on the boss ground lands on the boss's fixed point.
+    ASSERT_TRUE(loop.stepUntil([&] {
+        battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+        return stage && stage->isBattleStart && hud->timeState() == battle::TimerState::run;
+    }, 1200));
+    engine::Transform* point = engine::GameObject::find("BattleMapRoot")->transform()->find(battle_hud::BattleTap::kBossPoint);
+    ASSERT_NE(point, nullptr);
+    play("tap GameScene/UI Root/BattleUI/SkillInfoIcon1300/SkillIcon1/Skill\nwait 2\ntap 568,300\nwait 2\n");
+    char cast[96];
+    std::snprintf(cast, sizeof cast, "SkillIcon1 casts skill 99060001 at (%.2f, %.2f, %.2f)", point->position().x,
+                  point->position().y, point->position().z);
+    EXPECT_EQ(engine::log::capturedCount(cast), 1u) << cast;
+
+    ASSERT_TRUE(loop.stepUntil([&] { return text("bossGageBar/BossGageBarFrame/curHp") != max; }, 6000));
+    EXPECT_LT(std::stoi(text("bossGageBar/BossGageBarFrame/curHp")), bar->Maxhp);
+    EXPECT_TRUE(bar->curGageDim < 529 || bar->curHpGageSpriteIndex < 3);
+    loop.step(30);
+    EXPECT_LE(bar->curGageDim, bar->gageDamageDim);
+    shot(loop, "demo-boss-bar.png");
+    StageSelect::hudRoundList().clear();
+    StageSelect::hudRoundCoin().clear();
+    StageSelect::hudStageType = StageSelect::kStory;
+    StageSelect::StageName.clear();
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ struct BattleRun : ::testing::Test {
     ~BattleRun() override { fs::remove_all(storage); }
 
     // A fresh account made by the local server, then a stored login, every tutorial passed and
-    // only the player.s own hero in the formation.
-    void storeLoginWithOneHero() {
+    // only the player.s own hero in the formation (or the formation given).
+    void storeLoginWithOneHero(engine::Json formation = engine::Json::array({-1, -1, -1, -1, -1, -1, -1, 0, -1})) {
         ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
         auto text = engine::files::read(storage / "UserInfo.dat");
         ASSERT_TRUE(text);
@@ -38,7 +38,7 @@ struct BattleRun : ::testing::Test {
         (*user)["tutorialInfos"] = engine::Json::array();
         for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
             (*user)["tutorialInfos"].push_back(id);
-        (*user)["battlePosition"] = engine::Json::array({-1, -1, -1, -1, -1, -1, -1, 0, -1});
+        (*user)["battlePosition"] = formation;
         ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
         engine::Settings settings;
         settings.open(storage / "settings.json");
@@ -175,4 +175,28 @@ TEST_F(BattleRun, TheBossStageIsWonThroughTheRoundChangeHeadless) {
     EXPECT_EQ(text.find("battle: boss 15991001 falls", at + 1), std::string::npos) << "the boss died twice";
     // The death clip's event comes 1 s into it and waits 1 s more.
     EXPECT_NEAR(end - fall, 2.0, 0.1) << text;
+}
+
+// The battle HUD's controls through the binary: with both starting heroes deployed, the script
+// taps hero 0's icon and the ground, then its aimed skill and the ground, once the start banner
+// has gone; the skill is cast where the ground was tapped and the screenshot shows the cooldowns,
+// the hero icons and the team gauge.
+TEST_F(BattleRun, TheHudsSkillButtonsAndHeroIconsAnswerTheScriptsTaps) {
+    storeLoginWithOneHero(engine::Json::array({-1, 0, -1, -1, -1, -1, -1, 1, -1}));
+    const fs::path script = storage / "skills.input";
+    ASSERT_TRUE(engine::files::writeAtomic(
+        script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n"
+                "waitscene Round1110011 60\n"
+                "waitfor GameScene/UI Root/UI Camera/Start 60\nwait 3s\n"
+                "tap GameScene/UI Root/BattleUI/CharInfoIcon1100/CharIcon1/Back\nwait 2\ntap 568,300\nwait 30\n"
+                "tap GameScene/UI Root/BattleUI/SkillInfoIcon1300/SkillIcon1/Skill\nwait 2\ntap 568,300\nwait 90\n"
+                "screenshot skills.png\nquit\n"));
+    std::string out = tests::runMorvane(storage, "--launch 111001 --frames 20000 --input " + script.string());
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(storage / "shots" / "skills.png") || fs::exists(storage / "skills.png"));
+    const std::string text = log();
+    expectInOrder(text, {"battle HUD: round 1 of 1 loads Round1110011", "EffectSound/battlestart",
+                         "battle HUD: SkillIcon1 casts skill 99060001 at"});
+    EXPECT_EQ(text.find("refuses the cast"), std::string::npos) << text;
 }

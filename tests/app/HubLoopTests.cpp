@@ -3,7 +3,7 @@
 // badges on its buttons after the first-play chain, one of them touched.
 #include "support/DemoRoad.h"
 #include "engine/World.h"
-#include "engine/input/InputScript.h"
+#include "support/ScriptPlay.h"
 #include "engine/ui/Label.h"
 #include "shell/LevelLoader.h"
 #include "tutorials/TutorialManager.h"
@@ -14,15 +14,7 @@
 namespace {
 
 struct HubLoop : testsupport::DemoRoad {
-    void play(const std::string& text) {
-        engine::input::InputScript script;
-        ASSERT_TRUE(script.parse(text));
-        for (int i = 0; i < 60 * 30 && !script.finished(); ++i) {
-            script.beforeFrame(loop.world());
-            loop.step();
-        }
-        ASSERT_TRUE(script.finished());
-    }
+    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text)); }
     std::string text(const std::string& path) { return under(path)->getComponent<engine::ui::Label>()->text(); }
     // A screenshot the script took, copied beside the build for a look at it.
     bool kept(const std::string& name) {
