@@ -4,6 +4,8 @@
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
 #include "tutorials/BattleTutorialControll.h"
+#include "tutorials/CharRoomTutorialControll.h"
+#include "tutorials/CharRoomTutorialRelay.h"
 #include "tutorials/Intro.h"
 #include "tutorials/LoginBtn.h"
 #include "tutorials/LoginScene.h"
@@ -34,6 +36,8 @@ void registerTypes() {
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
     engine::registerComponent<tutorials::TutorialLockIcon>("TutorialLockIcon");
     engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
+    engine::registerComponent<tutorials::CharRoomTutorialControll>("CharRoomTutorialControll");
+    engine::registerComponent<tutorials::CharRoomTutorialRelay>("CharRoomTutorialRelay");
     engine::registerComponent<tutorials::LoginScene>("LoginScene");
     engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
     engine::registerComponent<tutorials::Nonmember>("Nonmember");

@@ -81,15 +81,18 @@ std::string TutorialManager::goToTutorial() {
 void TutorialManager::endTutorial() {
     if (curTutorialName == kEnd) return;
     if (curTutorialIndex >= 0) {
-        std::string id = std::to_string(curTutorialIndex);
-        ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", id}});
-        UserData::userInfo->tutorialListInfo.push_back(id);
+        record(std::to_string(curTutorialIndex));
     } else {
         ELOG_WARN("endTutorial: no tutorial is chosen; nothing is recorded");
     }
     std::string next = goToTutorial();
     ELOG_INFO("endTutorial: next {}", next);
     openNext(next);
+}
+
+void TutorialManager::record(const std::string& id) {
+    ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", id}});
+    UserData::userInfo->tutorialListInfo.push_back(id);
 }
 
 void TutorialManager::openNext(const std::string& next) {

@@ -34,6 +34,9 @@ public:
     std::string goToTutorial();
     // Records the current tutorial and opens the next scene; nothing after "end".
     void endTutorial();
+    // Records a tutorial id in the plain form: the server's update, then the player's list (the
+    // server's answer is not read).
+    static void record(const std::string& id);
 
     // The unlock sequence of the badge registered under the button name; `del` runs when it ends.
     // With no badge registered there is nothing to wait for: logged, and `del` runs at once.
