@@ -132,7 +132,10 @@ engine::Routine CharRoomTutorialControll::creation() {
     startRoutine("tutorial151000");
 }
 
-void CharRoomTutorialControll::buttonTouch(const std::string& buttonName) { nextButtonName = buttonName + ":End"; }
+void CharRoomTutorialControll::buttonTouch(const std::string& buttonName) {
+    ELOG_INFO("DEBUG report {} while {}", buttonName, nextButtonName);
+    nextButtonName = buttonName + ":End";
+}
 
 void CharRoomTutorialControll::textBoxDestory(engine::GameObject* boxGo) {
     if (shell::SoundManager::my) shell::SoundManager::my->effectSoundPlay("scripttap");
@@ -176,6 +179,7 @@ void CharRoomTutorialControll::showRow(const char* sheet, int row) {
     const std::string column = shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue");
     const std::string text = store ? store->getXmlAttributeIndexItem(sheet, column, row) : std::string();
     tempGO = shell::PublicUILabelView::publicLabelView(text, labelCamera.get(), kBoxPoint);
+    ELOG_INFO("DEBUG row {} {} '{}' go={} cam={}", sheet, row, text, (void*)tempGO.get(), (void*)labelCamera.get());
 }
 
 bool CharRoomTutorialControll::touching() const {
@@ -229,6 +233,7 @@ void CharRoomTutorialControll::unlock(const std::string& name) {
     engine::Ref<CharRoomTutorialControll> self(this);
     m->tutorialUnLock(name, shell::CustomDelegate([self, name] {
         if (!self) return;
+        ELOG_INFO("DEBUG unlocked {}", name);
         self->nextButtonName = name;
         if (name == "ButtonE" || name == "ConQuest") {
             self->arrowByName(true, name);
