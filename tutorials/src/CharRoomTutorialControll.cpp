@@ -202,6 +202,11 @@ engine::wait::Awaiter CharRoomTutorialControll::reported(const std::string& butt
     return wait::until([this, done = button + ":End"] { return nextButtonName == done; });
 }
 
+engine::wait::Awaiter CharRoomTutorialControll::untilShown(engine::Transform* target) {
+    engine::Ref<engine::GameObject> shown(target ? target->gameObject() : nullptr);
+    return wait::until([shown] { return shown && shown->activeSelf(); });
+}
+
 engine::Routine CharRoomTutorialControll::pollFor(std::string name) {
     while (!engine::GameObject::find(name)) co_await wait::seconds(kPoll);
 }
@@ -361,8 +366,7 @@ engine::Routine CharRoomTutorialControll::tutorial151000() {
     arrowOff();
     nextButtonName = "None_Fllower1";
     arrowOn("Scroll FllowerParent", "FllowerRow1/None_Fllower1/Select", true);
-    engine::Ref<engine::Transform> select = tempGuideTarget;
-    co_await wait::until([select] { return select && select->gameObject()->activeSelf(); });
+    co_await untilShown(tempGuideTarget.get());
     arrowOff();
     arrowOn("BottomSlot", "Type3/Fllower_0/StarBox", true);
     co_await waitFor("Fllower_0");
@@ -401,8 +405,7 @@ engine::Routine CharRoomTutorialControll::tutorial152000() {
     }
     nextButtonName = "None_Fllower1";
     arrowOn("Scroll ItemParent", "itemRow1/None_Fllower1/Select", true);
-    engine::Ref<engine::Transform> select = tempGuideTarget;
-    co_await wait::until([select] { return select && select->gameObject()->activeSelf(); });
+    co_await untilShown(tempGuideTarget.get());
     arrowOff();
     arrowOn("ItemSlot2", "StarBox", true);
     co_await waitFor("ItemSlot2");
@@ -439,8 +442,7 @@ engine::Routine CharRoomTutorialControll::tutorial153000() {
     arrowOff();
     skillListSetUp();
     engine::Transform* lock = tempGuideTarget.get();
-    engine::Ref<engine::Transform> select = lock && lock->parent() ? lock->parent()->find("select") : nullptr;
-    co_await wait::until([select] { return select && select->gameObject()->activeSelf(); });
+    co_await untilShown(lock && lock->parent() ? lock->parent()->find("select") : nullptr);
     arrowOff();
     arrowOn("skillGet", "Target", true);
     co_await waitFor("skillGet");

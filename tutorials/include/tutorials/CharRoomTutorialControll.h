@@ -74,6 +74,8 @@ private:
     engine::wait::Awaiter waitFor(const std::string& button);
     engine::wait::Awaiter reported(const std::string& button);
     engine::Routine pollFor(std::string name);
+    // Until the object is active (for ever without one).
+    engine::wait::Awaiter untilShown(engine::Transform* target);
     void arrowOn(engine::Transform* target, bool isTouch, engine::Vec3 euler = {});
     void arrowOn(const std::string& name, const std::string& path, bool isTouch, engine::Vec3 euler = {});
     void arrowOff();
