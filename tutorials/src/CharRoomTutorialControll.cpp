@@ -133,7 +133,6 @@ engine::Routine CharRoomTutorialControll::creation() {
 }
 
 void CharRoomTutorialControll::buttonTouch(const std::string& buttonName) {
-    ELOG_INFO("DEBUG report {} while {}", buttonName, nextButtonName);
     nextButtonName = buttonName + ":End";
 }
 
@@ -179,7 +178,6 @@ void CharRoomTutorialControll::showRow(const char* sheet, int row) {
     const std::string column = shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue");
     const std::string text = store ? store->getXmlAttributeIndexItem(sheet, column, row) : std::string();
     tempGO = shell::PublicUILabelView::publicLabelView(text, labelCamera.get(), kBoxPoint);
-    ELOG_INFO("DEBUG row {} {} '{}' go={} cam={}", sheet, row, text, (void*)tempGO.get(), (void*)labelCamera.get());
 }
 
 bool CharRoomTutorialControll::touching() const {
@@ -238,7 +236,6 @@ void CharRoomTutorialControll::unlock(const std::string& name) {
     engine::Ref<CharRoomTutorialControll> self(this);
     m->tutorialUnLock(name, shell::CustomDelegate([self, name] {
         if (!self) return;
-        ELOG_INFO("DEBUG unlocked {}", name);
         self->nextButtonName = name;
         if (name == "ButtonE" || name == "ConQuest") {
             self->arrowByName(true, name);
