@@ -2,7 +2,9 @@
 
 #include "engine/Describe.h"
 #include "heroes/CharRoomUI.h"
+#include "heroes/EntryMark.h"
 #include "heroes/FollowerTab.h"
+#include "heroes/FormationTab.h"
 #include "heroes/LodgeTab.h"
 #include "heroes/RoomCharIcon.h"
 #include "territory/Module.h"
@@ -16,6 +18,8 @@ void registerTypes() {
     engine::registerComponent<heroes::RoomCharIcon>("RoomCharIcon");
     engine::registerComponent<heroes::LodgeTab>("LodgeTab");
     engine::registerComponent<heroes::FollowerTab>("FollowerTab");
+    engine::registerComponent<heroes::EntryMark>("EntryMark");
+    engine::registerComponent<heroes::FormationTab>("FormationTab");
 }
 
 }  // namespace heroes
