@@ -184,3 +184,56 @@ TEST_F(FirstPlayChain, TheInventoryStepWaitsOnTheSelectionAndOnlyOnTheSlotsRepor
     EXPECT_EQ(chain().curTutorialStep, "152500");
     EXPECT_EQ(user().battlePosition[7], 1);
 }
+
+// Step 154300 on a restart: the room opens on the formation tab; the third hero's "Back" answers
+// under its temporary name only while the step waits for it; formation cell 8 then holds hero 3.
+TEST_F(FirstPlayChain, TheThirdHerosIconReportsUnderItsTemporaryNameOnlyWhileAwaited) {
+    user().charList.push_back(user().charList[1]);  // the hero the first clear of 111002 brings
+    user().charList.back().charIndex = 3;
+    enterChain({"151000", "151500", "152000", "152500", "153000", "153300", "153600", "153900", "154000"});
+    if (HasFatalFailure()) return;
+    const std::string icon = "UI Root/CharRoomUI/RoomCharIcon3/";
+    ASSERT_TRUE(loop.stepUntil([&] { return under(icon + "TempTutorialButton1543002") != nullptr; }, 300));
+    EXPECT_EQ(under(icon + "Back"), nullptr);
+    EXPECT_TRUE(shown("UI Root/CharRoomUI/Lodge/Lodge_Menu/5_BPosition"));
+    EXPECT_TRUE(arrowBeside(icon + "TempTutorialButton1543002"));
+    play(std::string("tap GameScene/") + icon + "TempTutorialButton1543002\nwait 2\n");
+    ASSERT_NE(under(icon + "Back"), nullptr);
+    EXPECT_EQ(under(icon + "TempTutorialButton1543002"), nullptr);
+    EXPECT_TRUE(arrowBeside("UI Root/CharRoomUI/Lodge/Lodge_Menu/5_BPosition/Icon8/back8/TutorialTarget154301"));
+    play(std::string("tap ") + kLodge + "Lodge_Menu/5_BPosition/Icon8/back8\nwait 2\n");
+    EXPECT_TRUE(recorded("154300"));
+    EXPECT_EQ(user().battlePosition[8], 3);
+    EXPECT_EQ(chain().curTutorialStep, "154600");
+}
+
+// The last step's stage run ends the chain when the home scene is back: its flag is off, 150000 is
+// recorded and 154600 is not, and the options badges are hidden by name, the battle HUD's one
+// included though it never registered (its screen never opened).
+TEST_F(FirstPlayChain, TheLastStageRunEndsTheChainAndHidesTheOptionsBadgesByName) {
+    enterChain({"151000", "151500", "152000", "152500", "153000", "153300", "153600", "153900", "154000", "154300"});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(loop.stepUntil([&] { return !box().empty(); }, 300));
+    EXPECT_EQ(box(), "Your third hero has joined. Let us fight together.");
+    ASSERT_EQ(tutorials::TutorialManager::My()->tutorialLockIconDic.count("Option"), 0u);
+    play("wait 40\ntap 568,250\nwait 40\ntap 568,250\nwait 5\n");
+    play(std::string("tap ") + kLodge + "MenuButton/BackButton\nwait 5\n");
+    // The world map's side of the run, reported as its buttons would.
+    chain().buttonTouch("ConQuest");
+    shell::LevelLoader::My()->LoadLevel("World Map_Re");
+    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "World Map_Re"; }, 120));
+    loop.step(10);
+    EXPECT_EQ(chain().nextButtonName, "1");
+    for (const char* button : {"1", "Button_Story111004", "ButtonStart"}) {
+        chain().buttonTouch(button);
+        loop.step(2);
+    }
+    EXPECT_TRUE(CharRoomTutorialControll::isCharRoomTutorial);
+    shell::LevelLoader::My()->LoadLevel("11010002");
+    ASSERT_TRUE(loop.stepUntil([&] { return recorded("150000"); }, 120));
+    EXPECT_FALSE(CharRoomTutorialControll::isCharRoomTutorial);
+    EXPECT_EQ(chain().nextButtonName, "");
+    EXPECT_FALSE(recorded("154600"));
+    loop.step(5);
+    EXPECT_FALSE(under("UI Root/MainUI/Sprite/OptionL/Tutorial_IconLock")->activeSelf());
+}
