@@ -2,6 +2,7 @@
 // game load, the prologue, the typed nickname, the terms and the questionnaire, up to the next
 // step's scene; then the save files.
 #include "BinaryRun.h"
+#include "MainRoad.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -21,36 +22,7 @@ namespace {
 
 std::string run(const fs::path& storage, const std::string& args) { return tests::runMorvane(storage, args); }
 
-constexpr const char* kScript = R"(# a new player, from the login panel to the opening movie
-wait 420
-tap LoginScene/UI Root/Login/C_Login/GameServicesButton
-wait 120
-# the prologue: two touches bring the last line, then it rises and the entry shows
-tap LoginScene/UI Root/Intro/TouchCollider
-wait 10
-tap LoginScene/UI Root/Intro/TouchCollider
-wait 420
-tap LoginScene/UI Root/NickName/NickInput
-wait 2
-type 미 라
-wait 2
-tap LoginScene/UI Root/NickName/NickButton
-wait 60
-# the terms close at once; the questionnaire: two talk lines, then three answer groups
-tap Question Scene/UI Root/Question/QuestionArea
-wait 150
-tap Question Scene/UI Root/Question/questionA
-wait 150
-tap Question Scene/UI Root/Question/QuestionArea
-wait 150
-tap Question Scene/UI Root/Question/questionC
-wait 150
-tap Question Scene/UI Root/Question/QuestionArea
-wait 150
-tap Question Scene/UI Root/Question/questionB
-wait 300
-quit
-)";
+const std::string kScript = std::string(tests::mainroad::kFirstRun) + "wait 300\nquit\n";
 
 struct FirstRunRoad : ::testing::Test {
     fs::path storage = fs::temp_directory_path() / ("morvane-first-run-" + std::to_string(::getpid()));
