@@ -5,8 +5,6 @@
 #include "support/ScriptPlay.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -15,7 +13,6 @@
 #include "heroes/CharRoomUI.h"
 #include "shell/LevelLoader.h"
 #include "shell/Lodge.h"
-#include "shell/Login_Mgr.h"
 #include "shell/Monster.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -40,18 +37,7 @@ constexpr const char* kLodge = "GameScene/UI Root/CharRoomUI/Lodge/";
 struct FirstPlayChain : tests::HomeDemo {
     // A new account signs in; the chain's ids stay unrecorded, so the hub's and the hero window's
     // badges register when they first show.
-    void SetUp() override {
-        using engine::platform::Platform;
-        Platform::install(std::make_unique<Platform>());
-        Platform::current().setSystemLanguage(Platform::kEnglish);
-        shell::Login_Mgr::reset();
-        engine::log::clearCaptured();
-        ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-        ASSERT_TRUE(loop.stepUntil([&] { return scene() == "LoginScene"; }, 1000));
-        shell::Login_Mgr::_Instance()->GooglePlayGamesLogin({}, {}, true);
-        ASSERT_TRUE(loop.stepUntil([] { return engine::log::capturedContains("hand-over:"); }, 100));
-        loop.step();
-    }
+    void SetUp() override { signIn(); }
     void TearDown() override {
         CharRoomTutorialControll::isCharRoomTutorial = false;
         CharRoomTutorialControll::my = {};

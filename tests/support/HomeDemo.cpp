@@ -19,6 +19,18 @@
 namespace tests {
 
 void HomeDemo::SetUp() {
+    signIn();
+    if (HasFatalFailure()) return;
+    // Every tutorial recorded, then home.
+    auto& user = *shell::UserData::userInfo;
+    for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
+        user.tutorialListInfo.push_back(std::to_string(id));
+    shell::LevelLoader::My()->LoadLevel(shell::homeScene());
+    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002" && home() && home()->listHeros.size() == 2; }, 2000));
+    loop.step(30);
+}
+
+void HomeDemo::signIn() {
     using engine::platform::Platform;
     Platform::install(std::make_unique<Platform>());
     Platform::current().setSystemLanguage(Platform::kEnglish);
@@ -29,13 +41,6 @@ void HomeDemo::SetUp() {
     shell::Login_Mgr::_Instance()->GooglePlayGamesLogin({}, {}, true);
     ASSERT_TRUE(loop.stepUntil([] { return engine::log::capturedContains("hand-over:"); }, 100));
     loop.step();
-    // Every tutorial recorded, then home.
-    auto& user = *shell::UserData::userInfo;
-    for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
-        user.tutorialListInfo.push_back(std::to_string(id));
-    shell::LevelLoader::My()->LoadLevel(shell::homeScene());
-    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002" && home() && home()->listHeros.size() == 2; }, 2000));
-    loop.step(30);
 }
 
 void HomeDemo::TearDown() {

@@ -22,6 +22,9 @@ struct HomeDemo : ::testing::Test {
     engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
 
     void SetUp() override;
+    // The demo root scene up to the login scene, and a new account signed in there (the start-up's
+    // hand-over has run).
+    void signIn();
     void TearDown() override;
     // The object at that path below "GameScene"; none when missing.
     engine::GameObject* under(const std::string& path);

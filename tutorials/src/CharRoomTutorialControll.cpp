@@ -180,6 +180,11 @@ void CharRoomTutorialControll::showRow(const char* sheet, int row) {
     tempGO = shell::PublicUILabelView::publicLabelView(text, labelCamera.get(), kBoxPoint);
 }
 
+bool CharRoomTutorialControll::atHome() const {
+    const engine::Scene* scene = world().activeScene();
+    return scene && scene->name().find(kHomeMark) != std::string::npos;
+}
+
 bool CharRoomTutorialControll::touching() const {
     const engine::Input& input = world().input();
     return input.touchCount() > 0 || input.mouseButton(0);
@@ -189,6 +194,11 @@ engine::Routine CharRoomTutorialControll::touchToClose() {
     co_await wait::seconds(0.5);
     if (!touching()) co_await wait::until([this] { return touching(); });
     textBoxDestory(tempGO.get());
+}
+
+engine::Routine CharRoomTutorialControll::rowToClose(const char* sheet, int row) {
+    showRow(sheet, row);
+    co_await startRoutine(touchToClose());
 }
 
 engine::wait::Awaiter CharRoomTutorialControll::waitFor(const std::string& button) {
@@ -331,7 +341,7 @@ engine::Routine CharRoomTutorialControll::stageRun(int from, std::string stage) 
     arrowOff();
     nextButtonName = "";
     // Away: the stage, its cut-scenes and the result, until the home territory is back.
-    while (world().activeScene()->name().find(kHomeMark) == std::string::npos) co_await wait::seconds(kPoll);
+    while (!atHome()) co_await wait::seconds(kPoll);
 }
 
 // ---- the hero-room steps
@@ -339,10 +349,8 @@ engine::Routine CharRoomTutorialControll::stageRun(int from, std::string stage) 
 engine::Routine CharRoomTutorialControll::tutorial151000() {
     curTutorialStep = "151000";
     co_await wait::seconds(1);
-    showRow(kFollowersSheet, 0);
-    co_await startRoutine(touchToClose());
-    showRow(kFollowersSheet, 1);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kFollowersSheet, 0));
+    co_await startRoutine(rowToClose(kFollowersSheet, 1));
     unlock("ButtonE");
     co_await reported("ButtonE");
     arrowByName(false, "ButtonE");
@@ -351,8 +359,7 @@ engine::Routine CharRoomTutorialControll::tutorial151000() {
     else ELOG_ERROR("first-play chain 151000: no \"RoomCharIcon2\" to select");
     scrolling("4_Follwer", "Serve_Fllower/Scroll View", false);
     co_await wait::seconds(1);
-    showRow(kFollowersSheet, 2);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kFollowersSheet, 2));
     showRow(kFollowersSheet, 3);
     arrowOn("4_Follwer", "Serve_Fllower/Info/Label", false);
     co_await startRoutine(touchToClose());
@@ -382,8 +389,7 @@ engine::Routine CharRoomTutorialControll::tutorial152000() {
         hideBadge("ConQuest");
     }
     co_await wait::seconds(1);
-    showRow(kInventorySheet, 0);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kInventorySheet, 0));
     arrowByName(true, "ButtonE");
     co_await waitFor("ButtonE");
     co_await wait::nextFrame();
@@ -424,8 +430,7 @@ engine::Routine CharRoomTutorialControll::tutorial153000() {
     co_await waitFor("ButtonE");
     arrowByName(false, "ButtonE");
     tutoCharRoomUnLock(2);
-    showRow(kSkillsSheet, 0);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kSkillsSheet, 0));
     unlock("ON_Button_C");
     co_await reported("ON_Button_C");
     arrowByName(false, "ON_Button_C");
@@ -463,8 +468,7 @@ engine::Routine CharRoomTutorialControll::tutorial153300() {
 engine::Routine CharRoomTutorialControll::tutorial153600() {
     curTutorialStep = "153600";
     co_await startRoutine(reEntry(3, "ON_Button_C"));
-    showRow(kSkillsSheet, 3);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kSkillsSheet, 3));
     unlock("ON_Button_B");
     co_await reported("ON_Button_B");
     arrowByName(false, "ON_Button_B");
@@ -479,7 +483,7 @@ engine::Routine CharRoomTutorialControll::tutorial153600() {
 
 engine::Routine CharRoomTutorialControll::tutorial154000() {
     setCell(7, 1);
-    UserData::my->restclientApiAllInfoLoad(nullptr, nullptr);
+    if (UserData::my) UserData::my->restclientApiAllInfoLoad(nullptr, nullptr);
     curTutorialStep = "154000";
     if (isStart) {
         hideBadge("ButtonE");
@@ -490,15 +494,12 @@ engine::Routine CharRoomTutorialControll::tutorial154000() {
     co_await waitFor("ButtonE");
     arrowByName(false, "ButtonE");
     tutoCharRoomUnLock(4);
-    showRow(kFormationSheet, 0);
-    co_await startRoutine(touchToClose());
-    showRow(kFormationSheet, 1);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kFormationSheet, 0));
+    co_await startRoutine(rowToClose(kFormationSheet, 1));
     unlock("ON_Button_E");
     co_await reported("ON_Button_E");
     arrowByName(false, "ON_Button_E");
-    showRow(kFormationSheet, 2);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kFormationSheet, 2));
     showRow(kFormationSheet, 3);
     arrowOn("Tutorial154001Target", "", true);
     co_await waitFor("Info");
@@ -539,8 +540,7 @@ engine::Routine CharRoomTutorialControll::tutorial151500() {
         if (engine::GameObject* icon = engine::GameObject::find("RoomCharIcon2")) icon->sendMessage("touch");
     }
     scrolling("4_Follwer", "Serve_Fllower/Scroll View", false);
-    showRow(kFollowersSheet, 5);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kFollowersSheet, 5));
     showRow(kFollowersSheet, 6);
     arrowOn("MenuButton", "BackButton/Target", true);
     nextButtonName = "BackButton";
@@ -561,8 +561,7 @@ engine::Routine CharRoomTutorialControll::tutorial152500() {
     arrowOn("MenuButton", "BackButton/Target", true);
     co_await waitFor("BackButton");
     arrowOff();
-    showRow(kInventorySheet, 4);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kInventorySheet, 4));
     co_await startRoutine(stageRun(2, "111002"));
     nextTutorialStep();
 }
@@ -570,8 +569,7 @@ engine::Routine CharRoomTutorialControll::tutorial152500() {
 engine::Routine CharRoomTutorialControll::tutorial153900() {
     curTutorialStep = "153900";
     co_await startRoutine(reEntry(4, "ON_Button_B"));
-    showRow(kSkillsSheet, 4);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kSkillsSheet, 4));
     co_await startRoutine(stageRun(1, "111003"));
     nextTutorialStep();
 }
@@ -579,10 +577,8 @@ engine::Routine CharRoomTutorialControll::tutorial153900() {
 engine::Routine CharRoomTutorialControll::tutorial154600() {
     curTutorialStep = "154600";
     co_await startRoutine(reEntry(5, "ON_Button_E"));
-    showRow(kFormationSheet, 4);
-    co_await startRoutine(touchToClose());
-    showRow(kFormationSheet, 5);
-    co_await startRoutine(touchToClose());
+    co_await startRoutine(rowToClose(kFormationSheet, 4));
+    co_await startRoutine(rowToClose(kFormationSheet, 5));
     co_await startRoutine(stageRun(1, "111004"));
     charRoomTutorialEnd();
     // The registry may lack either badge (its screen never opened): hides by name ignore that.

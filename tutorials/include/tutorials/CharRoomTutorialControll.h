@@ -71,6 +71,8 @@ private:
     // Building blocks of the steps.
     void showRow(const char* sheet, int row);
     engine::Routine touchToClose();
+    // Show row, then wait for a touch.
+    engine::Routine rowToClose(const char* sheet, int row);
     engine::wait::Awaiter waitFor(const std::string& button);
     engine::wait::Awaiter reported(const std::string& button);
     engine::Routine pollFor(std::string name);
@@ -90,6 +92,8 @@ private:
     // the stage entry (the list's own choice is started).
     engine::Routine stageRun(int from, std::string stage);
     bool touching() const;
+    // The loaded scene is a home territory scene (its name holds "110100").
+    bool atHome() const;
 };
 
 }  // namespace tutorials
