@@ -381,6 +381,8 @@ struct HudControls : ::testing::Test {
 TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
     ASSERT_NO_FATAL_FAILURE(login("hud-1"));
     ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+    ASSERT_NO_FATAL_FAILURE(tapThrough(loop, "D_88020004"));
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 600));
     ASSERT_TRUE(loop.stepUntil([&] {
         battle::BattleStage* stage = battle::BattleStage::battleStage.get();

@@ -186,8 +186,8 @@ TEST_F(BattleRun, TheHudsSkillButtonsAndHeroIconsAnswerTheScriptsTaps) {
     const fs::path script = storage / "skills.input";
     ASSERT_TRUE(engine::files::writeAtomic(
         script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
-                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n"
-                "waitscene Round1110011 60\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n" +
+                    tapThroughOpeningScene() + "waitscene Round1110011 60\n"
                 "waitfor GameScene/UI Root/UI Camera/Start 60\nwait 3s\n"
                 "tap GameScene/UI Root/BattleUI/CharInfoIcon1100/CharIcon1/Back\nwait 2\ntap 568,300\nwait 30\n"
                 "tap GameScene/UI Root/BattleUI/SkillInfoIcon1300/SkillIcon1/Skill\nwait 2\ntap 568,300\nwait 90\n"
