@@ -2,6 +2,7 @@
 
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/CharUnit.h"
+#include "battle/StatParticipant.h"
 #include "battle/OvrinBehaviourScript.h"
 #include "battle/SheetRow.h"
 #include "battle_hud/BattleCoin.h"
@@ -16,6 +17,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Tags.h"
 #include "engine/Transform.h"

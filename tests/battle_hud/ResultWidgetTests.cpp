@@ -1,0 +1,135 @@
+// The hero panel of the result podium: name and level, a gain counted through two level-ups with
+// one "Levelup", the save into the hero record, the cap at level 30, and a panel destroyed before
+// its count ends; the plunder defeat's and the victory's podium parts are in the demo's tests.
+#include "HudFixture.h"
+#include "battle_hud/BattleResult.h"
+#include "battle_hud/ResultCharInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "shell/SheetFixture.h"
+#include "shell/UserInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using battle_hud::ResultCharInfo;
+
+class HeroPanel : public ::testing::Test, public tests::HudFixture {
+protected:
+    void SetUp() override {
+        auto& store = *shell::AutoXmlParser::Instance;
+        store.xmlData["abilitybasestate"] = shelltest::sheetOf({"icharacterindex", "isheetname", "scharactername", "scharacternameeng"},
+            {{"0", "heroLevels", "유저입력", "유저입력"}, {"1", "heroLevels", "바이올렛", "Violet"}});
+        std::vector<std::vector<std::string>> levels;
+        int total = 0;
+        for (int lv = 1; lv <= 30; ++lv) {
+            const int need = 100 + 50 * (lv - 1);
+            total += need;
+            levels.push_back({std::to_string(lv), std::to_string(need), std::to_string(total)});
+        }
+        store.xmlData["heroLevels"] = shelltest::sheetOf({"ilevel", "iexp", "itotalexp"}, levels);
+        info->player_name = "미라";
+        info->charList.resize(2);
+        info->charList[0].charIndex = 1;
+        info->charList[0].level = 1;
+        info->charList[0].exp = 40;
+        info->charList[1].charIndex = 2;
+        info->charList[1].level = 30;
+        info->charList[1].exp = 50000;
+        show();
+        screen = battle_hud::BattleResult::My();
+        panel = loop.create("char", hud->transform());
+        for (const char* l : {"Exp/name", "Exp/vLabel"}) make(l)->addComponent<engine::ui::Label>();
+        make("Exp/gage")->addComponent<engine::ui::Sprite>();
+        make("Levelup")->setActive(false);
+        charInfo = panel->addComponent<ResultCharInfo>();
+    }
+    engine::GameObject* make(const std::string& path) {
+        engine::GameObject* g = panel;
+        size_t from = 0;
+        while (true) {
+            const size_t slash = path.find('/', from);
+            const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            engine::Transform* t = g->transform()->find(name);
+            g = t ? t->gameObject() : loop.create(name, g->transform());
+            if (slash == std::string::npos) return g;
+            from = slash + 1;
+        }
+    }
+    void run(double seconds) { loop.step(static_cast<int>(seconds * 60 + 0.5)); }
+    std::string text(const char* path) { return panel->transform()->find(path)->gameObject()->getComponent<engine::ui::Label>()->text(); }
+    bool levelUpShown() { return panel->transform()->find("Levelup")->gameObject()->activeSelf(); }
+
+    battle_hud::BattleResult* screen = nullptr;
+    engine::GameObject* panel = nullptr;
+    ResultCharInfo* charInfo = nullptr;
+};
+
+// 40 + 300 crosses the ends of level 1 (100) and 2 (250): two level-ups, one per update.
+TEST_F(HeroPanel, AGainAcrossTwoLevelsRisesTwiceAndIsSaved) {
+    screen->exp = {{0, 300}};
+    charInfo->nameSet(0);
+    EXPECT_EQ(text("Exp/name"), "LV.1 미라");
+    EXPECT_EQ(text("Exp/vLabel"), "40/100");
+    run(1.9);
+    EXPECT_EQ(charInfo->exp, 40);
+    std::vector<int> levels;
+    for (int i = 0; i < 120 && !charInfo->isSave; ++i) {
+        loop.step();
+        if (levels.empty() || levels.back() != charInfo->level) levels.push_back(charInfo->level);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(charInfo->isSave);
+    EXPECT_TRUE(levelUpShown());
+    EXPECT_EQ(text("Exp/name"), "LV.3 미라");
+    EXPECT_EQ(text("Exp/vLabel"), "340/450");
+    EXPECT_EQ(info->charList[0].level, 3);
+    EXPECT_EQ(info->charList[0].exp, 340);
+}
+
+TEST_F(HeroPanel, OneLevelPerUpdate) {
+    charInfo->nameSet(0);
+    charInfo->setExp(600);  // past two level ends at once
+    EXPECT_EQ(charInfo->level, 2);
+    charInfo->setExp(600);
+    EXPECT_EQ(charInfo->level, 3);
+    EXPECT_EQ(charInfo->backlevelExp, 250);
+    EXPECT_EQ(charInfo->nextExp, 200);
+}
+
+TEST_F(HeroPanel, AtTheCapNothingIsCounted) {
+    screen->exp = {{1, 500}};
+    charInfo->nameSet(1);
+    EXPECT_EQ(text("Exp/name"), "LV.30 Violet");  // the device language's column
+    EXPECT_EQ(charInfo->getExp, 0);
+    run(4);
+    EXPECT_EQ(charInfo->exp, 50000);
+    EXPECT_EQ(charInfo->level, 30);
+    EXPECT_FALSE(levelUpShown());
+}
+
+TEST_F(HeroPanel, OnlyTheFirstNameSetCounts) {
+    charInfo->nameSet(0);
+    charInfo->nameSet(1);
+    EXPECT_EQ(charInfo->charIndex, 0);
+}
+
+// Closed mid-count: the whole gain with every level-up at once, written into the hero record.
+TEST_F(HeroPanel, APanelDestroyedBeforeItsSaveAppliesTheWholeGain) {
+    screen->exp = {{0, 460}};
+    charInfo->nameSet(0);
+    run(2.3);
+    ASSERT_FALSE(charInfo->isSave);
+    loop.world().destroy(panel);
+    loop.step();
+    EXPECT_EQ(info->charList[0].level, 4);  // 500 total: past 100, 250 and 450
+    EXPECT_EQ(info->charList[0].exp, 500);
+}
+
+}  // namespace
