@@ -4,7 +4,10 @@
 // played headless to its end, the result is posted and its reply reaches the victory screen, and
 // the save files book the clear. A screenshot shows the HUD over the fight. The two-round stage
 // 111002 passes through the run-in, round 1, its coins, the fade and round 2.
+#include "battle/CharBattle.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleResultChar.h"
+#include "battle_hud/ResultCharInfo.h"
 #include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleUI.h"
 #include "battle_hud/DamageLabel.h"
@@ -263,6 +266,69 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     ASSERT_TRUE(loop.stepUntil([&] { return !screen->reply.empty(); }, 20000));
     EXPECT_EQ(goldText(), "240");
     EXPECT_EQ(screen->type, battle::ResultType::Victory);
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+// A lost round: the first story stage launched as above, the hero struck down once the fight has
+// begun; the stage controller opens the defeat panel with the hero's model on the podium (no
+// experience panel), and its home button leads home through the tip screen.
+TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    loop.world().screen() = {1136, 640};
+    engine::log::clearCaptured();
+    exchanges().clear();
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    shell::ServerLink::install(toServer);
+    shell::UserData::LoginDateInit("device-3", "mira_03", "secret", "token");
+    bool loaded = false;
+    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    auto& info = *shell::UserData::userInfo;
+    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+    StageSelect::CurKDindex = 1;
+    StageSelect::selectStoryTap = true;
+    StageSelect* panel = StageSelect::My();
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject()->setActive(true);
+    panel->stageopen("111001");
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 400));
+
+    // Once the hero fights, it falls.
+    auto hero = [&]() -> battle::CharBattle* {
+        for (auto* unit : loop.world().findObjectsOfType<battle::CharBattle>())
+            if (unit->gameObject()->compareTag("My") && unit->gameObject()->activeInHierarchy()) return unit;
+        return nullptr;
+    };
+    ASSERT_TRUE(loop.stepUntil([&] { return hero() && hero()->isBattleStart; }, 3000));
+    hero()->getDamage(1000000);
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return screen->typeObject && screen->typeObject->name() == "Defeat"; }, 600));
+    EXPECT_EQ(screen->type, battle::ResultType::Defeat);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    loop.step(90);
+    engine::Transform* slot = screen->transform()->find("Defeat/CharPos/1/1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->gameObject()->activeInHierarchy());
+    ASSERT_EQ(slot->childCount(), 1);  // the model alone, no experience panel
+    engine::GameObject* model = slot->child(0)->gameObject();
+    EXPECT_EQ(model->name(), "13011001");  // the new account's own hero
+    EXPECT_NE(model->getComponent<battle_hud::BattleResultChar>(), nullptr);
+    EXPECT_EQ(model->getComponent<battle::CharBattle>(), nullptr);
+    EXPECT_EQ(model->layer(), loop.world().tags().nameToLayer("UI"));
+    EXPECT_FLOAT_EQ(model->transform()->localScale().x, 160.0f);
+    EXPECT_TRUE(loop.world().findObjectsOfType<battle_hud::ResultCharInfo>().empty());
+    EXPECT_GE(engine::log::capturedCount("result screen: Defeat shown"), 1u);
+    shot(loop, "demo-result-defeat.png");
+
+    // Its home button: the tear-down, the reload, and home through the tip screen.
+    screen->backHome();
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "11010002"; }, 1200));
+    EXPECT_FALSE(screen->gameObject()->activeInHierarchy());
     EXPECT_EQ(loop.world().contentErrors(), 0);
     shell::ServerLink::install(before);
 }
