@@ -102,37 +102,47 @@ void shot(engine::TestLoop& loop, const std::string& name) {
     std::filesystem::copy_file(loop.storageDir() / name, kept / name, std::filesystem::copy_options::overwrite_existing);
 }
 
+// A new account's player state from the local server (the world on "LoginScene"), its first
+// hero alone in the formation; the local server stays installed until `before` is put back.
+void loginNewAccount(engine::TestLoop& loop, const std::string& device, const std::string& id) {
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_EQ(loop.world().contentErrors(), 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
+    shell::ServerLink::install(toServer);
+    shell::UserData::LoginDateInit(device, id, "secret", "token");
+    bool loaded = false;
+    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    ASSERT_FALSE(shell::UserData::userInfo->charList.empty());
+    shell::UserData::userInfo->battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+}
+
+// The stage panel of realm 1, territory 1, launching story stage `stage`.
+StageSelect* launchStory(const std::string& stage) {
+    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+    StageSelect::CurKDindex = 1;
+    StageSelect::selectStoryTap = true;
+    StageSelect* panel = StageSelect::My();
+    if (!panel) return nullptr;
+    panel->gameObject()->setActive(true);
+    panel->stageopen(stage);
+    return panel;
+}
+
 TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
     loop.world().screen() = {1136, 640};
     engine::log::clearCaptured();
     exchanges().clear();
-    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-    ASSERT_EQ(loop.world().contentErrors(), 0);
-    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
     shell::ServerLink::Sender before = shell::ServerLink::installed();
-    shell::ServerLink::install(toServer);
-
-    // A new account's player state from the local server, its first hero alone in the formation.
-    shell::UserData::LoginDateInit("device-1", "mira_01", "secret", "token");
-    bool loaded = false;
-    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
-    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    loginNewAccount(loop, "device-1", "mira_01");
     auto& info = *shell::UserData::userInfo;
-    ASSERT_FALSE(info.charList.empty());
-    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
     const int points = info.charList[0].actionPoint;
     ASSERT_GT(points, 0);
     ASSERT_EQ(storedClears(loop.storageDir(), 111001), 0);
 
     // The launch: the stage panel of realm 1, territory 1.
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111001");
+    ASSERT_NE(launchStory("111001"), nullptr);
     const Exchange* start = lastTo("user/morvane/stage/start/");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->form, "k_idx=12010001 d_idx=12011001 s_idx=111001");
@@ -191,26 +201,9 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     loop.world().screen() = {1136, 640};
     engine::log::clearCaptured();
     exchanges().clear();
-    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-    ASSERT_EQ(loop.world().contentErrors(), 0);
-    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
     shell::ServerLink::Sender before = shell::ServerLink::installed();
-    shell::ServerLink::install(toServer);
-    shell::UserData::LoginDateInit("device-2", "mira_02", "secret", "token");
-    bool loaded = false;
-    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
-    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
-    auto& info = *shell::UserData::userInfo;
-    ASSERT_FALSE(info.charList.empty());
-    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
-
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
-    ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111002");
+    loginNewAccount(loop, "device-2", "mira_02");
+    ASSERT_NE(launchStory("111002"), nullptr);
     BattleUI* hud = BattleUI::My();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->RoundIndexList(), (std::vector<std::string>{"1110021", "1110022"}));
@@ -278,23 +271,10 @@ TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
     loop.world().screen() = {1136, 640};
     engine::log::clearCaptured();
     exchanges().clear();
-    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
     shell::ServerLink::Sender before = shell::ServerLink::installed();
-    shell::ServerLink::install(toServer);
-    shell::UserData::LoginDateInit("device-3", "mira_03", "secret", "token");
-    bool loaded = false;
-    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
-    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
-    auto& info = *shell::UserData::userInfo;
-    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
-    shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
-    StageSelect* panel = StageSelect::My();
+    loginNewAccount(loop, "device-3", "mira_03");
+    StageSelect* panel = launchStory("111001");
     ASSERT_NE(panel, nullptr);
-    panel->gameObject()->setActive(true);
-    panel->stageopen("111001");
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 400));
 
     // Once the hero fights, it falls.

@@ -48,6 +48,15 @@ struct BattleRun : ::testing::Test {
         ASSERT_TRUE(settings.save());
     }
     std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
+    // A copy of the demo content beside the storage, and its story stage sheet's text.
+    fs::path copyContent(std::string& stageRows) {
+        fs::path content = storage.string() + "-content";
+        fs::remove_all(content);
+        fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+        stageRows = engine::files::read(content / kStageSheet).value_or("");
+        return content;
+    }
+    static constexpr const char* kStageSheet = "Resources/Xml/morvanestagesetup.xml";
 };
 
 // Each mark must come after the one before it.
@@ -93,11 +102,9 @@ TEST_F(BattleRun, TheFirstStoryStageIsWonHeadless) {
 // A first clear of a stage whose row names an end cut-scene opens "D_" and its id.
 TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
     storeLoginWithOneHero();
-    fs::path content = storage.string() + "-content";
-    fs::remove_all(content);
-    fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
-    const fs::path sheet = content / "Resources/Xml/morvanestagesetup.xml";
-    std::string rows = engine::files::read(sheet).value_or("");
+    std::string rows;
+    const fs::path content = copyContent(rows);
+    const fs::path sheet = content / kStageSheet;
     const std::string none = "<iendeventindex>-1</iendeventindex>";
     ASSERT_NE(rows.find(none), std::string::npos);
     rows.replace(rows.find(none), none.size(), "<iendeventindex>88029999</iendeventindex>");
@@ -146,11 +153,9 @@ TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
 // (a new player without tutorial 33000 gets no result buttons).
 TEST_F(BattleRun, TheVictoryCountsItsRewardsAndItsBoxLeadsHome) {
     storeLoginWithOneHero();
-    fs::path content = storage.string() + "-content";
-    fs::remove_all(content);
-    fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
-    const fs::path sheet = content / "Resources/Xml/morvanestagesetup.xml";
-    std::string rows = engine::files::read(sheet).value_or("");
+    std::string rows;
+    const fs::path content = copyContent(rows);
+    const fs::path sheet = content / kStageSheet;
     for (const char* rate : {"pfollowerrate1", "parmorrate1", "passistequiprate1", "pweaponrate1"}) {
         const std::string open = std::string("<") + rate + ">";
         const size_t at = rows.find(open);

@@ -125,17 +125,7 @@ TEST(ResultTimeLabel, TheTwoForms) {
 // ---- the screen on a small result tree ---------------------------------------------------------
 
 engine::GameObject* at(engine::TestLoop& loop, engine::GameObject* under, const std::string& path) {
-    engine::GameObject* g = under;
-    size_t from = 0;
-    while (from <= path.size()) {
-        const size_t slash = path.find('/', from);
-        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        engine::Transform* found = g->transform()->find(name);
-        g = found ? found->gameObject() : loop.create(name, g->transform());
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    return g;
+    return tests::makePath(loop, path, under);
 }
 
 engine::AnimationClip clip(const std::string& name) {
@@ -203,6 +193,18 @@ protected:
     }
     std::string defaultClip() { return result->transform()->find("Victory")->gameObject()->getComponent<engine::Animation>()->defaultClip; }
     bool colliderOn() { return result->transform()->find("Victory/TouchCollider")->gameObject()->getComponent<engine::ui::TouchArea>()->enabled(); }
+    // The victory through its hero view and tap to the three boxes, then box `box` opened and its
+    // popup 1.9 s later.
+    void openBox(int box) {
+        run(4.6);
+        screen()->touchChack();
+        run(1.4);
+        later();
+        if (box == 1) screen()->itmeOpen1();
+        else if (box == 2) screen()->itmeOpen2();
+        else screen()->itmeOpen3();
+        run(1.9);
+    }
     // A touch 0.5 s after the last one, past the guard.
     void later() { run(0.5); }
     // That many seconds of 60 frames each.
@@ -404,12 +406,7 @@ TEST_F(ResultScreen, WithTutorial33000TheButtonsShowAndARaidHidesFourOfTheirPart
     info->tutorialListInfo = {"33000"};
     worldmap::Raid_Mgr::_Instance().setRaid(true);
     openVictory();
-    run(4.6);
-    screen()->touchChack();
-    run(1.4);
-    later();
-    screen()->itmeOpen1();
-    run(1.9);
+    openBox(1);
     EXPECT_TRUE(active("UI Root/PopUpUI/ResultButton"));
     EXPECT_TRUE(active("UI Root/PopUpUI/ResultButton/Button1"));
     for (const char* hidden : {"Button2", "Button3", "Popup_label23", "Popup_label24"})
@@ -423,12 +420,7 @@ TEST_F(ResultScreen, AResultWithoutADropGivesNothingAndGoesOn) {
     info->hasMonster = std::vector<std::shared_ptr<shell::Monster>>(2);
     openVictory(-1, "");
     EXPECT_EQ(screen()->getRewardIndex, "-1");
-    run(4.6);
-    screen()->touchChack();
-    run(1.4);
-    later();
-    screen()->itmeOpen3();
-    run(1.9);
+    openBox(3);
     EXPECT_EQ(info->hasItem[0], nullptr);
     EXPECT_EQ(info->hasMonster[0], nullptr);
     EXPECT_FALSE(active("UI Root/PopUpUI/Item_Popup"));
@@ -467,12 +459,7 @@ TEST_F(ResultScreen, TheTouchGuardDropsTouchesWithin450Milliseconds) {
 // stays, and the next tap tries again.
 TEST_F(ResultScreen, AFailedReloadSaysSoAndTheNextTapTriesAgain) {
     openVictory();
-    run(4.6);
-    screen()->touchChack();
-    run(1.4);
-    later();
-    screen()->itmeOpen1();
-    run(1.9);
+    openBox(1);
     later();
     reply() = "";  // every reload request fails
     screen()->touchChack();

@@ -50,18 +50,7 @@ protected:
         make("Levelup")->setActive(false);
         charInfo = panel->addComponent<ResultCharInfo>();
     }
-    engine::GameObject* make(const std::string& path) {
-        engine::GameObject* g = panel;
-        size_t from = 0;
-        while (true) {
-            const size_t slash = path.find('/', from);
-            const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-            engine::Transform* t = g->transform()->find(name);
-            g = t ? t->gameObject() : loop.create(name, g->transform());
-            if (slash == std::string::npos) return g;
-            from = slash + 1;
-        }
-    }
+    engine::GameObject* make(const std::string& path) { return tests::makePath(loop, path, panel); }
     void run(double seconds) { loop.step(static_cast<int>(seconds * 60 + 0.5)); }
     std::string text(const char* path) { return panel->transform()->find(path)->gameObject()->getComponent<engine::ui::Label>()->text(); }
     bool levelUpShown() { return panel->transform()->find("Levelup")->gameObject()->activeSelf(); }
