@@ -31,6 +31,7 @@
 #include "tutorials/CharRoomTutorialControll.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageSelect.h"
+#include "shell/StageSelectMapUI.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +501,118 @@ TEST_F(ResultScreen, ThePlunderBoxPutsItsRewardInTheFirstFreeSlot) {
     EXPECT_FALSE(screen()->isPillageBoxOpen);
     run(0.5);
     EXPECT_TRUE(screen()->isPillageBoxOpen);
+}
+
+// The replay: the launch's own start with its checks, its start request and its action points.
+class Replay : public ResultScreen {
+protected:
+    void SetUp() override {
+        ResultScreen::SetUp();
+        engine::GameObject* panel = at(loop, root, "UI Root/StageSelectMapUI/StageSelect");
+        panel->addComponent<StageSelect>();
+        panel->setActive(false);
+        auto& store = *shell::AutoXmlParser::Instance;
+        store.xmlData["morvaneinfo"] = shelltest::sheetOf({"imorvaneindex"}, {{"12010001"}});
+        store.xmlData["territoryinfo"] = shelltest::sheetOf({"iterritoryindex"}, {{"12011001"}});
+        store.xmlData["missionlist"] = shelltest::sheetOf({"imorvanemap"}, {{"12011001"}});
+        store.xmlData["herodefault"] = shelltest::sheetOf({"istage"}, {{"111005"}});
+        shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+        StageSelect::CurKDindex = 1;
+        StageSelect::stageSetupSheetName = StageSelect::kStorySheet;
+        StageSelect::hudRoundList() = {"1001"};
+        info->charList.resize(1);
+        info->charList[0].charIndex = 1;
+        info->charList[0].actionPoint = 3;
+        info->battlePosition = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+        info->hasItem = std::vector<std::shared_ptr<shell::Item>>(5);
+        info->hasMonster = std::vector<std::shared_ptr<shell::Monster>>(5);
+        hud->setRoundList({"1001"});
+        hud->curRound = 1;
+        hud->curSeconds = 40;
+        screen()->open(ResultType::Defeat);
+        later();
+    }
+    std::string dialog() {
+        engine::Transform* t = root->transform()->find("UI Root/PopUpUI/TextPopup21000/Label");
+        return t->gameObject()->getComponent<engine::ui::Label>()->text();
+    }
+    const tests::SentRequest* startSent() {
+        for (auto& r : sent())
+            if (r.path.find("/start/") != std::string::npos) return &r;
+        return nullptr;
+    }
+};
+
+struct ReplayCase {
+    const char* sheet;
+    const char* stage;
+    const char* path;
+    const char* rateKey;
+    bool screenStays;
+};
+
+TEST_F(Replay, EveryAcceptedStartSpendsTheHeroesActionPointsAndResetsTheBattle) {
+    const ReplayCase cases[] = {
+        {"morvanestagesetup", "111001", "user/morvane/stage/start/", "stageRoundRate", true},
+        {"tributestagesetup", "511001", "user/morvane/tribute/start/", "tributeRoundRate", false},
+        {"missionstagesetup", "511001", "user/morvane/mission/start/", "missionRoundRate", false},
+    };
+    for (const ReplayCase& c : cases) {
+        sent().clear();
+        StageSelect::stageSetupSheetName = c.sheet;
+        StageSelect::StageName = c.stage;
+        info->charList[0].actionPoint = 3;
+        info->charList[0].nextAPTime = 0;
+        hud->curRound = 1;
+        hud->curSeconds = 40;
+        if (!result->activeSelf()) screen()->open(ResultType::Defeat);
+        reply() = std::string(R"({")") + c.rateKey + R"(":[30]})";
+        later();
+        screen()->rePlay();
+        const tests::SentRequest* start = startSent();
+        ASSERT_NE(start, nullptr) << c.sheet;
+        EXPECT_EQ(start->path, c.path);
+        EXPECT_EQ(info->charList[0].actionPoint, 2) << c.sheet;
+        EXPECT_NE(info->charList[0].nextAPTime, 0) << c.sheet;
+        EXPECT_EQ(hud->roundCoin(), std::vector<int>{30}) << c.sheet;
+        EXPECT_EQ(hud->CurRound(), 0) << c.sheet;
+        EXPECT_FLOAT_EQ(hud->curTime(), 0.0f) << c.sheet;
+        EXPECT_FLOAT_EQ(hud->maxTime(), 60.0f) << c.sheet;
+        EXPECT_EQ(label(battle_hud::BattleUI::kGoldLabel), "0") << c.sheet;
+        EXPECT_EQ(result->activeSelf(), c.screenStays) << c.sheet;
+    }
+    EXPECT_EQ(StageSelect::TempMapForm(), (std::map<std::string, std::string>{{"k_idx", "12010001"}, {"m_idx", "12011001"}, {"s_idx", "511001"}}));
+}
+
+TEST_F(Replay, AFailedStartSaysSoAndSpendsNothing) {
+    for (const char* sheet : {"morvanestagesetup", "tributestagesetup", "missionstagesetup"}) {
+        StageSelect::stageSetupSheetName = sheet;
+        reply() = "";
+        later();
+        screen()->rePlay();
+        EXPECT_EQ(dialog(), "통신 실패") << sheet;
+        EXPECT_EQ(info->charList[0].actionPoint, 3) << sheet;
+        EXPECT_TRUE(result->activeSelf()) << sheet;
+    }
+}
+
+// After a defeat on a hero-granting story stage never cleared, two free item slots still ask.
+TEST_F(Replay, AHeroStageNeverClearedWantsThreeFreeSlots) {
+    StageSelect::StageName = "111005";
+    info->hasItem = std::vector<std::shared_ptr<shell::Item>>(2);
+    reply() = R"({"stageRoundRate":[30]})";
+    screen()->rePlay();
+    EXPECT_NE(dialog().find("아이템 인벤토리가 부족합니다"), std::string::npos) << dialog();
+    EXPECT_EQ(startSent(), nullptr);
+    EXPECT_EQ(info->charList[0].actionPoint, 3);
+}
+
+TEST_F(Replay, AHeroWithoutActionPointsCannotFight) {
+    info->charList[0].actionPoint = 0;
+    reply() = R"({"stageRoundRate":[30]})";
+    screen()->rePlay();
+    EXPECT_EQ(dialog(), "행동력이 0인 캐릭터는 전투에 참여할수 없습니다");
+    EXPECT_EQ(startSent(), nullptr);
 }
 
 }  // namespace
