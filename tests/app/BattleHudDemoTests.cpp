@@ -23,6 +23,8 @@
 #include "shell/StageSelectMapUI.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "worldmap/Raid_Mgr.h"
+#include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 
 #include "engine/Files.h"
@@ -264,20 +266,14 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
 }
 
 // A lost round: the first story stage launched as above, the hero struck down once the fight has
-// begun; the stage controller opens the defeat panel with the hero's model on the podium (no
-// experience panel), and its home button leads home through the tip screen.
-TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
-    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+// begun; the stage controller opens the defeat panel.
+void loseTheFirstStage(engine::TestLoop& loop, const std::string& device) {
     loop.world().screen() = {1136, 640};
     engine::log::clearCaptured();
     exchanges().clear();
-    shell::ServerLink::Sender before = shell::ServerLink::installed();
-    loginNewAccount(loop, "device-3", "mira_03");
-    StageSelect* panel = launchStory("111001");
-    ASSERT_NE(panel, nullptr);
+    loginNewAccount(loop, device, "mira_" + device);
+    ASSERT_NE(launchStory("111001"), nullptr);
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 400));
-
-    // Once the hero fights, it falls.
     auto hero = [&]() -> battle::CharBattle* {
         for (auto* unit : loop.world().findObjectsOfType<battle::CharBattle>())
             if (unit->gameObject()->compareTag("My") && unit->gameObject()->activeInHierarchy()) return unit;
@@ -288,8 +284,17 @@ TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
     BattleResult* screen = BattleResult::My();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(loop.stepUntil([&] { return screen->typeObject && screen->typeObject->name() == "Defeat"; }, 600));
+}
+
+// The defeat shows the hero's model on the podium (no experience panel); its home button leads
+// home through the tip screen.
+TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    loseTheFirstStage(loop, "device-3");
+    BattleResult* screen = BattleResult::My();
     EXPECT_EQ(screen->type, battle::ResultType::Defeat);
-    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_FALSE(StageSelect::My()->gameObject()->activeSelf());
     loop.step(90);
     engine::Transform* slot = screen->transform()->find("Defeat/CharPos/1/1");
     ASSERT_NE(slot, nullptr);
@@ -305,11 +310,35 @@ TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
     EXPECT_GE(engine::log::capturedCount("result screen: Defeat shown"), 1u);
     shot(loop, "demo-result-defeat.png");
 
-    // Its home button: the tear-down, the reload, and home through the tip screen.
     screen->backHome();
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "11010002"; }, 1200));
     EXPECT_FALSE(screen->gameObject()->activeInHierarchy());
     EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+// The defeat's next-stage button: the world map last started (through the tip screen, which
+// draws for a card or passes to the black screen); after a
+// raid, the raid map and the flag cleared.
+TEST(BattleHudDemo, TheNextStageLeadsToTheLastWorldMapOrBackToTheRaidMap) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    loseTheFirstStage(loop, "device-4");
+    worldmap::StageMap::lastStageMap = "DemoScene";
+    loop.step(30);
+    BattleResult::My()->nextStage();
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "DemoScene"; }, 1200));
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+
+    worldmap::Raid_Mgr::_Instance().setRaid(true);
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    screen->touchTime = 0;
+    screen->nextStage();
+    loop.step(5);
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
+    EXPECT_GE(engine::log::capturedCount("BlackScreenLoad 168 RaidMap"), 1u);
+    worldmap::StageMap::lastStageMap.clear();
     shell::ServerLink::install(before);
 }
 
