@@ -548,16 +548,16 @@ engine::Routine BattleResult::boxPopup() {
     const bool b = hasTutorial(kButtonsTutorial);
     ELOG_INFO("BattleResult.cs 1062 boxPopup b={} getRewardIndex={} getRewardKey={}", b, getRewardIndex, getRewardKey);
     playEffect("gacha_completion");
-    showReward(true);
+    showReward();
     resultButtonsAfterPopup();
 }
 
-void BattleResult::showReward(bool toFirstFreeSlot) {
+void BattleResult::showReward() {
     if (!isDrop(getRewardIndex, getRewardKey)) {
         ELOG_INFO("result screen: no drop to give (\"{}\", \"{}\")", getRewardIndex, getRewardKey);
         return;
     }
-    if (toFirstFreeSlot && shell::UserData::userInfo) shell::UserData::userInfo->missionRewardAdd(getRewardIndex, getRewardKey);
+    if (shell::UserData::userInfo) shell::UserData::userInfo->missionRewardAdd(getRewardIndex, getRewardKey);
     const int index = *shell::CellNumber::toInt(getRewardIndex);
     if (getRewardIndex.rfind("9905", 0) == 0) shell::PublicPopup::monResultItem(std::make_shared<shell::Monster>(index, 0.0f, 0));
     else shell::PublicPopup::itemResultItem(std::make_shared<shell::Item>(index, 0.0f, 0));
@@ -614,8 +614,8 @@ void BattleResult::nextStage() {
     if (!isTouchEnable()) return;
     BattleUI::unitTearDown(false);
     engine::GameObject* buttons = resultButtons();
+    engine::Ref<engine::GameObject> shownButtons(buttons && buttons->activeSelf() ? buttons : nullptr);
     if (buttons) buttons->setActive(false);
-    engine::Ref<engine::GameObject> shownButtons(buttons);
     reload(shell::CustomDelegate([] {
                if (worldmap::Raid_Mgr::_Instance().Raid()) {
                    worldmap::Raid_Mgr::_Instance().setRaid(false);
@@ -701,7 +701,7 @@ void BattleResult::pillageTouchChack() {
 // The box reward goes to the first free slot with its key registered, as every other reward does.
 void BattleResult::pillageBoxOpen() {
     playEffect("gacha_completion");
-    showReward(true);
+    showReward();
 }
 
 void BattleResult::setPillageBoxOpen() {

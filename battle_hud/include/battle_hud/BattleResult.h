@@ -117,8 +117,9 @@ private:
     void setPanelClip(const std::string& clip, bool play);
     void setPanelLabel(const std::string& path, int value, float delay);
     void hideWorldBars() const;
-    // Gives the drop to the player and shows it; a result without a drop shows nothing.
-    void showReward(bool toFirstFreeSlot);
+    // Gives the drop to the player (the first free slot, its key registered) and shows it; a
+    // result without a drop gives and shows nothing.
+    void showReward();
     void resultButtonsAfterPopup();
     // Reloads the player state and runs `exit`; a failed reload shows "통신 실패" and runs `failed`.
     void reload(shell::CustomDelegate exit, shell::CustomDelegate failed);
