@@ -8,6 +8,8 @@
 #include "battle_hud/HpBar.h"
 #include "battle_hud/BattleUIParent.h"
 #include "battle_hud/ResultCharInfo.h"
+#include "battle_hud/ResultLabel.h"
+#include "engine/tween/Tween.h"
 #include "battle_hud/ResultResLabel.h"
 #include "battle_hud/ResultTimeLabel.h"
 #include "engine/GameObject.h"
@@ -427,6 +429,23 @@ TEST_F(ResultScreen, AResultWithoutADropGivesNothingAndGoesOn) {
     EXPECT_FALSE(active("UI Root/PopUpUI/Item_Popup"));
     EXPECT_EQ(engine::log::capturedCount("missionRewardAdd"), 0u);
     EXPECT_TRUE(colliderOn());
+}
+
+// The title shows the medal 0.7 s after it is shown and shakes the screen 0.18 s later.
+TEST_F(ResultScreen, TheTitleRevealsTheMedalAndShakesTheScreen) {
+    result->transform()->find("Victory/ResourcesLabel/Label")->gameObject()->addComponent<battle_hud::ResultLabel>();
+    openVictory();
+    engine::GameObject* order = result->transform()->find("Victory/Order")->gameObject();
+    run(0.65);
+    EXPECT_FALSE(order->activeSelf());
+    EXPECT_EQ(engine::tween::count(result), 0);
+    run(0.1);
+    EXPECT_TRUE(order->activeSelf());
+    EXPECT_EQ(engine::tween::count(result), 0);
+    run(0.2);
+    EXPECT_EQ(engine::tween::count(result), 1);
+    run(1.0);
+    EXPECT_EQ(engine::tween::count(result), 0);
 }
 
 struct GuardCase {

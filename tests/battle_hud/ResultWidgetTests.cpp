@@ -1,9 +1,13 @@
 // The hero panel of the result podium: name and level, a gain counted through two level-ups with
 // one "Levelup", the save into the hero record, the cap at level 30, and a panel destroyed before
-// its count ends; the plunder defeat's and the victory's podium parts are in the demo's tests.
+// its count ends; a podium model's appear clip forwards and backwards.
 #include "HudFixture.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleResultChar.h"
 #include "battle_hud/ResultCharInfo.h"
+#include "bremto/QDManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -119,6 +123,35 @@ TEST_F(HeroPanel, APanelDestroyedBeforeItsSaveAppliesTheWholeGain) {
     loop.step();
     EXPECT_EQ(info->charList[0].level, 4);  // 500 total: past 100, 250 and 450
     EXPECT_EQ(info->charList[0].exp, 500);
+}
+
+// A podium model: placed at (0.7, 0.7, 0.7), the appear clip forwards, the victory clip queued;
+// the boxes' broadcast plays the appear clip backwards from 1 s.
+TEST_F(HeroPanel, APodiumModelAppearsAndLeavesBackwards) {
+    auto* hub = loop.create("AssetHub")->addComponent<models::bremto::QDManager>();
+    hub->aniDic = {{"Appear01", "12"}, {"Victory01", "06"}, {"Lose01", "13"}, {"Lose02", "14"}};
+    engine::GameObject* model = loop.create("13011001", hud->transform());
+    auto* clips = model->addComponent<engine::Animation>();
+    for (const char* name : {"12", "06", "13", "14"}) {
+        engine::AnimationClip c;
+        c.name = name;
+        c.length = 1.5f;
+        clips->addClip(c, name);
+    }
+    screen->type = battle::ResultType::Victory;
+    model->addComponent<battle_hud::BattleResultChar>();
+    loop.step();
+    const engine::Vec3 p = model->transform()->localPosition();
+    EXPECT_FLOAT_EQ(p.x, 0.7f);
+    EXPECT_FLOAT_EQ(p.z, 0.7f);
+    EXPECT_TRUE(clips->isPlaying("12"));
+    EXPECT_FLOAT_EQ(clips->state("12")->speed, 1.0f);
+    EXPECT_FALSE(clips->isPlaying("13"));
+    model->broadcastMessage("appearAni", engine::Value(true));
+    EXPECT_FLOAT_EQ(clips->state("12")->speed, -1.0f);
+    EXPECT_DOUBLE_EQ(clips->state("12")->time(), 1.0);
+    loop.step(100);  // the appear clip ends, the queued victory clip plays
+    EXPECT_TRUE(clips->isPlaying("06"));
 }
 
 }  // namespace
