@@ -362,7 +362,7 @@ void BattleResult::charsSet(const std::vector<std::string>& names) {
         }
         int heroIndex = -1;
         if (info)
-            for (size_t k = 0; k < info->charList.size(); ++k)
+            for (size_t k = 0; k < info->charList.size() && heroIndex < 0; ++k)
                 if (eightDigits(info->charList[k].DefIndex()) == names[i]) heroIndex = static_cast<int>(k);
         placeModel(*slot, names[i], heroIndex);
     }
