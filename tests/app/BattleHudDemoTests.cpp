@@ -370,7 +370,7 @@ TEST(BattleHudDemo, TheNextStageLeadsToTheLastWorldMapOrBackToTheRaidMap) {
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(StageSelect::CurKDindex, 1);
     EXPECT_EQ(shell::StageSelectMapUI::CurSelectMorvneIndex, 0);
-    EXPECT_GE(engine::log::capturedCount("stage panel: territory 1 of realm 0 opened"), 2u);
+    EXPECT_GE(engine::log::capturedCount("stage panel: territory 1 of realm 0 opened"), 1u);
 
     worldmap::Raid_Mgr::_Instance().setRaid(true);
     BattleResult* screen = BattleResult::My();

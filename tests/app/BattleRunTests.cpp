@@ -183,8 +183,8 @@ TEST_F(BattleRun, TheVictoryCountsItsRewardsAndItsBoxLeadsHome) {
     const fs::path script = storage / "result.input";
     ASSERT_TRUE(engine::files::writeAtomic(
         script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
-                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n"
-                "waitscene Round1110011 60\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n" +
+                    tapThroughOpeningScene() + "waitscene Round1110011 60\n"
                 "waitfor " + result + " 120\nwait 420\nscreenshot result-victory.png\n"
                 "wait 30\ntap 300,600\nwait 100\nscreenshot result-boxes.png\n"
                 "tap " + result + "/Box/Box1\nwait 150\nscreenshot result-popup.png\n"
