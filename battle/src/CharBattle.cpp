@@ -617,10 +617,16 @@ void CharBattle::hpSet() {
     isHpSetEnd = false;
     if (stats.curHp <= 0) getDamage(1);
     isHpSetEnd = true;
+    reportIconHp();
 }
 
 void CharBattle::hpSetEnd() {
     iconHp = stats.hp > 0 ? static_cast<float>(stats.curHp) / static_cast<float>(stats.hp) : 0.0f;
+    reportIconHp();
+}
+
+void CharBattle::reportIconHp() {
+    if (charIcon) charIcon->sendMessage("hpSet", engine::Value(iconHp));
 }
 
 void CharBattle::buffDamage(int amount) { intake(amount, false); }
@@ -668,6 +674,7 @@ void CharBattle::sendHeal(int amount) {
     healLabelView(amount);
     stats.curHp = std::min(stats.hp, stats.curHp + amount);
     iconHp = share(stats.curHp, stats.hp);
+    reportIconHp();
 }
 
 void CharBattle::getEffectHeal(float p) { sendHeal(static_cast<int>(static_cast<float>(stats.hp) * p)); }
@@ -716,6 +723,7 @@ void CharBattle::intake(int amount, bool critical) {
         if (isDead()) return;
         damageLabelView(amount, factor);
         iconHp = share(stats.curHp, stats.hp);
+        reportIconHp();
         if (hpBarGo) {
             hpBarGo->sendMessage("setHpActive", engine::Value(true), true);
             hpBarGo->sendMessage("gageView", engine::Value(iconHp), true);
@@ -740,6 +748,7 @@ void CharBattle::die(int amount, float factor) {
         hpBarGo->sendMessage("gageView", engine::Value(0.0f), true);
     }
     iconHp = 0;
+    reportIconHp();
     gameObject()->setTag(kDeadTag);
     AIReset();
     playDeathClip();

@@ -8,6 +8,10 @@
 #include "battle/SheetRow.h"
 #include "battle/StatParticipant.h"
 #include "battle_hud/BattleCamera.h"
+#include "battle_hud/BattleCharIcon.h"
+#include "battle_hud/BattleHpGage.h"
+#include "battle_hud/BattleSkillIcon.h"
+#include "battle_hud/BattleTap.h"
 #include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleResult.h"
 #include "battle_hud/EndFilter.h"
@@ -70,6 +74,7 @@ void BattleUI::describe(engine::TypeInfo<BattleUI>& t) {
     t.method("optionOpen", &BattleUI::optionOpen);
     t.method("backHome", &BattleUI::backHome);
     t.method("end", &BattleUI::end);
+    t.method("tutorialPopupClose", &BattleUI::tutorialPopupClose);
     t.routine("timer", &BattleUI::timer);
     t.routine("LabelSet", &BattleUI::LabelSet);
     t.routine("endEvent", &BattleUI::endEvent);
@@ -305,12 +310,30 @@ void BattleUI::endFilterEnd() {
     if (EndFilter* filter = EndFilter::My()) filter->end();
 }
 
-void BattleUI::setSkillUnit(int button, battle::StatParticipant*, const shell::Char&, int slot, int, int) {
-    ELOG_DEBUG("battle HUD: SkillIcon{} slot {} (the skill buttons are not built)", button, slot);
+void BattleUI::setSkillUnit(int button, battle::StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
+                            int index) {
+    const std::string path = std::string(BattleSkillIcon::kParent) + "/SkillIcon" + std::to_string(button);
+    if (auto* icon = widgetBelow<BattleSkillIcon>(path)) icon->setSkillUnit(leader, hero, slot, heroCount, index);
 }
 
-void BattleUI::setCharUnit(int icon, battle::CharUnit&, const shell::Char&, int, int) {
-    ELOG_DEBUG("battle HUD: CharIcon{} (the hero icons are not built)", icon);
+void BattleUI::setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) {
+    const std::string path = std::string(BattleCharIcon::kParent) + "/CharIcon" + std::to_string(icon);
+    if (auto* hud = widgetBelow<BattleCharIcon>(path)) hud->setCharUnit(group, hero, heroCount, index);
+}
+
+void BattleUI::hpGageStart() {
+    if (BattleHpGage* gauge = BattleHpGage::My()) gauge->hpGageStart();
+    else ELOG_ERROR("content error: the battle HUD has no team HP gauge \"{}\"", BattleHpGage::kPath);
+}
+
+void BattleUI::AddEnumyMaxHp(int hp) {
+    if (BattleHpGage* gauge = BattleHpGage::My()) gauge->AddEnumyMaxHp(hp);
+}
+
+void BattleUI::update() { BattleTap(*this).frame(); }
+
+void BattleUI::tutorialPopupClose() {
+    if (auto* tutorial = tutorials::BattleTutorialControll::my.get()) tutorial->gameObject()->sendMessage("publicPopupClose");
 }
 
 engine::GameObject* BattleUI::showBossGageBar(const std::string& bossName) {
@@ -332,6 +355,14 @@ void BattleUI::setLabel(const char* path, const std::string& text) const {
     auto* label = t ? t->gameObject()->getComponent<engine::ui::Label>() : nullptr;
     if (label) label->setText(text);
     else ELOG_ERROR("content error: the battle HUD has no label \"{}\"", path);
+}
+
+template <class T>
+T* BattleUI::widgetBelow(const std::string& path) const {
+    engine::Transform* t = transform()->find(path);
+    T* widget = t ? t->gameObject()->getComponent<T>() : nullptr;
+    if (!widget) ELOG_ERROR("content error: the battle HUD has no \"{}\"", path);
+    return widget;
 }
 
 engine::ui::Sprite* BattleUI::sprite(const char* path) const {

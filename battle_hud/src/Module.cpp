@@ -2,6 +2,10 @@
 
 #include "battle/Module.h"
 #include "battle_hud/BattleCamera.h"
+#include "battle_hud/BattleCharIcon.h"
+#include "battle_hud/BattleHpGage.h"
+#include "battle_hud/BattleSkillIcon.h"
+#include "battle_hud/BossGageBar.h"
 #include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleResult.h"
 #include "battle_hud/EndFilter.h"
@@ -33,6 +37,10 @@ void registerTypes() {
     engine::registerComponent<battle_hud::DamageLabel>("DamageLabel");
     engine::registerComponent<battle_hud::HpBar>("HpBar");
     engine::registerComponent<battle_hud::ObjectLabel>("ObjectLabel");
+    engine::registerComponent<battle_hud::BattleSkillIcon>("BattleSkillIcon");
+    engine::registerComponent<battle_hud::BattleCharIcon>("BattleCharIcon");
+    engine::registerComponent<battle_hud::BattleHpGage>("BattleHpGage");
+    engine::registerComponent<battle_hud::BossGageBar>("BossGageBar");
     shell::HandOver::installLaunch(&DeveloperLaunch::open);
     // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
     worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;

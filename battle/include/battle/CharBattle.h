@@ -111,6 +111,9 @@ public:
     // stage.
     bool battleUnitChack();
     void hpSetEnd();
+    // The HUD's hero icon of an own hero: it is sent "hpSet" with the HP share after every change.
+    void setCharIcon(engine::GameObject* icon) { charIcon = engine::Ref<engine::GameObject>(icon); }
+    engine::GameObject* CharIcon() const { return charIcon.get(); }
     // The victory slow motion's steps: the time scale.
     void timeSet(float value);
     bool isDead() const;
@@ -249,7 +252,11 @@ private:
     void takeGauge();
     bool hasGraph() const;
 
+    // Sends the icon the HP share `iconHp` (nothing without an icon).
+    void reportIconHp();
+
     engine::Ref<models::bremto::WeaponSupport> wSupport;
+    engine::Ref<engine::GameObject> charIcon;
     int charInfoIndex = -1;
 };
 

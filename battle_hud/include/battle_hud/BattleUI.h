@@ -40,6 +40,10 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    // The tap input on the battle map (`BattleTap`), every frame while shown.
+    void update() override;
+    // The tutorial battle's first move closes its popup (sent by name to the tutorial controller).
+    void tutorialPopupClose();
 
     // The round list of a launch: replaces the list, round 0, gold counter "0"; the HUD becomes
     // the battle's link.
@@ -75,11 +79,14 @@ public:
     void setStarMark(const std::string& star, float fraction) override;
     // The end filter's fade from black (each round's set-up).
     void setFilter() override;
+    // Binds "SkillInfoIcon1300/SkillIcon" + button (`BattleSkillIcon`) and
+    // "CharInfoIcon1100/CharIcon" + icon (`BattleCharIcon`); a missing one is logged.
     void setSkillUnit(int button, battle::StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
                       int index) override;
     void setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) override;
-    void hpGageStart() override {}
-    void AddEnumyMaxHp(int) override {}
+    // The team HP gauge (`BattleHpGage`) starts its round; a timed spawn adds its HP.
+    void hpGageStart() override;
+    void AddEnumyMaxHp(int hp) override;
     // Adds the round change (`BattleCamera`) to the game camera.
     void roundChange(engine::GameObject& gameCamera) override;
     // Shows the HUD and starts the result posting "endEvent".
@@ -91,7 +98,7 @@ public:
     std::string coinTemplate(bool gold) const override;
     // The end filter's fade to black (the heroes running off).
     void endFilterEnd() override;
-    // Kept for the skill buttons, which are not built yet.
+    // The projectile template of the last skill a button cast.
     std::string curSkillRangeTargetName() const override { return skillRangeTargetName; }
     void setCurSkillRangeTargetName(const std::string& name) override { skillRangeTargetName = name; }
     // Shows "bossGageBar" with the boss's name; none when the HUD has no boss bar.
@@ -114,6 +121,8 @@ private:
     engine::Routine endEvent();
     void timerStep(float dt);
     void setLabel(const char* path, const std::string& text) const;
+    template <class T>
+    T* widgetBelow(const std::string& path) const;
     engine::ui::Sprite* sprite(const char* path) const;
     // The HUD drives the battle only as its link (the developer's headless run keeps its own).
     bool isLink() const { return current() == this; }
