@@ -11,6 +11,7 @@
 #include "tutorials/Provision.h"
 #include "tutorials/Question.h"
 #include "tutorials/QuestionScene.h"
+#include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
 
 namespace tutorials {
@@ -31,6 +32,7 @@ void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     cutscenes::registerTypes();
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
+    engine::registerComponent<tutorials::TutorialLockIcon>("TutorialLockIcon");
     engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
     engine::registerComponent<tutorials::LoginScene>("LoginScene");
     engine::registerComponent<tutorials::LoginBtn>("LoginBtn");

@@ -13,6 +13,7 @@
 #include "shell/LoadingPanel.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
+#include "tutorials/TutorialLockIcon.h"
 
 #include <algorithm>
 
@@ -102,6 +103,17 @@ void TutorialManager::openNext(const std::string& next) {
         LevelLoader::My()->LoadLevel(next);
 }
 
+void TutorialManager::tutorialUnLock(const std::string& name, shell::CustomDelegate del) {
+    auto it = tutorialLockIconDic.find(name);
+    auto* badge = it != tutorialLockIconDic.end() && it->second ? it->second->getComponent<TutorialLockIcon>() : nullptr;
+    if (!badge || !badge->gameObject()->activeInHierarchy()) {
+        ELOG_ERROR("tutorialUnLock: no lock badge to open for \"{}\"; the tutorial goes on at once", name);
+        if (del) del();
+        return;
+    }
+    badge->startRoutine("unLock", badge->unLock(std::move(del)));
+}
+
 void TutorialManager::tutorialLockIconSetActive(bool isEnable, const std::string& name) {
     auto it = tutorialLockIconDic.find(name);
     if (it != tutorialLockIconDic.end() && it->second) it->second->setActive(isEnable);
@@ -113,9 +125,24 @@ void TutorialManager::tutorialLockIconAllSetActive(bool isEnable) {
 }
 
 void TutorialManager::tutorialGuideSetActive(bool isEnable, const std::string& name, bool isTouch) {
+    tutorialGuideSetActive(isEnable, name, engine::Vec3{}, engine::Vec3{}, isTouch);
+}
+
+void TutorialManager::tutorialGuideSetActive(bool isEnable, const std::string& name, engine::Vec3 localPosition,
+                                             bool isTouch) {
+    tutorialGuideSetActive(isEnable, name, localPosition, engine::Vec3{}, isTouch);
+}
+
+void TutorialManager::tutorialGuideSetActive(bool isEnable, const std::string& name, engine::Vec3 localPosition,
+                                             engine::Vec3 localEulerAngles, bool isTouch) {
     auto it = tutorialLockIconDic.find(name);
     if (it == tutorialLockIconDic.end() || !it->second) return;
-    tutorialGuideSetActive(isEnable, it->second->transform(), {}, {}, {1, 1, 1}, isTouch, "UI");
+    tutorialGuideSetActive(isEnable, it->second->transform(), localPosition, localEulerAngles, isTouch);
+}
+
+void TutorialManager::tutorialGuideSetActive(bool isEnable, engine::Transform* target, engine::Vec3 localPosition,
+                                             engine::Vec3 localEulerAngles, bool isTouch) {
+    tutorialGuideSetActive(isEnable, target, localPosition, localEulerAngles, {1, 1, 1}, isTouch, "UI");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // when none is left. It also places the guide arrow and shows and hides the lock badges.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "shell/CustomDelegate.h"
 
 #include <map>
 #include <string>
@@ -34,10 +35,21 @@ public:
     // Records the current tutorial and opens the next scene; nothing after "end".
     void endTutorial();
 
+    // The unlock sequence of the badge registered under the button name; `del` runs when it ends.
+    // With no badge registered there is nothing to wait for: logged, and `del` runs at once.
+    void tutorialUnLock(const std::string& name, shell::CustomDelegate del);
+    // Shows or hides the badge registered under the name; nothing for an unknown name.
     void tutorialLockIconSetActive(bool isEnable, const std::string& name);
     void tutorialLockIconAllSetActive(bool isEnable);
-    // Places (or removes) the guide arrow beside the badge registered under `name`.
+    // Places (or removes) the guide arrow beside the badge registered under `name` (nothing for
+    // an unknown name), at the given local position and rotation (zero when not given).
     void tutorialGuideSetActive(bool isEnable, const std::string& name, bool isTouch);
+    void tutorialGuideSetActive(bool isEnable, const std::string& name, engine::Vec3 localPosition, bool isTouch);
+    void tutorialGuideSetActive(bool isEnable, const std::string& name, engine::Vec3 localPosition,
+                                engine::Vec3 localEulerAngles, bool isTouch);
+    // Beside `target`, at scale one on the layer "UI".
+    void tutorialGuideSetActive(bool isEnable, engine::Transform* target, engine::Vec3 localPosition,
+                                engine::Vec3 localEulerAngles, bool isTouch);
     // Places (or removes) the guide arrow "TutorialGuide" as a sibling of `target`.
     void tutorialGuideSetActive(bool isEnable, engine::Transform* target, engine::Vec3 localPosition,
                                 engine::Vec3 localEulerAngles, engine::Vec3 localScale, bool isTouch,
