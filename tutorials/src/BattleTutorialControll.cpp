@@ -465,6 +465,7 @@ bool BattleTutorialControll::touchGate(bool held, int64_t nowTicks) {
 
 void BattleTutorialControll::stepTouch() {
     const int step = CurBattleTutorialStep;
+    ELOG_INFO("tutorial battle: touch at step {}", step);
     switch (step) {
     case 4:
         TextVoewOff("publicPopup", engine::Value(3));
@@ -543,6 +544,7 @@ engine::Vec3 BattleTutorialControll::towerPosition() const {
 }
 
 void BattleTutorialControll::touch() {
+    ELOG_INFO("tutorial battle: skill button at step {}", CurBattleTutorialStep);
     despawnLabel();
     iconLesson(kSkillIcons, "SkillIcon4", "Skill", "touch", false);
     engine::Transform* hero = heroObject(1);
@@ -551,6 +553,7 @@ void BattleTutorialControll::touch() {
 
 void BattleTutorialControll::touchTower() {
     if (CurBattleTutorialStep != 12 && CurBattleTutorialStep != 14) return;
+    ELOG_INFO("tutorial battle: tower touched at step {}", CurBattleTutorialStep);
     despawnLabel();
     ++CurBattleTutorialStep;
     publicPopup(CurBattleTutorialStep - 3);
@@ -560,6 +563,7 @@ void BattleTutorialControll::touchTower() {
 }
 
 void BattleTutorialControll::touch2() {
+    ELOG_INFO("tutorial battle: hero icon at step {}", CurBattleTutorialStep);
     despawnLabel();
     iconLesson(kCharIcons, "CharIcon1", "Back", "touch2", false);
     cloneMarker(kCharIcons, "CharIcon1", "TowerTG", towerPosition() + kTowerMarkerOffset);
@@ -570,6 +574,7 @@ void BattleTutorialControll::touch2() {
 // ---- the end ---------------------------------------------------------------------------------
 
 void BattleTutorialControll::battleEndEvent() {
+    ELOG_INFO("tutorial battle: the last round is won");
     CurBattleTutorialStep = -1;
     startRoutine("endEvent");
 }
@@ -608,6 +613,7 @@ engine::Routine BattleTutorialControll::endEvent() {
 }
 
 void BattleTutorialControll::battleTutorialEnd() {
+    ELOG_INFO("tutorial battle: the closing scene is over; the real party comes back");
     setIconColliders(true);
     if (auto* button = componentAt<engine::ui::Button>(rootPath(std::string(kSkillIcons) + "/SkillIcon4/Skill")))
         button->removeTarget(gameObject(), "touch");
