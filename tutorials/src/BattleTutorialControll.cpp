@@ -402,13 +402,17 @@ void BattleTutorialControll::TextViewOn(int charIndex, const std::string& name, 
     tempIndex = 1;
     tempText = text;
     startRoutine("textView", engine::Value(kTypeFirstDelay));
+    fadeBox(0, 1, complete, {});
+}
+
+void BattleTutorialControll::fadeBox(float from, float to, const std::string& complete, const engine::Value& param) {
     engine::tween::Args fade;
-    fade.fromFloat = 0;
-    fade.toFloat = 1;
+    fade.fromFloat = from;
+    fade.toFloat = to;
     fade.time = kFadeSeconds;
     fade.ease = engine::tween::Ease::Linear;
     fade.onUpdate = {"textBoxAlphaValue", engine::Ref<engine::GameObject>(gameObject()), {}};
-    if (!complete.empty()) fade.onComplete = {complete, engine::Ref<engine::GameObject>(gameObject()), {}};
+    if (!complete.empty()) fade.onComplete = {complete, engine::Ref<engine::GameObject>(gameObject()), param};
     engine::tween::valueTo(tempTextBox->gameObject(), engine::tween::Kind::ValueFloat, std::move(fade));
 }
 
@@ -430,15 +434,7 @@ engine::Routine BattleTutorialControll::textView(float delay) {
 
 void BattleTutorialControll::TextVoewOff(const std::string& complete, const engine::Value& param) {
     if (shell::SoundManager::my) shell::SoundManager::my->effectSoundPlay("scripttap");
-    if (!tempTextBox) return;
-    engine::tween::Args fade;
-    fade.fromFloat = 1;
-    fade.toFloat = 0;
-    fade.time = kFadeSeconds;
-    fade.ease = engine::tween::Ease::Linear;
-    fade.onUpdate = {"textBoxAlphaValue", engine::Ref<engine::GameObject>(gameObject()), {}};
-    if (!complete.empty()) fade.onComplete = {complete, engine::Ref<engine::GameObject>(gameObject()), param};
-    engine::tween::valueTo(tempTextBox->gameObject(), engine::tween::Kind::ValueFloat, std::move(fade));
+    if (tempTextBox) fadeBox(1, 0, complete, param);
 }
 
 // ---- touches ---------------------------------------------------------------------------------
@@ -450,7 +446,10 @@ void BattleTutorialControll::update() {
         return;
     }
     const engine::Input& input = world().input();
-    if (touchGate(input.touchCount() > 0 || input.mouseButton(0), world().clock().nowTicks())) stepTouch();
+    bool finger = false;  // a lifted finger no longer counts
+    for (const engine::Touch& t : input.touches())
+        if (t.phase != engine::Touch::Phase::Ended && t.phase != engine::Touch::Phase::Canceled) finger = true;
+    if (touchGate(finger || input.mouseButton(0), world().clock().nowTicks())) stepTouch();
 }
 
 bool BattleTutorialControll::touchGate(bool held, int64_t nowTicks) {
@@ -602,9 +601,7 @@ engine::Routine BattleTutorialControll::endEvent() {
     battle::CharUnit::charUnitClear();
     if (engine::Transform* banner = rootPath(kStartBanner)) banner->gameObject()->setActive(false);
     if (shell::DelegateWizard::uiAllWindowClose) shell::DelegateWizard::uiAllWindowClose();
-    clearUnits(false);
-    battle::CharUnit::charUnitClear();
-    if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
+    clearField();
     const std::string id = missionCell("iendeventindex");
     engine::Ref<BattleTutorialControll> self(this);
     cutscenes::RN_Mgr::_Instance().OpenDirScene("D_" + id, [self] {
@@ -612,13 +609,23 @@ engine::Routine BattleTutorialControll::endEvent() {
     });
 }
 
-void BattleTutorialControll::battleTutorialEnd() {
-    ELOG_INFO("tutorial battle: the closing scene is over; the real party comes back");
+void BattleTutorialControll::clearField() {
+    clearUnits(false);
+    battle::CharUnit::charUnitClear();
+    if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
+}
+
+void BattleTutorialControll::handBack() {
     setIconColliders(true);
     if (auto* button = componentAt<engine::ui::Button>(rootPath(std::string(kSkillIcons) + "/SkillIcon4/Skill")))
         button->removeTarget(gameObject(), "touch");
     isBattleTutorial = false;
     restoreParty();
+}
+
+void BattleTutorialControll::battleTutorialEnd() {
+    ELOG_INFO("tutorial battle: the closing scene is over; the real party comes back");
+    handBack();
     if (TutorialManager* manager = TutorialManager::My()) manager->endTutorial();
     world().destroy(gameObject());
 }
@@ -628,15 +635,9 @@ void BattleTutorialControll::battleTutorialEnd() {
 void BattleTutorialControll::retryAfterDefeat() {
     ELOG_INFO("tutorial battle: a round is lost; the tutorial battle starts again");
     if (engine::Transform* defeat = rootPath(kDefeatPanel)) defeat->gameObject()->setActive(false);
-    setIconColliders(true);
-    if (auto* button = componentAt<engine::ui::Button>(rootPath(std::string(kSkillIcons) + "/SkillIcon4/Skill")))
-        button->removeTarget(gameObject(), "touch");
-    isBattleTutorial = false;
     CurBattleTutorialStep = -1;
-    restoreParty();
-    clearUnits(false);
-    battle::CharUnit::charUnitClear();
-    if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
+    handBack();
+    clearField();
     if (auto* loader = shell::LevelLoader::My()) loader->LoadLevelAsync(kScene);
     world().destroy(gameObject());
 }

@@ -137,7 +137,14 @@ private:
     engine::Vec3 towerPosition() const;
     // A shown defeat panel: the real party back, the flag off, the tutorial battle again.
     void retryAfterDefeat();
+    // "disable" to every active unit (once requiring a receiver); without, each unit destroyed too.
     void clearUnits(bool requireReceiver);
+    // Every unit disabled and destroyed, the groups and the unit pool emptied.
+    void clearField();
+    // Colliders on, `touch` off, the flag cleared, the real party back.
+    void handBack();
+    // The box's alpha from `from` to `to` over 1 s; `complete` by name with `param` at the end.
+    void fadeBox(float from, float to, const std::string& complete, const engine::Value& param);
     bool borrowed_ = false;
     uint64_t sceneLoadedListener_ = 0;
     bool listening_ = false;
