@@ -11,6 +11,8 @@
 #include "tutorials/Provision.h"
 #include "tutorials/Question.h"
 #include "tutorials/QuestionScene.h"
+#include "tutorials/guided/TutorialDefenceNavMove.h"
+#include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
 
@@ -34,6 +36,8 @@ void registerTypes() {
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
     engine::registerComponent<tutorials::TutorialLockIcon>("TutorialLockIcon");
     engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
+    engine::registerComponent<tutorials::TutorialBillboard>("TutorialBillboard");
+    engine::registerComponent<tutorials::TutorialDefenceNavMove>("TutorialDefenceNavMove");
     engine::registerComponent<tutorials::LoginScene>("LoginScene");
     engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
     engine::registerComponent<tutorials::Nonmember>("Nonmember");

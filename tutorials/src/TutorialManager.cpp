@@ -82,6 +82,7 @@ void TutorialManager::endTutorial() {
     if (curTutorialName == kEnd) return;
     if (curTutorialIndex >= 0) {
         std::string id = std::to_string(curTutorialIndex);
+        ELOG_INFO("endTutorial: tutorial {} recorded", id);
         ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", id}});
         UserData::userInfo->tutorialListInfo.push_back(id);
     } else {
