@@ -231,10 +231,10 @@ TEST_F(Panel, TheDefaultSelectionAndTheScrollFollowTheClearedStages) {
 }
 
 TEST_F(Panel, StarsMedalAndSiegeMarksOfAStoryEntry) {
-    cell("morvanestagesetup", "istageindex", "111001", "imedalindex") = "911001";
-    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "911002";
-    cell("morvanestagesetup", "istageindex", "111003", "imedalindex") = "911003";
-    cell("medalofhonor", "idataindex", "911003", "iiconindex") = "Medal_3";  // 7 characters
+    cell("morvanestagesetup", "istageindex", "111001", "imedalindex") = "91100101";
+    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "91100201";
+    cell("morvanestagesetup", "istageindex", "111003", "imedalindex") = "91100301";
+    cell("medalofhonor", "idataindex", "91100301", "iiconindex") = "Medal_3";  // 7 characters
     cell("morvanestagesetup", "istageindex", "111004", "imedalindex") = "-1";
     cell("morvanestagesetup", "istageindex", "111004", "isiegewarfare") = "5110019";
     cell("morvanestagesetup", "istageindex", "111002", "isiegewarfare") = "-1";
@@ -407,7 +407,7 @@ TEST_F(Panel, TouchingAnEntryMovesTheSelectionAndFillsTheStorySidePanel) {
     cell("morvanestagesetup", "istageindex", "111002", "itime1") = "45";
     cell("morvanestagesetup", "istageindex", "111002", "itime2") = "60";
     cell("morvanestagesetup", "istageindex", "111002", "itime3") = "125";
-    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "911002";
+    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "91100201";
     played(1, {{1, 3}, {1, 3}});
     panel->open(1);
     ASSERT_EQ(panel->curSelectStageName, "Button_Story111003");
