@@ -231,17 +231,24 @@ void BattleUI::optionOpen() {
     else ELOG_ERROR("battle HUD: no options popup to open");
 }
 
-void BattleUI::backHome() {
+void BattleUI::unitTearDown(bool everyParticipant) {
     std::vector<engine::Ref<battle::OvrinBehaviourScript>> units;
     for (auto& entry : battle::OvrinBehaviourScript::OvrinScriptList())
-        if (entry && (entry->getClassName() == "CharBattle" || entry->getClassName() == "BossChar")) units.push_back(entry);
+        if (entry && (everyParticipant || entry->getClassName() == "CharBattle" || entry->getClassName() == "BossChar"))
+            units.push_back(entry);
     for (auto& unit : units) {
         if (unit && unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
-        if (unit) unit->callMethod("endDestoryEnumy");
+        if (!unit) continue;
+        if (!everyParticipant) unit->callMethod("endDestoryEnumy");
+        else if (auto* own = unit->gameObject()->getComponent("CharBattle")) own->callMethod("endDestoryEnumy");
     }
-    worldmap::Raid_Mgr::_Instance().setRaid(false);
     battle::CharUnit::charUnitClear();
     if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
+}
+
+void BattleUI::backHome() {
+    unitTearDown(false);
+    worldmap::Raid_Mgr::_Instance().setRaid(false);
     const std::string home = shell::homeScene();
     if (home.empty()) {
         ELOG_ERROR("battle HUD: no home scene for the player's territory");
@@ -285,9 +292,10 @@ engine::Routine BattleUI::endEvent() {
 
 void BattleUI::resultOpen(battle::ResultType result) {
     BattleResult* screen = BattleResult::My();
-    if (screen && result == battle::ResultType::Victory) screen->openVictory("");
-    else if (screen && result == battle::ResultType::PillageVictory) screen->openPillageVictory("");
-    else ELOG_WARN("battle HUD: the {} screen is not built", battle::resultName(result));
+    if (!screen) ELOG_ERROR("battle HUD: no result screen at \"{}\"", BattleResult::kPath);
+    else if (result == battle::ResultType::Victory) screen->openVictory("");
+    else if (result == battle::ResultType::PillageVictory) screen->openPillageVictory("");
+    else screen->open(result);
 }
 
 // ---- round change, coins and the fade -------------------------------------------------------------

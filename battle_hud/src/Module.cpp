@@ -7,7 +7,17 @@
 #include "battle_hud/BattleSkillIcon.h"
 #include "battle_hud/BossGageBar.h"
 #include "battle_hud/BattleCoin.h"
+#include "battle_hud/Ani.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleResultChar.h"
+#include "battle_hud/LabelUPEffect.h"
+#include "battle_hud/ResultCharInfo.h"
+#include "battle_hud/ResultClipEvents.h"
+#include "battle_hud/ResultLabel.h"
+#include "battle_hud/ResultOrderIcon.h"
+#include "battle_hud/ResultResLabel.h"
+#include "battle_hud/ResultTimeLabel.h"
+#include "shell/ResultItemPopup.h"
 #include "battle_hud/EndFilter.h"
 #include "battle_hud/OM_Bar.h"
 #include "battle_hud/RunView.h"
@@ -27,6 +37,15 @@ void registerTypes() {
     battle::registerTypes();
     engine::registerComponent<battle_hud::BattleUI>("BattleUI");
     engine::registerComponent<battle_hud::BattleResult>("BattleResult");
+    engine::registerComponent<battle_hud::BattleResultChar>("BattleResultChar");
+    engine::registerComponent<battle_hud::ResultCharInfo>("ResultCharInfo");
+    engine::registerComponent<battle_hud::LabelUPEffect>("LabelUPEffect");
+    engine::registerComponent<battle_hud::ResultResLabel>("ResultResLabel");
+    engine::registerComponent<battle_hud::ResultTimeLabel>("ResultTimeLabel");
+    engine::registerComponent<battle_hud::ResultLabel>("ResultLabel");
+    engine::registerComponent<battle_hud::ResultOrderIcon>("ResultOrderIcon");
+    engine::registerComponent<battle_hud::Ani>("Ani");
+    engine::registerComponent<battle_hud::ResultClipEvents>("ResultClipEvents");
     engine::registerComponent<battle_hud::DeveloperLaunch>("DeveloperLaunch");
     engine::registerComponent<battle_hud::BattleCoin>("BattleCoin");
     engine::registerComponent<battle_hud::BattleCamera>("BattleCamera");
@@ -44,6 +63,10 @@ void registerTypes() {
     shell::HandOver::installLaunch(&DeveloperLaunch::open);
     // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
     worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;
+    // The reward popup's end reaches the result screen.
+    shell::ResultItemPopup::onResultEnd = [] {
+        if (BattleResult* screen = BattleResult::My()) screen->isResultPopupEnd = true;
+    };
     worldmap::StageSelect::leadHome = [] {
         if (BattleUI* hud = BattleUI::My()) hud->backHome();
     };

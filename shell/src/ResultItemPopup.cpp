@@ -7,7 +7,16 @@
 
 namespace shell {
 
-void ResultItemPopup::describe(engine::TypeInfo<ResultItemPopup>& t) { t.base<engine::Behaviour>(); }
+ResultItemPopup::Hook ResultItemPopup::onResultEnd = nullptr;
+
+void ResultItemPopup::describe(engine::TypeInfo<ResultItemPopup>& t) {
+    t.base<engine::Behaviour>();
+    t.method("resultEnd", &ResultItemPopup::resultEnd);
+}
+
+void ResultItemPopup::resultEnd() {
+    if (onResultEnd) onResultEnd();
+}
 
 void ResultItemPopup::onEnable() {
     auto* tween = getComponent<engine::ui::TweenScale>();
@@ -18,9 +27,10 @@ void ResultItemPopup::onEnable() {
 }
 
 void ResultItemPopup::onDisable() {
-    if (!transform()->find("Fail")) return;
-    for (const char* mark : {"Fail", "Great", "Success"})
-        if (auto* t = transform()->find(mark)) t->gameObject()->setActive(false);
+    if (transform()->find("Fail"))
+        for (const char* mark : {"Fail", "Great", "Success"})
+            if (auto* t = transform()->find(mark)) t->gameObject()->setActive(false);
+    if (enabled()) setEnabled(false);
 }
 
 }  // namespace shell

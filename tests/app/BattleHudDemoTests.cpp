@@ -9,16 +9,18 @@
 #include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
 #include "battle_hud/BattleCharIcon.h"
+#include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleHpGage.h"
 #include "battle_hud/BattleResult.h"
+#include "battle_hud/BattleResultChar.h"
 #include "battle_hud/BattleSkillIcon.h"
 #include "battle_hud/BattleTap.h"
-#include "battle_hud/BossGageBar.h"
-#include "battle_hud/BattleCoin.h"
 #include "battle_hud/BattleUI.h"
+#include "battle_hud/BossGageBar.h"
 #include "battle_hud/DamageLabel.h"
-#include "battle_hud/HpBar.h"
 #include "battle_hud/EndFilter.h"
+#include "battle_hud/HpBar.h"
+#include "battle_hud/ResultCharInfo.h"
 #include "battle_hud/RunView.h"
 #include "server/CLogicClients.h"
 #include "server/Form.h"
@@ -29,6 +31,8 @@
 #include "shell/StageSelectMapUI.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "worldmap/Raid_Mgr.h"
+#include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 
 #include "engine/Files.h"
@@ -142,25 +146,29 @@ void tapThrough(engine::TestLoop& loop, const std::string& scene) {
     EXPECT_FALSE(engine::log::capturedContains("content error: cut-scene")) << scene;
 }
 
+// A new account's player state from the local server (the world on "LoginScene"), its first
+// hero alone in the formation; the local server stays installed until `before` is put back.
+void loginNewAccount(engine::TestLoop& loop, const std::string& device, const std::string& id) {
+    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
+    ASSERT_EQ(loop.world().contentErrors(), 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
+    shell::ServerLink::install(toServer);
+    shell::UserData::LoginDateInit(device, id, "secret", "token");
+    bool loaded = false;
+    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    ASSERT_FALSE(shell::UserData::userInfo->charList.empty());
+    shell::UserData::userInfo->battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+}
+
 TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
     loop.world().screen() = {1136, 640};
     engine::log::clearCaptured();
     exchanges().clear();
-    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-    ASSERT_EQ(loop.world().contentErrors(), 0);
-    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
     shell::ServerLink::Sender before = shell::ServerLink::installed();
-    shell::ServerLink::install(toServer);
-
-    // A new account's player state from the local server, its first hero alone in the formation.
-    shell::UserData::LoginDateInit("device-1", "mira_01", "secret", "token");
-    bool loaded = false;
-    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
-    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
+    loginNewAccount(loop, "device-1", "mira_01");
     auto& info = *shell::UserData::userInfo;
-    ASSERT_FALSE(info.charList.empty());
-    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
     const int points = info.charList[0].actionPoint;
     ASSERT_GT(points, 0);
     ASSERT_EQ(storedClears(loop.storageDir(), 111001), 0);
@@ -227,19 +235,8 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     loop.world().screen() = {1136, 640};
     engine::log::clearCaptured();
     exchanges().clear();
-    ASSERT_TRUE(loop.world().loadSceneNow("GameScene"));
-    ASSERT_EQ(loop.world().contentErrors(), 0);
-    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "LoginScene"; }, 1000));
     shell::ServerLink::Sender before = shell::ServerLink::installed();
-    shell::ServerLink::install(toServer);
-    shell::UserData::LoginDateInit("device-2", "mira_02", "secret", "token");
-    bool loaded = false;
-    shell::UserData::my->restclientApiAllInfoLoad(shell::CustomDelegate([&] { loaded = true; }), nullptr);
-    ASSERT_TRUE(loop.stepUntil([&] { return loaded; }, 60));
-    auto& info = *shell::UserData::userInfo;
-    ASSERT_FALSE(info.charList.empty());
-    info.battlePosition = {0, 0, 0, 0, 0, 0, 0, 1, 0};
-
+    loginNewAccount(loop, "device-2", "mira_02");
     ASSERT_NO_FATAL_FAILURE(openStoryStage("111002"));
     BattleUI* hud = BattleUI::My();
     ASSERT_NE(hud, nullptr);
@@ -297,6 +294,93 @@ TEST(BattleHudDemo, TheTwoRoundStagePassesFromRoundToRoundThroughCoinsAndTheFade
     EXPECT_EQ(goldText(), "240");
     EXPECT_EQ(screen->type, battle::ResultType::Victory);
     EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+// A lost round: the first story stage launched as above, the hero struck down once the fight has
+// begun; the stage controller opens the defeat panel.
+void loseTheFirstStage(engine::TestLoop& loop, const std::string& device) {
+    loop.world().screen() = {1136, 640};
+    engine::log::clearCaptured();
+    exchanges().clear();
+    loginNewAccount(loop, device, "mira_" + device);
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+    ASSERT_NO_FATAL_FAILURE(tapThrough(loop, "D_88020004"));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 400));
+    auto hero = [&]() -> battle::CharBattle* {
+        for (auto* unit : loop.world().findObjectsOfType<battle::CharBattle>())
+            if (unit->gameObject()->compareTag("My") && unit->gameObject()->activeInHierarchy()) return unit;
+        return nullptr;
+    };
+    ASSERT_TRUE(loop.stepUntil([&] { return hero() && hero()->isBattleStart; }, 3000));
+    hero()->getDamage(1000000);
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return screen->typeObject && screen->typeObject->name() == "Defeat"; }, 600));
+}
+
+// The defeat shows the hero's model on the podium (no experience panel); its home button leads
+// home through the tip screen.
+TEST(BattleHudDemo, ALostRoundOpensTheDefeatWithTheHeroesAndLeadsHome) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    loseTheFirstStage(loop, "device-3");
+    BattleResult* screen = BattleResult::My();
+    EXPECT_EQ(screen->type, battle::ResultType::Defeat);
+    EXPECT_FALSE(StageSelect::My()->gameObject()->activeSelf());
+    loop.step(90);
+    engine::Transform* slot = screen->transform()->find("Defeat/CharPos/1/1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->gameObject()->activeInHierarchy());
+    ASSERT_EQ(slot->childCount(), 1);  // the model alone, no experience panel
+    engine::GameObject* model = slot->child(0)->gameObject();
+    EXPECT_EQ(model->name(), "13011001");  // the new account's own hero
+    EXPECT_NE(model->getComponent<battle_hud::BattleResultChar>(), nullptr);
+    EXPECT_EQ(model->getComponent<battle::CharBattle>(), nullptr);
+    EXPECT_EQ(model->layer(), loop.world().tags().nameToLayer("UI"));
+    EXPECT_FLOAT_EQ(model->transform()->localScale().x, 160.0f);
+    EXPECT_TRUE(loop.world().findObjectsOfType<battle_hud::ResultCharInfo>().empty());
+    EXPECT_GE(engine::log::capturedCount("result screen: Defeat shown"), 1u);
+    shot(loop, "demo-result-defeat.png");
+
+    screen->backHome();
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "11010002"; }, 1200));
+    EXPECT_FALSE(screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+// The defeat's next-stage button: the world map last started (through the tip screen, which
+// draws for a card or passes to the black screen) with the stage panel reopened on the played
+// territory; after a raid, the raid map and the flag cleared.
+TEST(BattleHudDemo, TheNextStageLeadsToTheLastWorldMapOrBackToTheRaidMap) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    loseTheFirstStage(loop, "device-4");
+    worldmap::StageMap::lastStageMap = "World Map_Re";
+    loop.step(30);
+    BattleResult::My()->nextStage();
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "World Map_Re"; }, 1200));
+    loop.step(10);
+    EXPECT_EQ(loop.world().contentErrors(), 0);
+    // The stage panel reopens on the played territory's story list, on the realm in view.
+    StageSelect* panel = StageSelect::My();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(StageSelect::CurKDindex, 1);
+    EXPECT_EQ(shell::StageSelectMapUI::CurSelectMorvneIndex, 0);
+    EXPECT_GE(engine::log::capturedCount("stage panel: territory 1 of realm 0 opened"), 1u);
+
+    worldmap::Raid_Mgr::_Instance().setRaid(true);
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    screen->touchTime = 0;
+    screen->nextStage();
+    loop.step(5);
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
+    EXPECT_GE(engine::log::capturedCount("BlackScreenLoad 168 RaidMap"), 1u);
+    worldmap::StageMap::lastStageMap.clear();
     shell::ServerLink::install(before);
 }
 
@@ -381,6 +465,8 @@ struct HudControls : ::testing::Test {
 TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
     ASSERT_NO_FATAL_FAILURE(login("hud-1"));
     ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+    ASSERT_NO_FATAL_FAILURE(tapThrough(loop, "D_88020004"));
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 600));
     ASSERT_TRUE(loop.stepUntil([&] {
         battle::BattleStage* stage = battle::BattleStage::battleStage.get();

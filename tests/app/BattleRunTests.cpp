@@ -48,6 +48,15 @@ struct BattleRun : ::testing::Test {
         ASSERT_TRUE(settings.save());
     }
     std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
+    // A copy of the demo content beside the storage, and its story stage sheet's text.
+    fs::path copyContent(std::string& stageRows) {
+        fs::path content = storage.string() + "-content";
+        fs::remove_all(content);
+        fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+        stageRows = engine::files::read(content / kStageSheet).value_or("");
+        return content;
+    }
+    static constexpr const char* kStageSheet = "Resources/Xml/morvanestagesetup.xml";
 };
 
 // Each mark must come after the one before it.
@@ -93,11 +102,9 @@ TEST_F(BattleRun, TheFirstStoryStageIsWonHeadless) {
 // A first clear of a stage whose row names an end cut-scene opens "D_" and its id.
 TEST_F(BattleRun, AFirstClearWithAnEndEventOpensItsCutscene) {
     storeLoginWithOneHero();
-    fs::path content = storage.string() + "-content";
-    fs::remove_all(content);
-    fs::copy(MORVANE_SOURCE_DIR "/content", content, fs::copy_options::recursive);
-    const fs::path sheet = content / "Resources/Xml/morvanestagesetup.xml";
-    std::string rows = engine::files::read(sheet).value_or("");
+    std::string rows;
+    const fs::path content = copyContent(rows);
+    const fs::path sheet = content / kStageSheet;
     const std::string none = "<iendeventindex>-1</iendeventindex>";
     ASSERT_NE(rows.find(none), std::string::npos);
     rows.replace(rows.find(none), none.size(), "<iendeventindex>88029999</iendeventindex>");
@@ -155,6 +162,51 @@ TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
     EXPECT_EQ(clears, 1);
 }
 
+// The result screen on the same road, with the first clear's weapon chance raised to 1 in a copy
+// of the content so that the box holds a reward: the victory with its stars and counted rewards,
+// the tap that sends the heroes off for the boxes, a box, its reward popup, and the next tap home
+// (a new player without tutorial 33000 gets no result buttons).
+TEST_F(BattleRun, TheVictoryCountsItsRewardsAndItsBoxLeadsHome) {
+    storeLoginWithOneHero();
+    std::string rows;
+    const fs::path content = copyContent(rows);
+    const fs::path sheet = content / kStageSheet;
+    for (const char* rate : {"pfollowerrate1", "parmorrate1", "passistequiprate1", "pweaponrate1"}) {
+        const std::string open = std::string("<") + rate + ">";
+        const size_t at = rows.find(open);
+        ASSERT_NE(at, std::string::npos) << rate;
+        const size_t end = rows.find('<', at + open.size());
+        rows.replace(at + open.size(), end - at - open.size(), std::string(rate) == "pweaponrate1" ? "1" : "0");
+    }
+    ASSERT_TRUE(engine::files::writeAtomic(sheet, rows));
+    const std::string result = "GameScene/UI Root/BattleUI/BattleResult5100/Victory";
+    const fs::path script = storage / "result.input";
+    ASSERT_TRUE(engine::files::writeAtomic(
+        script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n" +
+                    tapThroughOpeningScene() + "waitscene Round1110011 60\n"
+                "waitfor " + result + " 120\nwait 420\nscreenshot result-victory.png\n"
+                "wait 30\ntap 300,600\nwait 100\nscreenshot result-boxes.png\n"
+                "tap " + result + "/Box/Box1\nwait 150\nscreenshot result-popup.png\n"
+                "tap 300,600\nwaitscene 11010002 60\nwait 30\nscreenshot result-home.png\nquit\n"));
+    std::string out = tests::runMorvane(storage, "--content " + content.string() + " --launch 111001 --frames 20000 --input " + script.string());
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    const std::vector<std::string> shots = {"result-victory.png", "result-boxes.png", "result-popup.png", "result-home.png"};
+    auto shotPath = [&](const std::string& shot) { return fs::exists(storage / "shots" / shot) ? storage / "shots" / shot : storage / shot; };
+    for (const auto& shot : shots) EXPECT_TRUE(fs::exists(shotPath(shot))) << shot;
+    const std::string text = log();
+    expectInOrder(text, {"result screen: Victory opens", "result screen: Victory shown",
+                         "BattleResult.cs 1062 boxPopup b=false getRewardIndex=9902", "BattleResult.cs 1197 obj.activeInHierarchy=false",
+                         "BlackScreenLoad 168 11010002"});
+    EXPECT_EQ(text.find("has no receiver"), std::string::npos) << text;
+    EXPECT_EQ(text.find("content error"), std::string::npos) << text;
+    const fs::path kept = fs::path(MORVANE_BINARY_DIR) / "shots";
+    fs::create_directories(kept);
+    for (const auto& shot : shots)
+        if (fs::exists(shotPath(shot))) fs::copy_file(shotPath(shot), kept / shot, fs::copy_options::overwrite_existing);
+    fs::remove_all(content);
+}
+
 // A stage with a siege round: the story round is won, the round change loads the boss map, the
 // boss stands on its first position with its bar, casts a time skill, falls to the hero's blows
 // through its damage field, and its death clip ends the stage.
@@ -186,8 +238,8 @@ TEST_F(BattleRun, TheHudsSkillButtonsAndHeroIconsAnswerTheScriptsTaps) {
     const fs::path script = storage / "skills.input";
     ASSERT_TRUE(engine::files::writeAtomic(
         script, "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 60\n"
-                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n"
-                "waitscene Round1110011 60\n"
+                "tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n" +
+                    tapThroughOpeningScene() + "waitscene Round1110011 60\n"
                 "waitfor GameScene/UI Root/UI Camera/Start 60\nwait 3s\n"
                 "tap GameScene/UI Root/BattleUI/CharInfoIcon1100/CharIcon1/Back\nwait 2\ntap 568,300\nwait 30\n"
                 "tap GameScene/UI Root/BattleUI/SkillInfoIcon1300/SkillIcon1/Skill\nwait 2\ntap 568,300\nwait 90\n"

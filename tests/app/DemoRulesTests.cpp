@@ -154,7 +154,7 @@ TEST(DemoRules, ANewAccountBooksTheFirstStagesResult) {
     EXPECT_EQ(reply["skillPoint"], 1);
     EXPECT_EQ(reply["statPoint"], 3);
     EXPECT_EQ(reply["honor"], 10);
-    EXPECT_EQ(reply["medal"], 911001);
+    EXPECT_EQ(reply["medal"], 91100101);
     EXPECT_EQ(reply["herosExp"], Json::parse(R"([{"heroIndex":0,"nowExp":100,"obtainExp":30},)"
                                               R"({"heroIndex":1,"nowExp":100,"obtainExp":30}])"));
     // Whatever dropped is the last record of its file.
@@ -172,7 +172,7 @@ TEST(DemoRules, ANewAccountBooksTheFirstStagesResult) {
     EXPECT_EQ(after["honor"], user["honor"].get<int>() + 10);
     EXPECT_EQ(after["skillPoint"], user["skillPoint"].get<int>() + 1);
     EXPECT_EQ(after["statePoint"], user["statePoint"].get<int>() + 3);
-    EXPECT_EQ(after["obtainMedal"], Json::parse("[911001]"));
+    EXPECT_EQ(after["obtainMedal"], Json::parse("[91100101]"));
     Json territory = stored(loop, "MorvaneInfo.dat")[0]["dominionList"][0];
     EXPECT_EQ(territory["morvaneProgressStage"], 2);
     EXPECT_EQ(territory["morvaneStageList"][0]["stageClearCount"], 1);

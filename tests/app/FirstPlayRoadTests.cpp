@@ -1,9 +1,10 @@
 // A new account's main road through the binary up to the end of the first-play chain: the first
-// run's login, nickname and questionnaire, then every lesson of the hero window and the first four
+// run's login, nickname and questionnaire, the opening movie and the tutorial battle, then every lesson of the hero window and the first four
 // story stages, back home after each; then the records in the log and the save files. The
 // screenshots of every step are kept in the build folder's shots/ as chain-<step>-<what>.png.
 #include "BinaryRun.h"
 #include "MainRoad.h"
+#include "TutorialBattleScript.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -46,7 +47,7 @@ TEST_F(FirstPlayRoad, ANewAccountPlaysTheWholeChainAndEndsAtHomeWithTheThirdHero
     user["tutorialInfos"] = engine::Json::array({60000});
     ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user.dump() + "\n"));
 
-    const std::string script = std::string(tests::mainroad::kFirstRun) + tests::mainroad::kFirstPlay +
+    const std::string script = std::string(tests::mainroad::kFirstRun) + tests::tutorialBattleScript() + tests::mainroad::kFirstPlay +
                                "wait 600\nscreenshot chain-end-home.png\nquit\n";
     ASSERT_TRUE(engine::files::writeAtomic(storage / "first-play.input", script));
     const std::string out = tests::runMorvane(storage, "--input " + (storage / "first-play.input").string() + " --frames 60000");

@@ -1,8 +1,9 @@
 // A new player's first run through the binary and a scripted input: the game-services login, the
-// game load, the prologue, the typed nickname, the terms and the questionnaire, up to the next
-// step's scene; then the save files.
+// game load, the prologue, the typed nickname, the terms and the questionnaire, the opening movie
+// and the scripted tutorial battle, up to the first-play chain's scene; then the save files.
 #include "BinaryRun.h"
 #include "MainRoad.h"
+#include "TutorialBattleScript.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::string run(const fs::path& storage, const std::string& args) { return tests::runMorvane(storage, args); }
 
-const std::string kScript = std::string(tests::mainroad::kFirstRun) + "wait 300\nquit\n";
+const std::string kScript = tests::mainroad::kFirstRun;
 
 struct FirstRunRoad : ::testing::Test {
     fs::path storage = fs::temp_directory_path() / ("morvane-first-run-" + std::to_string(::getpid()));
@@ -36,7 +37,7 @@ struct FirstRunRoad : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FirstRunRoad, ANewPlayerReachesTheOpeningMovieWithANicknameAndAFollower) {
+TEST_F(FirstRunRoad, ANewPlayerPassesTheOpeningMovieAndTheTutorialBattleWithANicknameAndAFollower) {
     ASSERT_NE(run(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
     // The opening story is not part of this road: it counts as seen.
     engine::Json user = file("UserInfo.dat");
@@ -45,9 +46,10 @@ TEST_F(FirstRunRoad, ANewPlayerReachesTheOpeningMovieWithANicknameAndAFollower) 
     ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user.dump() + "\n"));
     const size_t followersBefore = file("FollowerInfo.dat").size();
 
-    ASSERT_TRUE(engine::files::writeAtomic(storage / "first-run.input", kScript));
+    const std::string heroes = engine::files::read(storage / "HeroInfo.dat").value_or("");
+    ASSERT_TRUE(engine::files::writeAtomic(storage / "first-run.input", kScript + tests::tutorialBattleScript()));
     std::string out = run(storage, "--input " + (storage / "first-run.input").string() +
-                                       " --until-scene OpeningMovie --frames 4000");
+                                       " --until-scene TutorialFirstPlay --frames 14000");
     const std::string log = engine::files::read(storage / "morvane.log").value_or("");
     ASSERT_NE(out.find("status 0"), std::string::npos) << out << log;
 
@@ -55,7 +57,11 @@ TEST_F(FirstRunRoad, ANewPlayerReachesTheOpeningMovieWithANicknameAndAFollower) 
     EXPECT_EQ(user.value("nickname", ""), "미라");
     std::vector<int> steps;
     for (const auto& id : user["tutorialInfos"]) steps.push_back(id.get<int>());
-    for (int id : {30000, 60000, 90000, 110000})
+    for (int id : {30000, 60000, 90000, 110000, 120000, 130000})
         EXPECT_NE(std::find(steps.begin(), steps.end(), id), steps.end()) << id << " in " << user["tutorialInfos"].dump();
     EXPECT_EQ(file("FollowerInfo.dat").size(), followersBefore + 1) << file("FollowerInfo.dat").dump();
+    // The tutorial battle's borrowed party never reached the server's files.
+    EXPECT_EQ(engine::files::read(storage / "HeroInfo.dat").value_or(""), heroes);
+    EXPECT_NE(log.find("scene 'OpeningMovie' loaded"), std::string::npos) << log;
+    EXPECT_NE(log.find("tutorial battle: the closing scene is over"), std::string::npos) << log;
 }

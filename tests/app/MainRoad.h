@@ -5,8 +5,9 @@
 namespace tests::mainroad {
 
 // A new player, from the login panel through the prologue, the nickname, the terms and the
-// questionnaire (the last answer given; the next tutorial's scene follows).
-inline constexpr const char* kFirstRun = R"(# a new player, from the login panel to the opening movie
+// questionnaire (the last answer given; the opening movie and the tutorial battle follow, whose
+// script is `tests::tutorialBattleScript()`).
+inline constexpr const char* kFirstRun = R"(# a new player, from the login panel to the opening movie and the tutorial battle
 wait 420
 tap LoginScene/UI Root/Login/C_Login/GameServicesButton
 wait 120
@@ -33,6 +34,7 @@ wait 150
 tap Question Scene/UI Root/Question/QuestionArea
 wait 150
 tap Question Scene/UI Root/Question/questionB
+# the opening movie ends at once; the tutorial battle follows
 )";
 
 // The first-play chain on from its scene: every lesson of the hero window and the first four story

@@ -10,7 +10,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
-#include "engine/input/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "server/CLogicClients.h"
@@ -19,6 +18,7 @@
 #include "shell/StageSelectMapUI.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "support/ScriptPlay.h"
 #include "worldmap/StageSelect.h"
 #include "worldmap/StageSelectPopup.h"
 
@@ -84,16 +84,7 @@ struct StagePanelDemo : ::testing::Test {
         auto* t = engine::GameObject::find("GameScene")->transform()->find(path);
         return t ? t->gameObject() : nullptr;
     }
-    void play(const std::string& text) {
-        engine::input::InputScript script;
-        ASSERT_TRUE(script.parse(text));
-        for (int i = 0; i < 60 * 60 && !script.finished(); ++i) {
-            script.beforeFrame(loop.world());
-            loop.step();
-        }
-        ASSERT_TRUE(script.finished());
-        ASSERT_FALSE(script.failed());
-    }
+    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text, 60 * 60)); }
     // A headless screenshot, kept in the build folder's "shots".
     void shot(const std::string& name) {
         engine::draw::FrameRenderer::of(loop.world()).captureScreenshot(name);

@@ -351,7 +351,10 @@ TEST_F(CastleWeaponTest, InTheTutorialOnlyStepsTwelveAndFourteenShowItAndItStays
         run(3.0);  // no hide in the tutorial
         EXPECT_EQ(shown(w), cases[i].shown);
         if (cases[i].shown) {
-            w->castleWeaponRangeView();  // a second tap hides it
+            // The tutorial's tower lesson moved the step on; at the lesson's step a second tap hides it.
+            EXPECT_EQ(tutorial->CurBattleTutorialStep, cases[i].step + 1);
+            tutorial->CurBattleTutorialStep = cases[i].step;
+            w->castleWeaponRangeView();
             EXPECT_FALSE(shown(w));
         }
     }

@@ -131,7 +131,9 @@ TEST_P(CoinDrop, EachArrivalCountsItsWorthAndTheLastEndsTheRound) {
     EXPECT_EQ(BattleCoin::coinNum, 0);
     EXPECT_EQ(stageEnds(), 1u);
     EXPECT_EQ(endedWithOut, 0);  // the round ended with the last arrival, not before
-    EXPECT_EQ(pauses - pausesBefore, c.golds + c.coins);
+    // Each arrival stops the timer, and so does the result screen as it opens.
+    EXPECT_EQ(pauses - pausesBefore, c.golds + c.coins + 1);
+    EXPECT_GE(engine::log::capturedCount("result screen: "), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, CoinDrop,

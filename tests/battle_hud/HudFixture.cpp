@@ -34,7 +34,10 @@ std::string recordRequest(const std::string& path, shell::ServerLink::Method met
     return HudFixture::reply();
 }
 
-engine::GameObject* make(engine::TestLoop& loop, const std::string& path, engine::GameObject* under) {
+
+}  // namespace
+
+engine::GameObject* makePath(engine::TestLoop& loop, const std::string& path, engine::GameObject* under) {
     engine::GameObject* at = under;
     size_t from = 0;
     while (from <= path.size()) {
@@ -47,8 +50,6 @@ engine::GameObject* make(engine::TestLoop& loop, const std::string& path, engine
     }
     return at;
 }
-
-}  // namespace
 
 std::vector<SentRequest>& HudFixture::sent() {
     static std::vector<SentRequest> requests;
@@ -69,25 +70,25 @@ HudFixture::HudFixture() {
     for (const char* tag : {"My", "Enumy", "Boss"}) loop.world().tags().addTag(tag);
     root = loop.create("GameScene");
     loop.create("PoolManager", root->transform())->addComponent<engine::pool::Pool>()->setPoolName("PoolManager");
-    engine::GameObject* ui = make(loop, "UI Root/BattleUI", root);
+    engine::GameObject* ui = makePath(loop, "UI Root/BattleUI", root);
     for (const char* s : {"TimerBar1200/bar", "TimerBar1200/star1", "TimerBar1200/star2", "TimerBar1200/star3", "Option"})
-        make(loop, s, ui)->addComponent<engine::ui::Sprite>();
+        makePath(loop, s, ui)->addComponent<engine::ui::Sprite>();
     for (const char* l : {"TimerBar1200/RoundLabel", "X_Label/GoldPointLabel"})
-        make(loop, l, ui)->addComponent<engine::ui::Label>();
-    engine::GameObject* result = make(loop, "BattleResult5100", ui);
+        makePath(loop, l, ui)->addComponent<engine::ui::Label>();
+    engine::GameObject* result = makePath(loop, "BattleResult5100", ui);
     result->addComponent<battle_hud::BattleResult>();
-    for (const char* panel : {"Victory", "PillageVictory"}) make(loop, panel, result)->setActive(false);
+    for (const char* panel : {"Victory", "PillageVictory"}) makePath(loop, panel, result)->setActive(false);
     result->setActive(false);
     hud = ui->addComponent<battle_hud::BattleUI>();
     ui->setActive(false);
-    engine::GameObject* popup = make(loop, "UI Root/PopUpUI", root);
+    engine::GameObject* popup = makePath(loop, "UI Root/PopUpUI", root);
     for (const char* b : {"Label", "TextPopupButton1", "TextPopupButton2", "TextPopupButton3"})
-        make(loop, std::string("TextPopup21000/") + b, popup);
-    make(loop, "TextPopup21000/Label", popup)->addComponent<engine::ui::Label>();
+        makePath(loop, std::string("TextPopup21000/") + b, popup);
+    makePath(loop, "TextPopup21000/Label", popup)->addComponent<engine::ui::Label>();
     popup->addComponent<shell::PublicPopup>();
-    make(loop, "UI Root/Option/Popup_Option", root)->setActive(false);
-    make(loop, "UI Root/Option", root)->addComponent<battle::Option>();
-    make(loop, "SingletonObject/BattleUnitPool", root)->addComponent<battle::BattleUnitPoolManager>();
+    makePath(loop, "UI Root/Option/Popup_Option", root)->setActive(false);
+    makePath(loop, "UI Root/Option", root)->addComponent<battle::Option>();
+    makePath(loop, "SingletonObject/BattleUnitPool", root)->addComponent<battle::BattleUnitPoolManager>();
 
     auto& store = shelltest::tableStore(loop);
     store.xmlData["morvaneround"] =

@@ -27,6 +27,9 @@ struct SentRequest {
     shell::ServerLink::Form form;
 };
 
+// The object at `path` below `under`, made (with every missing object on the way) when absent.
+engine::GameObject* makePath(engine::TestLoop& loop, const std::string& path, engine::GameObject* under);
+
 class HudFixture {
 public:
     HudFixture();

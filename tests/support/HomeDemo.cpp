@@ -23,7 +23,7 @@ void HomeDemo::SetUp() {
     if (HasFatalFailure()) return;
     // Every tutorial recorded, then home.
     auto& user = *shell::UserData::userInfo;
-    for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
+    for (int id : {30000, 33000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
         user.tutorialListInfo.push_back(std::to_string(id));
     shell::LevelLoader::My()->LoadLevel(shell::homeScene());
     ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002" && home() && home()->listHeros.size() == 2; }, 2000));

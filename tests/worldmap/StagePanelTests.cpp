@@ -123,11 +123,10 @@ struct Panel : testsupport::PanelRoad {
 }  // namespace
 
 TEST_F(Panel, OpeningBuildsTheTerritorysHeaderAndListOnTheStoryTab) {
-    // A second realm: rows 7..13 of "territoryinfo" name it.
+    // The second realm: rows 7..13 of "territoryinfo" name it; its second territory borrows the
+    // first realm's stages 111006..111010, since the demo sets up no second-realm stage.
     auto& info = sheet("territoryinfo");
-    const size_t first = info["istagemin"].size();
-    for (auto& [column, cells] : info)
-        for (size_t r = 0; r < 7; ++r) cells.push_back(column == "sterritoryname" ? "둘째 " + std::to_string(r + 1) : cells[r]);
+    for (const char* column : {"istagemin", "istagemax"}) info[column].at(8) = info[column].at(1);
     shell::UserData::userInfo->morvaneData.push_back(realm(1));
     struct Case {
         int realm, territory;
@@ -135,8 +134,7 @@ TEST_F(Panel, OpeningBuildsTheTerritorysHeaderAndListOnTheStoryTab) {
         std::string name;
         std::string firstEntry;
     };
-    const Case cases[] = {{0, 3, "03", "영토 3", "Button_Story111011"}, {1, 2, "02", "둘째 2", "Button_Story111006"}};
-    ASSERT_EQ(first, 7u);
+    const Case cases[] = {{0, 3, "03", "영토 3", "Button_Story111011"}, {1, 2, "02", "영토 9", "Button_Story111006"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         shell::StageSelectMapUI::CurSelectMorvneIndex = c.realm;
@@ -233,10 +231,10 @@ TEST_F(Panel, TheDefaultSelectionAndTheScrollFollowTheClearedStages) {
 }
 
 TEST_F(Panel, StarsMedalAndSiegeMarksOfAStoryEntry) {
-    cell("morvanestagesetup", "istageindex", "111001", "imedalindex") = "911001";
-    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "911002";
-    cell("morvanestagesetup", "istageindex", "111003", "imedalindex") = "911003";
-    cell("medalofhonor", "idataindex", "911003", "iiconindex") = "Medal_3";  // 7 characters
+    cell("morvanestagesetup", "istageindex", "111001", "imedalindex") = "91100101";
+    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "91100201";
+    cell("morvanestagesetup", "istageindex", "111003", "imedalindex") = "91100301";
+    cell("medalofhonor", "idataindex", "91100301", "iiconindex") = "Medal_3";  // 7 characters
     cell("morvanestagesetup", "istageindex", "111004", "imedalindex") = "-1";
     cell("morvanestagesetup", "istageindex", "111004", "isiegewarfare") = "5110019";
     cell("morvanestagesetup", "istageindex", "111002", "isiegewarfare") = "-1";
@@ -409,7 +407,7 @@ TEST_F(Panel, TouchingAnEntryMovesTheSelectionAndFillsTheStorySidePanel) {
     cell("morvanestagesetup", "istageindex", "111002", "itime1") = "45";
     cell("morvanestagesetup", "istageindex", "111002", "itime2") = "60";
     cell("morvanestagesetup", "istageindex", "111002", "itime3") = "125";
-    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "911002";
+    cell("morvanestagesetup", "istageindex", "111002", "imedalindex") = "91100201";
     played(1, {{1, 3}, {1, 3}});
     panel->open(1);
     ASSERT_EQ(panel->curSelectStageName, "Button_Story111003");

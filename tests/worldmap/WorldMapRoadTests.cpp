@@ -9,12 +9,12 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/Label.h"
 #include "server/CLogicClients.h"
 #include "server/Form.h"
 #include "shell/ServerLink.h"
 #include "shell/StageSelectMapUI.h"
+#include "support/ScriptPlay.h"
 #include "worldmap/StageMap.h"
 
 #include <filesystem>
@@ -43,16 +43,7 @@ struct WorldMapRoad : tests::HomeDemo {
         worldmap::StageMap::lastStageMap.clear();
         HomeDemo::TearDown();
     }
-    void play(const std::string& text) {
-        engine::input::InputScript script;
-        ASSERT_TRUE(script.parse(text));
-        for (int i = 0; i < 60 * 60 && !script.finished(); ++i) {
-            script.beforeFrame(loop.world());
-            loop.step();
-        }
-        ASSERT_TRUE(script.finished());
-        ASSERT_FALSE(script.failed());
-    }
+    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text, 60 * 60)); }
     engine::GameObject* map(const std::string& path) {
         auto* root = engine::GameObject::find("WorldMap Root");
         auto* t = root ? root->transform()->find(path) : nullptr;

@@ -13,6 +13,8 @@
 #include "tutorials/Provision.h"
 #include "tutorials/Question.h"
 #include "tutorials/QuestionScene.h"
+#include "tutorials/guided/TutorialDefenceNavMove.h"
+#include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
 
@@ -38,6 +40,8 @@ void registerTypes() {
     engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
     engine::registerComponent<tutorials::CharRoomTutorialControll>("CharRoomTutorialControll");
     engine::registerComponent<tutorials::CharRoomTutorialRelay>("CharRoomTutorialRelay");
+    engine::registerComponent<tutorials::TutorialBillboard>("TutorialBillboard");
+    engine::registerComponent<tutorials::TutorialDefenceNavMove>("TutorialDefenceNavMove");
     engine::registerComponent<tutorials::LoginScene>("LoginScene");
     engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
     engine::registerComponent<tutorials::Nonmember>("Nonmember");

@@ -81,7 +81,9 @@ std::string TutorialManager::goToTutorial() {
 void TutorialManager::endTutorial() {
     if (curTutorialName == kEnd) return;
     if (curTutorialIndex >= 0) {
-        record(std::to_string(curTutorialIndex));
+        std::string id = std::to_string(curTutorialIndex);
+        ELOG_INFO("endTutorial: tutorial {} recorded", id);
+        record(id);
     } else {
         ELOG_WARN("endTutorial: no tutorial is chosen; nothing is recorded");
     }

@@ -62,6 +62,10 @@ public:
     void speedInit();
     void optionOpen();
     void backHome();
+    // The battle's units leave: "disable" to each active one and `endDestoryEnumy`, then the unit
+    // groups and the unit pool are emptied. `everyParticipant`: every entry of the participant
+    // list (the ordinary units' end for those with a `CharBattle`); else the units and bosses.
+    static void unitTearDown(bool everyParticipant);
 
     // battle::BattleHudLink
     int CurRound() const override { return curRound; }
