@@ -47,7 +47,13 @@ TEST_F(FirstPlayRoad, ANewAccountPlaysTheWholeChainAndEndsAtHomeWithTheThirdHero
     user["tutorialInfos"] = engine::Json::array({60000});
     ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user.dump() + "\n"));
 
-    const std::string script = std::string(tests::mainroad::kFirstRun) + tests::tutorialBattleScript() + tests::mainroad::kFirstPlay +
+    // The tutorial battle's part ends on the chain's scene, which gives way to home at once: the
+    // chain's part goes on from there and waits for home itself.
+    std::string battle = tests::tutorialBattleScript();
+    const size_t end = battle.find("waitscene TutorialFirstPlay");
+    ASSERT_NE(end, std::string::npos);
+    battle.erase(end);
+    const std::string script = std::string(tests::mainroad::kFirstRun) + battle + tests::mainroad::kFirstPlay +
                                "wait 600\nscreenshot chain-end-home.png\nquit\n";
     ASSERT_TRUE(engine::files::writeAtomic(storage / "first-play.input", script));
     const std::string out = tests::runMorvane(storage, "--input " + (storage / "first-play.input").string() + " --frames 60000");

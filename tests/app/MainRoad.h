@@ -38,8 +38,8 @@ tap Question Scene/UI Root/Question/questionB
 )";
 
 // The first-play chain on from its scene: every lesson of the hero window and the first four story
-// stages (the opening cut-scene of the first skipped), each stage left by a touch on its victory,
-// until the last return home; a screenshot per step.
+// stages (the opening cut-scene of the first skipped), each victory left by touches (the hero view,
+// the first reward box, home), until the last return home; a screenshot per step.
 inline constexpr const char* kFirstPlay = R"(# the first-play chain: the followers lesson
 waitscene 11010002 60
 wait 90
@@ -89,9 +89,15 @@ wait 60
 tap D_88020004/UI Root/Skip
 waitscene Round1110011 60
 waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 120
+wait 420
 screenshot chain-151500-victory.png
-tap 568,300
+wait 30
+tap 300,600
+wait 100
+tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
+wait 150
+screenshot chain-151500-box.png
+tap 300,600
 waitscene 11010002 60
 # 152000: the inventory
 wait 90
@@ -139,9 +145,15 @@ screenshot chain-152500-start.png
 tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
 waitscene Round1110011 60
 waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 120
+wait 420
 screenshot chain-152500-victory.png
-tap 568,300
+wait 30
+tap 300,600
+wait 100
+tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
+wait 150
+screenshot chain-152500-box.png
+tap 300,600
 waitscene 11010002 60
 # 153000 to 153600: the skills and the status
 wait 60
@@ -205,9 +217,15 @@ screenshot chain-153900-start.png
 tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
 waitscene Round1110011 60
 waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 120
+wait 420
 screenshot chain-153900-victory.png
-tap 568,300
+wait 30
+tap 300,600
+wait 100
+tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
+wait 150
+screenshot chain-153900-box.png
+tap 300,600
 waitscene 11010002 60
 # 154000 and 154300: the formation, the third hero on cell 8
 wait 60
@@ -265,9 +283,15 @@ screenshot chain-154600-start.png
 tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
 waitscene Round1110011 60
 waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 120
+wait 420
 screenshot chain-154600-victory.png
-tap 568,300
+wait 30
+tap 300,600
+wait 100
+tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
+wait 150
+screenshot chain-154600-box.png
+tap 300,600
 waitscene 11010002 60
 )";
 
