@@ -290,6 +290,26 @@ void CharRoomTutorialControll::skillListSetUp() {
     nextButtonName = "1";
 }
 
+void CharRoomTutorialControll::hideHubBadgesOnStart() {
+    if (!isStart) return;
+    hideBadge("ButtonE");
+    hideBadge("ConQuest");
+}
+
+engine::Routine CharRoomTutorialControll::intoTheRoom(int tabs) {
+    textBoxDestory(tempGO.get());
+    arrowByName(true, "ButtonE");
+    co_await waitFor("ButtonE");
+    arrowByName(false, "ButtonE");
+    tutoCharRoomUnLock(tabs);
+}
+
+engine::Routine CharRoomTutorialControll::unlockTab(std::string tab) {
+    unlock(tab);
+    co_await reported(tab);
+    arrowByName(false, tab);
+}
+
 engine::Routine CharRoomTutorialControll::reEntry(int tabs, std::string tab) {
     if (!isStart) co_return;
     co_await startRoutine(pollFor("MainUI"));
@@ -384,10 +404,7 @@ engine::Routine CharRoomTutorialControll::tutorial152000() {
     setCell(7, 1);
     nextButtonName = "!";
     curTutorialStep = "152000";
-    if (isStart) {
-        hideBadge("ButtonE");
-        hideBadge("ConQuest");
-    }
+    hideHubBadgesOnStart();
     co_await wait::seconds(1);
     co_await startRoutine(rowToClose(kInventorySheet, 0));
     arrowByName(true, "ButtonE");
@@ -396,9 +413,7 @@ engine::Routine CharRoomTutorialControll::tutorial152000() {
     arrowByName(false, "ButtonE");
     tutoCharRoomUnLock(1);
     co_await wait::seconds(1);
-    unlock("ON_Button_A");
-    co_await reported("ON_Button_A");
-    arrowByName(false, "ON_Button_A");
+    co_await startRoutine(unlockTab("ON_Button_A"));
     // Each slot in turn: a pointing arrow and its row.
     for (auto [slot, row] : {std::pair{"ItemSlot0", 1}, {"ItemSlot1", 2}, {"ItemSlot3", 3}}) {
         arrowOn(slot, "StarBox", false);
@@ -421,19 +436,10 @@ engine::Routine CharRoomTutorialControll::tutorial153000() {
     setCell(7, 1);
     curTutorialStep = "153000";
     nextButtonName = "!";
-    if (isStart) {
-        hideBadge("ButtonE");
-        hideBadge("ConQuest");
-    }
-    textBoxDestory(tempGO.get());
-    arrowByName(true, "ButtonE");
-    co_await waitFor("ButtonE");
-    arrowByName(false, "ButtonE");
-    tutoCharRoomUnLock(2);
+    hideHubBadgesOnStart();
+    co_await startRoutine(intoTheRoom(2));
     co_await startRoutine(rowToClose(kSkillsSheet, 0));
-    unlock("ON_Button_C");
-    co_await reported("ON_Button_C");
-    arrowByName(false, "ON_Button_C");
+    co_await startRoutine(unlockTab("ON_Button_C"));
     showRow(kSkillsSheet, 1);
     arrowOn("BottomSlot", "Type2/ActivePos/Target", false);
     co_await startRoutine(touchToClose());
@@ -469,9 +475,7 @@ engine::Routine CharRoomTutorialControll::tutorial153600() {
     curTutorialStep = "153600";
     co_await startRoutine(reEntry(3, "ON_Button_C"));
     co_await startRoutine(rowToClose(kSkillsSheet, 3));
-    unlock("ON_Button_B");
-    co_await reported("ON_Button_B");
-    arrowByName(false, "ON_Button_B");
+    co_await startRoutine(unlockTab("ON_Button_B"));
     arrowOn("TargetTutoStatInt", "", true);
     co_await waitFor("int+");
     arrowOff();
@@ -485,20 +489,11 @@ engine::Routine CharRoomTutorialControll::tutorial154000() {
     setCell(7, 1);
     if (UserData::my) UserData::my->restclientApiAllInfoLoad(nullptr, nullptr);
     curTutorialStep = "154000";
-    if (isStart) {
-        hideBadge("ButtonE");
-        hideBadge("ConQuest");
-    }
-    textBoxDestory(tempGO.get());
-    arrowByName(true, "ButtonE");
-    co_await waitFor("ButtonE");
-    arrowByName(false, "ButtonE");
-    tutoCharRoomUnLock(4);
+    hideHubBadgesOnStart();
+    co_await startRoutine(intoTheRoom(4));
     co_await startRoutine(rowToClose(kFormationSheet, 0));
     co_await startRoutine(rowToClose(kFormationSheet, 1));
-    unlock("ON_Button_E");
-    co_await reported("ON_Button_E");
-    arrowByName(false, "ON_Button_E");
+    co_await startRoutine(unlockTab("ON_Button_E"));
     co_await startRoutine(rowToClose(kFormationSheet, 2));
     showRow(kFormationSheet, 3);
     arrowOn("Tutorial154001Target", "", true);

@@ -88,6 +88,12 @@ private:
     void scrolling(const std::string& name, const std::string& path, bool on);
     void skillListSetUp();
     engine::Routine reEntry(int tabs, std::string tab);
+    // A step's first run since creation hides the hub's "ButtonE" and "ConQuest" badges.
+    void hideHubBadgesOnStart();
+    // The current box goes; the player opens the room from the hub; the first `tabs` tabs' badges go.
+    engine::Routine intoTheRoom(int tabs);
+    // A tab's unlock, its press, its arrow off.
+    engine::Routine unlockTab(std::string tab);
     // The common tail of the stage-run steps from item `from` (1 to 3); `stage` "" leaves out
     // the stage entry (the list's own choice is started).
     engine::Routine stageRun(int from, std::string stage);
