@@ -53,7 +53,7 @@ TEST_F(FirstPlayRoad, ANewAccountPlaysTheWholeChainAndEndsAtHomeWithTheThirdHero
     const size_t end = battle.find("waitscene TutorialFirstPlay");
     ASSERT_NE(end, std::string::npos);
     battle.erase(end);
-    const std::string script = std::string(tests::mainroad::kFirstRun) + battle + tests::mainroad::kFirstPlay +
+    const std::string script = std::string(tests::mainroad::kFirstRun) + battle + tests::mainroad::firstPlayScript() +
                                "wait 600\nscreenshot chain-end-home.png\nquit\n";
     ASSERT_TRUE(engine::files::writeAtomic(storage / "first-play.input", script));
     const std::string out = tests::runMorvane(storage, "--input " + (storage / "first-play.input").string() + " --frames 60000");

@@ -2,6 +2,8 @@
 // The main road's input script, step by step, for the binary tests that play it: each part goes
 // on from where the one before ends, so a test of a later part plays the earlier ones first.
 
+#include <string>
+
 namespace tests::mainroad {
 
 // A new player, from the login panel through the prologue, the nickname, the terms and the
@@ -37,10 +39,9 @@ tap Question Scene/UI Root/Question/questionB
 # the opening movie ends at once; the tutorial battle follows
 )";
 
-// The first-play chain on from its scene: every lesson of the hero window and the first four story
-// stages (the opening cut-scene of the first skipped), each victory left by touches (the hero view,
-// the first reward box, home), until the last return home; a screenshot per step.
-inline constexpr const char* kFirstPlay = R"(# the first-play chain: the followers lesson
+// The hero-window lessons of the first-play chain, step by step from its scene; each part ends
+// where a stage run starts from the hub.
+inline constexpr const char* kFollowers = R"(# the first-play chain: the followers lesson
 waitscene 11010002 60
 wait 90
 screenshot chain-151000-row0.png
@@ -75,31 +76,8 @@ screenshot chain-151500-row6.png
 tap GameScene/UI Root/CharRoomUI/Lodge/MenuButton/BackButton
 wait 90
 screenshot chain-151500-conquest.png
-tap GameScene/UI Root/MainUI/Sprite/ConQuest
-waitscene World Map_Re 30
-wait 60
-screenshot chain-151500-map.png
-tap WorldMap Root/OM_WM_ALL/WM_001/Collider/1
-waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 30
-wait 30
-screenshot chain-151500-start.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
-waitfor D_88020004/UI Root/Skip 60
-wait 60
-tap D_88020004/UI Root/Skip
-waitscene Round1110011 60
-waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 420
-screenshot chain-151500-victory.png
-wait 30
-tap 300,600
-wait 100
-tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
-wait 150
-screenshot chain-151500-box.png
-tap 300,600
-waitscene 11010002 60
-# 152000: the inventory
+)";
+inline constexpr const char* kInventory = R"(# 152000: the inventory
 wait 90
 screenshot chain-152000-row0.png
 tap 568,250
@@ -131,31 +109,8 @@ wait 40
 screenshot chain-152500-row4.png
 tap 568,250
 wait 30
-tap GameScene/UI Root/MainUI/Sprite/ConQuest
-waitscene World Map_Re 30
-wait 60
-screenshot chain-152500-map.png
-tap WorldMap Root/OM_WM_ALL/WM_001/Collider/1
-waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 30
-wait 30
-screenshot chain-152500-list.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/Stage_Scroll/Scroll View/Button_Story111002
-wait 30
-screenshot chain-152500-start.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
-waitscene Round1110011 60
-waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 420
-screenshot chain-152500-victory.png
-wait 30
-tap 300,600
-wait 100
-tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
-wait 150
-screenshot chain-152500-box.png
-tap 300,600
-waitscene 11010002 60
-# 153000 to 153600: the skills and the status
+)";
+inline constexpr const char* kSkills = R"(# 153000 to 153600: the skills and the status
 wait 60
 screenshot chain-153000-hub.png
 tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonE/ButtonE
@@ -203,31 +158,8 @@ wait 20
 screenshot chain-153900-back.png
 tap GameScene/UI Root/CharRoomUI/Lodge/MenuButton/BackButton
 wait 30
-tap GameScene/UI Root/MainUI/Sprite/ConQuest
-waitscene World Map_Re 30
-wait 60
-screenshot chain-153900-map.png
-tap WorldMap Root/OM_WM_ALL/WM_001/Collider/1
-waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 30
-wait 30
-screenshot chain-153900-list.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/Stage_Scroll/Scroll View/Button_Story111003
-wait 30
-screenshot chain-153900-start.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
-waitscene Round1110011 60
-waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 420
-screenshot chain-153900-victory.png
-wait 30
-tap 300,600
-wait 100
-tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
-wait 150
-screenshot chain-153900-box.png
-tap 300,600
-waitscene 11010002 60
-# 154000 and 154300: the formation, the third hero on cell 8
+)";
+inline constexpr const char* kFormation = R"(# 154000 and 154300: the formation, the third hero on cell 8
 wait 60
 screenshot chain-154000-hub.png
 tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonE/ButtonE
@@ -269,30 +201,34 @@ wait 20
 screenshot chain-154600-back.png
 tap GameScene/UI Root/CharRoomUI/Lodge/MenuButton/BackButton
 wait 30
-tap GameScene/UI Root/MainUI/Sprite/ConQuest
-waitscene World Map_Re 30
-wait 60
-screenshot chain-154600-map.png
-tap WorldMap Root/OM_WM_ALL/WM_001/Collider/1
-waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 30
-wait 30
-screenshot chain-154600-list.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/Stage_Scroll/Scroll View/Button_Story111004
-wait 30
-screenshot chain-154600-start.png
-tap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart
-waitscene Round1110011 60
-waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 240
-wait 420
-screenshot chain-154600-victory.png
-wait 30
-tap 300,600
-wait 100
-tap GameScene/UI Root/BattleUI/BattleResult5100/Victory/Box/Box1
-wait 150
-screenshot chain-154600-box.png
-tap 300,600
-waitscene 11010002 60
 )";
+
+// One stage run from the hub: the world map, region 1, the stage's list entry when `entry` (else the
+// list's own choice), the start, the opening cut-scene skipped when `opening`, and the victory left
+// by its touches (the hero view, the first reward box, home).
+inline std::string stageRun(const std::string& stage, const std::string& shots, bool entry, bool opening) {
+    std::string s = "tap GameScene/UI Root/MainUI/Sprite/ConQuest\nwaitscene World Map_Re 30\nwait 60\nscreenshot " + shots +
+                    "-map.png\ntap WorldMap Root/OM_WM_ALL/WM_001/Collider/1\n"
+                    "waitfor GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart 30\nwait 30\n";
+    if (entry)
+        s += "screenshot " + shots + "-list.png\ntap GameScene/UI Root/StageSelectMapUI/StageSelect/Stage_Scroll/Scroll View/Button_Story" +
+             stage + "\nwait 30\n";
+    s += "screenshot " + shots + "-start.png\ntap GameScene/UI Root/StageSelectMapUI/StageSelect/ButtonStart\n";
+    if (opening) s += "waitfor D_88020004/UI Root/Skip 60\nwait 60\ntap D_88020004/UI Root/Skip\n";
+    const std::string result = "GameScene/UI Root/BattleUI/BattleResult5100/Victory";
+    s += "waitscene Round1110011 60\nwaitfor " + result + " 240\nwait 420\nscreenshot " + shots + "-victory.png\nwait 30\n"
+         "tap 300,600\nwait 100\ntap " + result + "/Box/Box1\nwait 150\nscreenshot " + shots + "-box.png\ntap 300,600\n"
+         "waitscene 11010002 60\n";
+    return s;
+}
+
+// The first-play chain on from its scene: every lesson of the hero window and the first four story
+// stages (the opening cut-scene of the first skipped), until the last return home; a screenshot per
+// step.
+inline std::string firstPlayScript() {
+    return kFollowers + stageRun("111001", "chain-151500", false, true) + kInventory + stageRun("111002", "chain-152500", true, false) +
+           kSkills + stageRun("111003", "chain-153900", true, false) + kFormation + stageRun("111004", "chain-154600", true, false);
+}
+
 
 }  // namespace tests::mainroad
