@@ -55,8 +55,6 @@ namespace {
 constexpr const char* kPositionRoot = "BattlePos";
 constexpr int kSlots = 12;
 
-std::string eightDigits(int n) { return fmt::format("{:08d}", n); }
-
 std::string withoutBlanks(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; }), s.end());
     return s;
@@ -255,7 +253,7 @@ BattleStage::HeroPlacement BattleStage::beginHero(int cell) {
     auto* pool = BattleUnitPoolManager::my.get();
     if (!at || !pool) return hero;
     const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
-    hero.unit = pool->Spawn(eightDigits(record.DefIndex()), true);
+    hero.unit = pool->Spawn(shell::CellNumber::eightDigits(record.DefIndex()), true);
     if (!hero.unit) return hero;
     hero.group = std::make_shared<CharUnit>();
     hero.group->unitIndex = cell;
@@ -277,7 +275,7 @@ void BattleStage::finishHero(HeroPlacement& hero, bool isRoundStart) {
     auto info = shell::UserData::userInfo;
     const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
     engine::GameObject* unit = hero.unit;
-    unit->sendMessage("weaponSet", engine::Value(eightDigits(record.WeaponIndex())), true);
+    unit->sendMessage("weaponSet", engine::Value(shell::CellNumber::eightDigits(record.WeaponIndex())), true);
     setWeaponRange(*unit, record);
     const std::string& name = unit->name();
     const int charIndex = name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3])) ? name[3] - '0' : 0;
@@ -317,7 +315,7 @@ std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int h
     for (int k = 0; k < 5; ++k) {
         const int dataIndex = info->getCharFollowerDataIndex(heroIndex, k);
         if (dataIndex == -1 || dataIndex == 0) continue;
-        SheetRow row("follower", "idataindex", eightDigits(dataIndex));
+        SheetRow row("follower", "idataindex", shell::CellNumber::eightDigits(dataIndex));
         auto image = row.text("iimageindex");
         auto* hub = models::bremto::QDManager::my.get();
         auto prefab = image && hub ? hub->prefabDic.Item(*image) : nullptr;
@@ -327,7 +325,7 @@ std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int h
         }
         if (StatParticipant* member = group.addPat(prefab)) {
             member->transform()->setLocalScale({1, 1, 1});
-            added.emplace_back(eightDigits(dataIndex), info->getCharFollowerEvo(heroIndex, k));
+            added.emplace_back(shell::CellNumber::eightDigits(dataIndex), info->getCharFollowerEvo(heroIndex, k));
         }
     }
     return added;

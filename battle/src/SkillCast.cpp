@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "models/MorvaneCharacters.h"
+#include "shell/CellNumber.h"
 #include "shell/Char.h"
 #include "shell/LanguageMgr.h"
 #include "shell/PublicUILabelView.h"
@@ -76,9 +77,7 @@ std::optional<std::string> SkillCast::heroKey(int slot) const {
         ELOG_ERROR("battle: {} has an empty skill slot {}", unit.gameObject()->name(), slot);
         return std::nullopt;
     }
-    char key[16];
-    std::snprintf(key, sizeof key, "%08d", value);
-    return std::string(key);
+    return shell::CellNumber::eightDigits(value);
 }
 
 bool SkillCast::hasRow(const std::string& key) {

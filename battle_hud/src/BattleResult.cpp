@@ -81,12 +81,6 @@ bool hasTutorial(const std::string& id) {
                        info->tutorialListInfo.end();
 }
 
-std::string eightDigits(int n) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%08d", n);
-    return buffer;
-}
-
 std::string text(const char* korean) { return shell::LanguageMgr::_Instance().getInCodeLanguageString(korean); }
 
 // The JSON value as text: numbers in decimal, strings as they are.
@@ -250,7 +244,7 @@ std::vector<std::string> BattleResult::deployedModels() const {
             ELOG_ERROR("result screen: the formation names hero {}, which the player does not have", p);
             continue;
         }
-        names.push_back(eightDigits(info->charList[static_cast<size_t>(p - 1)].DefIndex()));
+        names.push_back(shell::CellNumber::eightDigits(info->charList[static_cast<size_t>(p - 1)].DefIndex()));
         if (static_cast<int>(names.size()) == kPodiumSize) break;
     }
     return names;
@@ -364,7 +358,7 @@ void BattleResult::charsSet(const std::vector<std::string>& names) {
         int heroIndex = -1;
         if (info)
             for (size_t k = 0; k < info->charList.size() && heroIndex < 0; ++k)
-                if (eightDigits(info->charList[k].DefIndex()) == names[i]) heroIndex = static_cast<int>(k);
+                if (shell::CellNumber::eightDigits(info->charList[k].DefIndex()) == names[i]) heroIndex = static_cast<int>(k);
         placeModel(*slot, names[i], heroIndex);
     }
 }
@@ -376,7 +370,7 @@ void BattleResult::placeModel(engine::Transform& slot, const std::string& modelN
     const auto& info = shell::UserData::userInfo;
     if (info && heroIndex >= 0) {
         const int weapon = info->charList[static_cast<size_t>(heroIndex)].WeaponIndex();
-        if (weapon > 0) model->sendMessage("weaponSet", engine::Value(eightDigits(weapon)));
+        if (weapon > 0) model->sendMessage("weaponSet", engine::Value(shell::CellNumber::eightDigits(weapon)));
     }
     model->transform()->setParent(&slot, false);
     model->transform()->setLocalPosition({});

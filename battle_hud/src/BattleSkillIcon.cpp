@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "shell/CellNumber.h"
 #include "shell/Char.h"
 #include "shell/DelegateWizard.h"
 #include "shell/LanguageMgr.h"
@@ -43,12 +44,6 @@ constexpr const char* kFace = "sChar/char";
 constexpr const char* kBack = "sChar/back";
 
 bool inTutorial() { return tutorials::BattleTutorialControll::isBattleTutorial; }
-
-std::string eightDigits(int value) {
-    char key[16];
-    std::snprintf(key, sizeof key, "%08d", value);
-    return key;
-}
 
 // The name with everything after its first seven characters replaced by `last`.
 std::string faceWithLast(const std::string& name, char last) { return name.substr(0, 7) + last; }
@@ -138,7 +133,7 @@ void BattleSkillIcon::setSkillUnit(battle::StatParticipant* unit, const shell::C
     std::optional<std::string> iconName;
     std::optional<int> cool;
     if (slot > 0 && data >= 0) {
-        battle::SheetRow row("activeskill", "idataindex", eightDigits(data));
+        battle::SheetRow row("activeskill", "idataindex", shell::CellNumber::eightDigits(data));
         iconName = row.text("iiconindex");
         cool = row.toInt("icooltime");
     }
@@ -179,7 +174,7 @@ void BattleSkillIcon::deathLook() {
     }
 }
 
-std::string BattleSkillIcon::skillKey() const { return infoDataIndex >= 0 ? eightDigits(infoDataIndex) : ""; }
+std::string BattleSkillIcon::skillKey() const { return infoDataIndex >= 0 ? shell::CellNumber::eightDigits(infoDataIndex) : ""; }
 
 // ---- selecting -------------------------------------------------------------------------------
 

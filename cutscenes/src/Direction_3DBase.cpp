@@ -26,12 +26,6 @@ namespace {
 
 constexpr const char* kClone = "(Clone)";
 
-std::string eightDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08d", n);
-    return buf;
-}
-
 const shell::Char* rosterHero(int index) {
     const auto& info = shell::UserData::userInfo;
     if (!info || index < 0 || static_cast<size_t>(index) >= info->charList.size()) return nullptr;
@@ -121,7 +115,7 @@ void Direction_3DBase::placeHero(size_t i, engine::Transform* marker, int clipCo
     const std::string id = ChangeCharIdx(marker->gameObject()->name());
     const int owned = Dir_Mgr::GetContainCharIdx(id);
     const shell::Char* hero = _bStanding ? nullptr : rosterHero(owned);
-    const std::string templateName = hero ? eightDigits(hero->DefIndex()) : id;
+    const std::string templateName = hero ? shell::CellNumber::eightDigits(hero->DefIndex()) : id;
     engine::GameObject* actor = copyActor(templateName, transform()->find("Character"));
     _lstCharTra.emplace_back(actor ? actor->transform() : nullptr);
     if (!actor) return;
@@ -142,7 +136,7 @@ void Direction_3DBase::placeHero(size_t i, engine::Transform* marker, int clipCo
 
 void Direction_3DBase::armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const {
     const shell::Char* hero = rosterHero(owned);
-    const std::string weapon = hero ? eightDigits(hero->WeaponIndex()) : standardWeapon(Dir_Mgr::classDigit(id));
+    const std::string weapon = hero ? shell::CellNumber::eightDigits(hero->WeaponIndex()) : standardWeapon(Dir_Mgr::classDigit(id));
     if (weapon.empty()) return;  // classes 0 and 9 carry nothing
     if (auto* m = model(actor)) m->weaponSet(weapon, clipCount);
     else ELOG_ERROR("content error: cut-scene {}: hero {} has no character model to arm", _strSceneName, id);

@@ -61,12 +61,6 @@ std::string substitute(const std::string& id) {
     return id;
 }
 
-std::string eightDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08d", n);
-    return buf;
-}
-
 // Length in UTF-16 units, as the bubble's size rule counts.
 size_t utf16Length(const std::string& s) {
     size_t n = 0;
@@ -387,7 +381,7 @@ std::string Direction_Base::ChangeCharIdx(const std::string& strCharIdx) const {
     const size_t heroes = info ? info->charList.size() : 0;
     // Class digit 0 names no roster position: it takes the fixed table like a missing hero.
     if (!_bStanding && classDigit > 0 && heroes >= static_cast<size_t>(classDigit))
-        return eightDigits(info->charList[static_cast<size_t>(classDigit - 1)].DefIndex());
+        return shell::CellNumber::eightDigits(info->charList[static_cast<size_t>(classDigit - 1)].DefIndex());
     return substitute(strCharIdx);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/CellNumber.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace shell {
 
@@ -29,5 +30,11 @@ std::optional<T> parse(std::string_view text) {
 std::optional<int> CellNumber::toInt(std::string_view text) { return parse<int>(text); }
 std::optional<float> CellNumber::toFloat(std::string_view text) { return parse<float>(text); }
 std::optional<double> CellNumber::toDouble(std::string_view text) { return parse<double>(text); }
+
+std::string CellNumber::eightDigits(int n) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%08d", n);
+    return key;
+}
 
 }  // namespace shell

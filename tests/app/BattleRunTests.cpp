@@ -1,6 +1,7 @@
 // The developer's battle through the binary: a stored login with a one-hero formation plays the
 // first story stage headless to its result.
 #include "BinaryRun.h"
+#include "StoredLogin.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -30,22 +31,7 @@ struct BattleRun : ::testing::Test {
     // A fresh account made by the local server, then a stored login, every tutorial passed and
     // only the player.s own hero in the formation (or the formation given).
     void storeLoginWithOneHero(engine::Json formation = engine::Json::array({-1, -1, -1, -1, -1, -1, -1, 0, -1})) {
-        ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-        auto text = engine::files::read(storage / "UserInfo.dat");
-        ASSERT_TRUE(text);
-        auto user = engine::parseJson(*text);
-        ASSERT_TRUE(user && user->is_object());
-        (*user)["tutorialInfos"] = engine::Json::array();
-        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
-            (*user)["tutorialInfos"].push_back(id);
-        (*user)["battlePosition"] = formation;
-        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
-        engine::Settings settings;
-        settings.open(storage / "settings.json");
-        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
-        settings.setString(shell::UserData::loginSaveDataKey(),
-                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
-        ASSERT_TRUE(settings.save());
+        tests::storeNewAccount(storage, tests::kEveryTutorial, [&](engine::Json& user) { user["battlePosition"] = formation; });
     }
     std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
     // A copy of the demo content beside the storage, and its story stage sheet's text.

@@ -4,6 +4,7 @@
 // demo-script-hub.png, demo-hero-room.png (the follower picked), demo-hero-room-slot.png (on the
 // slot), demo-home-follower.png and demo-forge.png.
 #include "BinaryRun.h"
+#include "StoredLogin.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -19,12 +20,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUserKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836";
+constexpr const char* kUserKey = tests::kStoredUserKey;
 constexpr const char* kFollower = "flwr:Demo-Room-Flwr-000001";
 
 struct HeroRoomRun : ::testing::Test {
@@ -39,20 +41,11 @@ struct HeroRoomRun : ::testing::Test {
     // A new account with a stored game-services login, every tutorial recorded and one follower
     // that follows nobody.
     void storedLogin() {
-        ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-        engine::Settings settings;
-        settings.open(storage / "settings.json");
-        shell::UserSaveData record(kUserKey, "id", "g", "dummy");
-        settings.setString(shell::UserData::loginSaveDataKey(),
-                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
-        ASSERT_TRUE(settings.save());
-        auto user = stored("UserInfo.dat");
-        ASSERT_TRUE(user && user->is_object());
-        (*user)["tutorialInfos"] = engine::Json::array();
         // 33000 (the shop overlay) opens the forge's lock badge.
-        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000, 33000})
-            (*user)["tutorialInfos"].push_back(id);
-        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
+        std::vector<int> tutorials = tests::kEveryTutorial;
+        tutorials.push_back(33000);
+        tests::storeNewAccount(storage, tutorials);
+        if (::testing::Test::HasFatalFailure()) return;
         engine::Json follower = {{"f_key", kFollower}, {"key", kUserKey}, {"index", 99050001}, {"rateOfIncrease", 0.0},
                                  {"grade", 1}, {"useHeroIndex", -1}, {"useMineIndex", -1}, {"strengthenCount", 0},
                                  {"maxStrengthenCount", 5}, {"strengthenHistory", engine::Json::array()}};

@@ -1,6 +1,7 @@
 // The binary from a stored login to the home territory: the new account's heroes stand in the hero
 // areas and stroll about; the home map's screenshot is kept as shots/demo-home.png in the build folder.
 #include "BinaryRun.h"
+#include "StoredLogin.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -28,23 +29,7 @@ struct HomeRun : ::testing::Test {
     ~HomeRun() override { fs::remove_all(storage); }
 
     // A new account with a stored game-services login and every tutorial recorded.
-    void storedLogin() {
-        ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-        engine::Settings settings;
-        settings.open(storage / "settings.json");
-        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
-        settings.setString(shell::UserData::loginSaveDataKey(),
-                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
-        ASSERT_TRUE(settings.save());
-        auto text = engine::files::read(storage / "UserInfo.dat");
-        ASSERT_TRUE(text);
-        auto user = engine::parseJson(*text);
-        ASSERT_TRUE(user && user->is_object());
-        (*user)["tutorialInfos"] = engine::Json::array();
-        for (int id : {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000})
-            (*user)["tutorialInfos"].push_back(id);
-        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
-    }
+    void storedLogin() { tests::storeNewAccount(storage, tests::kEveryTutorial); }
     std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
 };
 

@@ -1,5 +1,6 @@
 // The road from start-up to the first playable scene, run through the binary.
 #include "BinaryRun.h"
+#include "StoredLogin.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -31,14 +32,7 @@ struct StartUpRoad : ::testing::Test {
     ~StartUpRoad() override { fs::remove_all(storage); }
 
     // A stored game-services device record, as the game load saves it.
-    void seedGameServicesRecord() {
-        engine::Settings settings;
-        settings.open(storage / "settings.json");
-        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
-        settings.setString(shell::UserData::loginSaveDataKey(),
-                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
-        ASSERT_TRUE(settings.save());
-    }
+    void seedGameServicesRecord() { tests::storeGameServicesRecord(storage); }
     // The stored user record with every tutorial of the table recorded.
     void recordEveryTutorial() {
         auto text = engine::files::read(storage / "UserInfo.dat");

@@ -5,6 +5,7 @@
 // step is recorded, the next tutorial scene loads, and the server's hero and item files are as
 // they were (the borrowed party never reaches them).
 #include "BinaryRun.h"
+#include "StoredLogin.h"
 #include "TutorialBattleScript.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -34,21 +35,7 @@ struct TutorialBattleRun : ::testing::Test {
 
     // A fresh account made by the local server, a stored game-services login, and every step of
     // the tutorial table before 130000 recorded.
-    void storeLoginBeforeTheBattle() {
-        ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-        auto text = engine::files::read(storage / "UserInfo.dat");
-        ASSERT_TRUE(text);
-        auto user = engine::parseJson(*text);
-        ASSERT_TRUE(user && user->is_object());
-        (*user)["tutorialInfos"] = engine::Json::array({30000, 60000, 90000, 110000, 120000});
-        ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user->dump() + "\n"));
-        engine::Settings settings;
-        settings.open(storage / "settings.json");
-        shell::UserSaveData record("3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f836", "id", "g", "dummy");
-        settings.setString(shell::UserData::loginSaveDataKey(),
-                           shell::UserData::to_StringPassword(shell::Base64::encode(shell::DeviceRecordForm::write(record))));
-        ASSERT_TRUE(settings.save());
-    }
+    void storeLoginBeforeTheBattle() { tests::storeNewAccount(storage, {30000, 60000, 90000, 110000, 120000}); }
     std::string file(const char* name) { return engine::files::read(storage / name).value_or(""); }
 };
 

@@ -3,30 +3,30 @@
 // the back-button panel. The server is a script; the player state is written by each test.
 #include "support/DemoRoad.h"
 
+#include "bremto/QDManager.h"
+#include "cutscenes/RN_Mgr.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/Label.h"
-#include "cutscenes/RN_Mgr.h"
+#include "shell/AutoXmlParser.h"
 #include "shell/DelegateWizard.h"
-#include "shell/HandOver.h"
 #include "shell/Dominion.h"
+#include "shell/HandOver.h"
 #include "shell/Mission.h"
 #include "shell/MorVane.h"
+#include "shell/PublicPopup.h"
+#include "shell/PublicUILabel.h"
 #include "shell/SoundManager.h"
 #include "shell/Stage.h"
 #include "shell/StageSelectMapUI.h"
+#include "support/ScriptPlay.h"
 #include "worldmap/SlavelyUI.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 #include "worldmap/StageSelectMap.h"
-#include "bremto/QDManager.h"
-#include "engine/Json.h"
-#include "engine/JsonText.h"
-#include "engine/Resources.h"
-#include "shell/AutoXmlParser.h"
-#include "shell/PublicPopup.h"
-#include "shell/PublicUILabel.h"
 
 #include <cmath>
 #include <memory>
@@ -99,15 +99,7 @@ struct WorldMap : testsupport::DemoRoad {
         loop.step(2);
         ASSERT_NE(map(""), nullptr);
     }
-    void play(const std::string& text, int seconds = 10) {
-        engine::input::InputScript script;
-        ASSERT_TRUE(script.parse(text));
-        for (int i = 0; i < 60 * seconds && !script.finished(); ++i) {
-            script.beforeFrame(loop.world());
-            loop.step();
-        }
-        ASSERT_TRUE(script.finished());
-    }
+    void play(const std::string& text, int seconds = 10) { ASSERT_TRUE(testsupport::playScript(loop, text, 60 * seconds)); }
     engine::GameObject* map(const std::string& path) {
         auto* root = engine::GameObject::find("WorldMap Root");
         if (!root || path.empty()) return root;
