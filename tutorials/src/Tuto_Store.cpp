@@ -39,7 +39,7 @@ void Tuto_Store::onEnable() { startRoutine("Start_TutoStore"); }
 void Tuto_Store::onDisable() {
     _bTouchEnable = false;
     removeText();
-    for (const char* button : {kShop, kAltar, kForge}) arrow(false, button);
+    pointAt(nullptr);
 }
 
 void Tuto_Store::OnTouch() {
@@ -61,8 +61,15 @@ void Tuto_Store::removeText() {
     textBox_.reset();
 }
 
-void Tuto_Store::arrow(bool on, const char* button) {
-    if (TutorialManager* m = TutorialManager::My()) m->tutorialGuideSetActive(on, button, false);
+void Tuto_Store::pointAt(const char* button) {
+    // The manager as found before: when the run ends it may be gone before this panel.
+    TutorialManager* m = TutorialManager::my.get();
+    if (!arrowButton_.empty() && m) m->tutorialGuideSetActive(false, arrowButton_, false);
+    arrowButton_.clear();
+    if (!button) return;
+    m = TutorialManager::My();
+    if (m) m->tutorialGuideSetActive(true, button, false);
+    arrowButton_ = button;
 }
 
 void Tuto_Store::hideShopBadges() {
@@ -83,12 +90,11 @@ engine::Routine Tuto_Store::Start_TutoStore() {
     // The shop, the altar, the forge, and the shop once more, a text each.
     const std::array<const char*, 4> pointed{kShop, kAltar, kForge, kShop};
     for (size_t i = 0; i < pointed.size(); ++i) {
-        if (i > 0) arrow(false, pointed[i - 1]);
         showText(static_cast<int>(i) + 1);
-        arrow(true, pointed[i]);
+        pointAt(pointed[i]);
         co_await tapWait();
     }
-    arrow(false, kShop);
+    pointAt(nullptr);
     for (int row : {5, 6}) {
         showText(row);
         co_await tapWait();

@@ -49,11 +49,13 @@ private:
     engine::wait::Awaiter tapWait();
     void showText(int row);
     void removeText();
-    void arrow(bool on, const char* button);
+    // Moves the guide arrow (no ring) to the badge of `button`; none removes it.
+    void pointAt(const char* button);
     void hideShopBadges();
     void recordStep();
 
     engine::Ref<engine::GameObject> textBox_;
+    std::string arrowButton_;
 };
 
 }  // namespace tutorials
