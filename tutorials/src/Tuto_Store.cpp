@@ -32,7 +32,10 @@ void Tuto_Store::describe(engine::TypeInfo<Tuto_Store>& t) {
     t.routine("Start_TutoStore", &Tuto_Store::Start_TutoStore);
 }
 
-void Tuto_Store::onEnable() { startRoutine("Start_TutoStore"); }
+void Tuto_Store::onEnable() {
+    ELOG_INFO("shop overlay: shown");
+    startRoutine("Start_TutoStore");
+}
 
 // Hidden half way (the sequence's routines stop with the panel): nothing of it stays on screen,
 // and the next enabling starts from the beginning.
