@@ -4,6 +4,7 @@
 // and the shop, altar and forge buttons answer taps. The overlay's text with its arrow is kept
 // as shots/demo-shop-overlay.png in the build folder.
 #include "BinaryRun.h"
+#include "MainRoad.h"
 #include "StoredLogin.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -32,10 +33,9 @@ struct ShopOverlayRun : ::testing::Test {
 TEST_F(ShopOverlayRun, AfterTheFirstPlayChainTheOverlayRecordsItsStepAndOpensTheShopMenus) {
     tests::storeNewAccount(storage, {30000, 60000, 90000, 110000, 120000, 130000, 150000});
     if (HasFatalFailure()) return;
-    const std::string part = MORVANE_SOURCE_DIR "/content/replays/road/shop-overlay.input";
     ASSERT_TRUE(engine::files::writeAtomic(
         storage / "shop.input",
-        "include " + part + "\n"
+        tests::mainroad::shopOverlayPart() +
         // The badges are gone: the shop opens its popup, the forge its scene.
         "tap GameScene/UI Root/MainUI/Sprite/Button_Charge\n"
         "waitfor GameScene/UI Root/PopUpUI/Charge 5\nwait 20\nscreenshot shop-popup.png\n"
