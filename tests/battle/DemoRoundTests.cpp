@@ -298,9 +298,13 @@ TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
 }
 
 // A new account's party: each hero is a battle unit of its armour's model that takes its
-// parameters (its HP goes on record for its followers) and gets its HUD icon.
+// parameters (its HP goes on record for its followers) and gets its HUD icon; the second leads the
+// golem of the first-play follower lesson.
 TEST_F(DemoRound, TheStartingPartyStandsAsBattleUnits) {
     startingParty({1, 2});
+    shell::UserData::userInfo->hasMonster = {std::make_shared<shell::Monster>(99051009, 0.0f, 2)};
+    shell::UserData::userSaveData->invenMonIndexDic["mon:golem"] = 0;
+    shell::UserData::userInfo->charList[1].follwerIndex = {"mon:golem", "", "", "", ""};
     hud.calls.clear();
     engine::log::clearCaptured();
     ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
@@ -319,8 +323,14 @@ TEST_F(DemoRound, TheStartingPartyStandsAsBattleUnits) {
         EXPECT_EQ(std::count_if(hud.calls.begin(), hud.calls.end(), [&](const std::string& c) { return c.rfind(icon, 0) == 0; }), 1)
             << model;
     }
-    // The second hero's staff reaches 3.
+    // The second hero's staff reaches 3; its golem is a battle unit of its group.
     EXPECT_FLOAT_EQ(*param(unitOf("U2")->gameObject(), "AttackRange").get<float>(), 3.0f);
+    auto group = CharUnit::getCharUnit("U2");
+    ASSERT_EQ(group->patDic.size(), 1u);
+    auto* golem = dynamic_cast<CharBattle*>(group->patDic[0].get());
+    ASSERT_NE(golem, nullptr);
+    EXPECT_EQ(golem->gameObject()->name(), "15011001");
+    EXPECT_GT(golem->getMaxHp(), 0);
     EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
 }
 
