@@ -142,6 +142,17 @@ protected:
     }
 
     void run(double seconds) { loop.step(static_cast<int>(seconds * 60 + 0.5)); }
+    // The first round with one hero against one monster: the later wave and the tower are left
+    // out. False when the stage, the hero "U1" or the monster "E1" is missing.
+    bool duel() {
+        if (!loop.world().loadSceneNow("Round1110011")) return false;
+        run(0.2);
+        battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+        if (!stage) return false;
+        stage->charUnitTimeGenDataList.clear();
+        loop.world().destroy(loop.world().find("castleweapon1"));
+        return unitOf("U1") && unitOf("E1");
+    }
     static CharBattle* unitOf(const std::string& key) {
         auto group = CharUnit::getCharUnit(key);
         return group ? dynamic_cast<CharBattle*>(group->Char()) : nullptr;
@@ -251,17 +262,10 @@ TEST_F(DemoRound, TheFirstRoundStandsReadyWithItsTimedWaveAndAShot) {
 }
 
 TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
-    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
-    run(0.2);
+    ASSERT_TRUE(duel());
     battle::BattleStage* stage = battle::BattleStage::battleStage.get();
-    ASSERT_NE(stage, nullptr);
-    // One hero against one monster: the round's later wave and its tower are left out.
-    stage->charUnitTimeGenDataList.clear();
-    loop.world().destroy(loop.world().find("castleweapon1"));
     CharBattle* hero = unitOf("U1");
     CharBattle* monster = unitOf("E1");
-    ASSERT_NE(hero, nullptr);
-    ASSERT_NE(monster, nullptr);
     engine::GameObject* heroObject = hero->gameObject();
     engine::GameObject* monsterObject = monster->gameObject();
 
@@ -339,17 +343,10 @@ TEST_F(DemoRound, TheStartingPartyStandsAsBattleUnits) {
 TEST_F(DemoRound, TheSecondStartingHeroFights) {
     startingParty({2});
     engine::log::clearCaptured();
-    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
-    run(0.2);
+    ASSERT_TRUE(duel());
     battle::BattleStage* stage = battle::BattleStage::battleStage.get();
-    ASSERT_NE(stage, nullptr);
-    stage->charUnitTimeGenDataList.clear();
-    loop.world().destroy(loop.world().find("castleweapon1"));
-    CharBattle* hero = unitOf("U1");
     CharBattle* monster = unitOf("E1");
-    ASSERT_NE(hero, nullptr);
-    ASSERT_NE(monster, nullptr);
-    engine::GameObject* heroObject = hero->gameObject();
+    engine::GameObject* heroObject = unitOf("U1")->gameObject();
     EXPECT_EQ(heroObject->name(), "13021002");
     ASSERT_TRUE(loop.stepUntil([&] { return stage->isBattleStart; }, 60 * 25));
     EXPECT_TRUE(*param(heroObject, "isBattle").get<bool>());
