@@ -234,14 +234,18 @@ void DetailPopup::fillLimit(Item& item) {
         item.maxEvolutionCount = 0;
 }
 
+// A rate cell is a fraction ("0.05") or, as the battle reads critical chances, a percentage that
+// ends in "%" ("5%"); the percentage is shown as written, not multiplied again.
 std::string DetailPopup::percent(const std::string& cell, bool single) {
-    const auto v = number(cell);
+    const bool written = !cell.empty() && cell.back() == '%';
+    const auto v = number(written ? cell.substr(0, cell.size() - 1) : cell);
     if (!v) {
         ELOG_ERROR("detail popup: the cell \"{}\" is not a number", cell);
         return "";
     }
-    if (single) return general(static_cast<double>(static_cast<float>(*v) * 100.0f), 7) + "%";
-    return general(*v * 100.0, 15) + "%";
+    const double scale = written ? 1.0 : 100.0;
+    if (single) return general(static_cast<double>(static_cast<float>(*v) * static_cast<float>(scale)), 7) + "%";
+    return general(*v * scale, 15) + "%";
 }
 
 std::string DetailPopup::growth(const std::string& cell, float evolution) {

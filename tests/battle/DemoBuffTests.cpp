@@ -59,7 +59,9 @@ TEST(DemoBuffs, TwoPooledUnitsTakeAStunAndAnAttackBuff) {
         ASSERT_NE(unit, nullptr) << name;
         auto* p = unit->addComponent<TestParticipant>();
         p->stats.att = 100;
-        runners.push_back(unit->addComponent<StateMachine::StateMachineBehaviour>());
+        // The demo follower's own graph runner is the one a stun pauses.
+        runners.push_back(unit->getComponent<StateMachine::StateMachineBehaviour>());
+        ASSERT_NE(runners.back(), nullptr) << name;
         runners.back()->isPaused = false;
         units.push_back(unit);
         targets.push_back(p);

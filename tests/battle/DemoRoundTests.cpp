@@ -4,7 +4,8 @@
 // flies from the monster to the hero. A screenshot shows the placed round. In the fight the
 // hero walks in, starts the battle, beats the monster and the victory slow motion begins. Mid-round
 // the hero casts its first skill as the HUD's skill button would; a screenshot shows its range ring.
-// The tower on mount 1 pulses its aura and shows its range when tapped.
+// The tower on mount 1 pulses its aura and shows its range when tapped. A new account's two heroes
+// both stand as battle units, and the second fights alone.
 #include "RecordingHudLink.h"
 #include "battle/BattleStage.h"
 #include "battle/BattleUnitPoolManager.h"
@@ -111,7 +112,47 @@ protected:
         record.invenMonIndexDic["mon:1"] = 0;
     }
 
+    // A new account's heroes with their starting weapon and armour from "herodefault" (hero h is
+    // row h - 1); formation cell k holds hero formation[k - 1].
+    static void startingParty(const std::vector<int>& formation) {
+        auto* store = shell::AutoXmlParser::Instance.get();
+        auto& info = *shell::UserData::userInfo;
+        auto& record = *shell::UserData::userSaveData;
+        info.charList.clear();
+        info.hasItem.clear();
+        info.hasMonster.clear();
+        for (int h = 1; h <= 2; ++h) {
+            shell::Char hero;
+            hero.charIndex = h;
+            hero.level = 1;
+            hero.skillSet = {-1, -1, -1, -1, -1};
+            hero.itemEquip = {"", "", "", "", ""};
+            const std::string row = std::to_string(h - 1);
+            for (int slot = 0; slot < 2; ++slot) {
+                const std::string& cell = store->getAttributeFind("herodefault", "icharacterindex", row, slot == 0 ? "iarms" : "iarmor");
+                const std::string key = "item:" + std::to_string(h) + ":" + std::to_string(slot);
+                hero.itemEquip[static_cast<size_t>(slot)] = key;
+                record.invenItemIndexDic[key] = static_cast<int>(info.hasItem.size());
+                info.hasItem.push_back(std::make_shared<shell::Item>(std::stoi(cell), 0.0f, h));
+            }
+            info.charList.push_back(hero);
+        }
+        info.battlePosition = formation;
+        info.battlePosition.resize(9, 0);
+    }
+
     void run(double seconds) { loop.step(static_cast<int>(seconds * 60 + 0.5)); }
+    // The first round with one hero against one monster: the later wave and the tower are left
+    // out. False when the stage, the hero "U1" or the monster "E1" is missing.
+    bool duel() {
+        if (!loop.world().loadSceneNow("Round1110011")) return false;
+        run(0.2);
+        battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+        if (!stage) return false;
+        stage->charUnitTimeGenDataList.clear();
+        loop.world().destroy(loop.world().find("castleweapon1"));
+        return unitOf("U1") && unitOf("E1");
+    }
     static CharBattle* unitOf(const std::string& key) {
         auto group = CharUnit::getCharUnit(key);
         return group ? dynamic_cast<CharBattle*>(group->Char()) : nullptr;
@@ -221,17 +262,10 @@ TEST_F(DemoRound, TheFirstRoundStandsReadyWithItsTimedWaveAndAShot) {
 }
 
 TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
-    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
-    run(0.2);
+    ASSERT_TRUE(duel());
     battle::BattleStage* stage = battle::BattleStage::battleStage.get();
-    ASSERT_NE(stage, nullptr);
-    // One hero against one monster: the round's later wave and its tower are left out.
-    stage->charUnitTimeGenDataList.clear();
-    loop.world().destroy(loop.world().find("castleweapon1"));
     CharBattle* hero = unitOf("U1");
     CharBattle* monster = unitOf("E1");
-    ASSERT_NE(hero, nullptr);
-    ASSERT_NE(monster, nullptr);
     engine::GameObject* heroObject = hero->gameObject();
     engine::GameObject* monsterObject = monster->gameObject();
 
@@ -264,6 +298,61 @@ TEST_F(DemoRound, TheHeroWalksInStartsTheBattleAndBeatsTheMonster) {
     engine::draw::FrameRenderer::of(loop.world()).captureScreenshot("demo-battle.png");
     loop.step();
     EXPECT_TRUE(engine::draw::Canvas::loadPng(loop.storageDir() / "demo-battle.png"));
+    loop.world().clock().setTimeScale(1);
+}
+
+// A new account's party: each hero is a battle unit of its armour's model that takes its
+// parameters (its HP goes on record for its followers) and gets its HUD icon; the second leads the
+// golem of the first-play follower lesson.
+TEST_F(DemoRound, TheStartingPartyStandsAsBattleUnits) {
+    startingParty({1, 2});
+    shell::UserData::userInfo->hasMonster = {std::make_shared<shell::Monster>(99051009, 0.0f, 2)};
+    shell::UserData::userSaveData->invenMonIndexDic["mon:golem"] = 0;
+    shell::UserData::userInfo->charList[1].follwerIndex = {"mon:golem", "", "", "", ""};
+    hud.calls.clear();
+    engine::log::clearCaptured();
+    ASSERT_TRUE(loop.world().loadSceneNow("Round1110011"));
+    run(0.5);
+    const std::pair<const char*, const char*> heroes[] = {{"U1", "13011001"}, {"U2", "13021002"}};
+    for (int h = 1; h <= 2; ++h) {
+        const auto [key, model] = heroes[h - 1];
+        CharBattle* hero = unitOf(key);
+        ASSERT_NE(hero, nullptr) << model;
+        EXPECT_EQ(hero->gameObject()->name(), model);
+        EXPECT_GT(hero->getMaxHp(), 0) << model;
+        EXPECT_EQ(hero->getCurHp(), hero->getMaxHp()) << model;
+        EXPECT_GT(battle::BattleStage::HeroHpSet()[h], 0) << model;
+        EXPECT_FALSE(hero->gameObject()->getComponent<StateMachine::StateMachineBehaviour>()->isPaused) << model;
+        const std::string icon = "setCharUnit CharIcon" + std::to_string(h) + " " + key + " hero " + std::to_string(h) + " of 2";
+        EXPECT_EQ(std::count_if(hud.calls.begin(), hud.calls.end(), [&](const std::string& c) { return c.rfind(icon, 0) == 0; }), 1)
+            << model;
+    }
+    // The second hero's staff reaches 3; its golem is a battle unit of its group.
+    EXPECT_FLOAT_EQ(*param(unitOf("U2")->gameObject(), "AttackRange").get<float>(), 3.0f);
+    auto group = CharUnit::getCharUnit("U2");
+    ASSERT_EQ(group->patDic.size(), 1u);
+    auto* golem = dynamic_cast<CharBattle*>(group->patDic[0].get());
+    ASSERT_NE(golem, nullptr);
+    EXPECT_EQ(golem->gameObject()->name(), "15011001");
+    EXPECT_GT(golem->getMaxHp(), 0);
+    EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
+}
+
+// The party's second hero alone in the round: it walks in, takes the monster as its target and
+// hits it with its staff.
+TEST_F(DemoRound, TheSecondStartingHeroFights) {
+    startingParty({2});
+    engine::log::clearCaptured();
+    ASSERT_TRUE(duel());
+    battle::BattleStage* stage = battle::BattleStage::battleStage.get();
+    CharBattle* monster = unitOf("E1");
+    engine::GameObject* heroObject = unitOf("U1")->gameObject();
+    EXPECT_EQ(heroObject->name(), "13021002");
+    ASSERT_TRUE(loop.stepUntil([&] { return stage->isBattleStart; }, 60 * 25));
+    EXPECT_TRUE(*param(heroObject, "isBattle").get<bool>());
+    ASSERT_TRUE(loop.stepUntil([&] { return param(heroObject, "Target").object<engine::GameObject>() == monster->gameObject(); }, 60));
+    ASSERT_TRUE(loop.stepUntil([&] { return monster->getCurHp() < monster->getMaxHp(); }, 60 * 20));
+    EXPECT_EQ(engine::log::capturedCount("[error]"), 0u);
     loop.world().clock().setTimeScale(1);
 }
 

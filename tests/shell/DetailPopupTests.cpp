@@ -4,6 +4,7 @@
 #include "support/DemoRoad.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -71,10 +72,25 @@ void expectColour(engine::Color c, int r, int g, int b) {
 }  // namespace
 
 TEST(DetailPopupFormats, PercentGrowthAndFamilies) {
-    EXPECT_EQ(DetailPopup::percent("0.15", true), "15%");
-    EXPECT_EQ(DetailPopup::percent("0.05", false), "5%");
-    EXPECT_EQ(DetailPopup::percent("0.123", false), "12.3%");
-    EXPECT_EQ(DetailPopup::percent("5%", false), "");
+    // A fraction is multiplied by 100; a cell written as a percentage keeps its number; anything
+    // else shows nothing and is logged.
+    struct Case {
+        const char* cell;
+        bool single;
+        const char* shown;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {"0.15", true, "15%", 0},  {"0.05", false, "5%", 0}, {"0.123", false, "12.3%", 0},
+        {"5%", false, "5%", 0},    {"5%", true, "5%", 0},    {"0.5%", true, "0.5%", 0},
+        {"12.25%", false, "12.25%", 0}, {"%", false, "", 1}, {"5%%", false, "", 1},
+        {"%5", false, "", 1},      {"five", true, "", 1},    {"", false, "", 1},
+    };
+    for (const Case& c : cases) {
+        engine::log::clearCaptured();
+        EXPECT_EQ(DetailPopup::percent(c.cell, c.single), c.shown) << '"' << c.cell << '"';
+        EXPECT_EQ(engine::log::capturedCount("[error]"), c.errors) << '"' << c.cell << '"';
+    }
     EXPECT_EQ(DetailPopup::growth("25", 1.5f), "(+37.5)");
     EXPECT_EQ(DetailPopup::growth("10", 0), "(+0)");
     EXPECT_EQ(DetailPopup::itemSheet(99021001), "arms");
@@ -228,6 +244,8 @@ TEST_F(DetailPopups, AFollowerShowsItsGradeTypeStatsAndOneModel) {
     EXPECT_TRUE(go("Fallower_Popup_Cha/Sub/Icon/cure")->activeSelf());
     EXPECT_EQ(text("Fallower_Popup_Cha/Sub/LabelSet/addatt"), "(+24)");
     EXPECT_EQ(text("Fallower_Popup_Cha/Sub/LabelSet/Agi"), "3%");
+    // The demo follower's critical chance is written "3%", as the battle reads it.
+    EXPECT_EQ(text("Fallower_Popup_Cha/Sub/LabelSet/Cri"), "3%");
     engine::Transform* holder = go(main + "CharParent")->transform();
     ASSERT_EQ(holder->childCount(), 1);
     GameObject* model = holder->child(0)->gameObject();

@@ -154,9 +154,10 @@ TEST_F(FirstRun, TheQuestionnaireChoosesAFollowerAndEndsTheStep) {
     EXPECT_EQ(UserData::userInfo->hasMonster[2]->m_key, "F-new");
     auto save = UserData::getUserSaveData();
     ASSERT_TRUE(save);
-    // The new key is registered; the old one keeps its slot.
+    // The new key names the slot it was put in, behind the empty one; the old one keeps its slot.
     EXPECT_EQ(save->invenMonIndexDic.at("F-old"), 0);
-    EXPECT_TRUE(save->invenMonIndexDic.count("F-new"));
+    ASSERT_TRUE(save->invenMonIndexDic.count("F-new"));
+    EXPECT_EQ(save->invenMonIndexDic.at("F-new"), 2);
     EXPECT_TRUE(sent("user/tutorial/update/ index=110000"));
 }
 

@@ -105,16 +105,17 @@ void QuestionScene::addReward(const std::string& reply) {
     auto& info = shell::UserData::userInfo;
     auto save = shell::UserData::getUserSaveData();
     if (!info) return;
-    // Both go behind the last slot; their keys get their inventory slots as well.
+    // Both go behind the last slot; their keys name that slot, so a hero that wears the reward
+    // finds it there.
     if (auto it = parsed->find("reward1"); it != parsed->end() && it->is_object()) {
         const std::string key = keyOf(*it, "f_key");
         info->hasMonster.push_back(std::make_shared<shell::Monster>(indexOf(*it), key, 0.0f, 0));
-        if (save) save->setMonInven(key);
+        if (save) save->invenMonIndexDic[key] = static_cast<int>(info->hasMonster.size()) - 1;
     }
     if (auto it = parsed->find("reward2"); it != parsed->end() && it->is_object()) {
         const std::string key = keyOf(*it, "i_key");
         info->hasItem.push_back(std::make_shared<shell::Item>(indexOf(*it), key, 0.0f, 0));
-        if (save) save->setItemInven(key);
+        if (save) save->invenItemIndexDic[key] = static_cast<int>(info->hasItem.size()) - 1;
     }
 }
 

@@ -26,7 +26,8 @@ public:
     // accessories).
     static void fillLimit(Item& item);
     // A cell as a number times 100 in the general format, followed by "%"; single or double
-    // precision. A cell that is not a number gives "" (logged).
+    // precision. A cell already written as a percentage ("5%") keeps its number. A cell that is
+    // not a number gives "" (logged).
     static std::string percent(const std::string& cell, bool single);
     // "(+" + value x evolution (single precision) + ")".
     static std::string growth(const std::string& cell, float evolution);
