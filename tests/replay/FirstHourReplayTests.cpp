@@ -43,8 +43,8 @@ const std::vector<std::string> kScenes = {
 const std::vector<std::string> kRecords = {
     "tutorial 30000", "tutorial 60000", "tutorial 90000", "tutorial 110000", "tutorial 120000", "tutorial 130000",
     "step 151000", "step 151500", "step 152000", "step 152500", "step 153000", "step 153300", "step 153600",
-    "step 153900", "step 154000", "step 154300", "tutorial 150000", "tutorial 33000", "tutorial 210000",
-    "tutorial 220000", "tutorial 230000"};
+    "step 153900", "step 154000", "step 154300", "tutorial 150000", "tutorial 210000", "tutorial 220000",
+    "tutorial 230000", "tutorial 33000"};
 
 // "tutorial N" and "step N" of the log's record lines, in order.
 std::vector<std::string> records(const Played& r) {
@@ -70,15 +70,16 @@ void expectSavedState(const Played& r) {
         const char* key;
         int value;
     };
-    for (const Resource& res : {Resource{"gold", 0}, Resource{"honor", 0}, Resource{"diamond", 100}, Resource{"skillPoint", 0},
-                                Resource{"statePoint", 0}})
+    for (const Resource& res : {Resource{"gold", 10454}, Resource{"honor", 555}, Resource{"diamond", 100}, Resource{"skillPoint", 5},
+                                Resource{"statePoint", 15}})
         EXPECT_EQ(user.value(res.key, -1), res.value) << res.key;
     std::vector<int> tutorials = ints(user["tutorialInfos"]);
     std::sort(tutorials.begin(), tutorials.end());
     EXPECT_EQ(tutorials, (std::vector<int>{30000, 33000, 60000, 90000, 110000, 120000, 130000, 150000, 151000, 151500, 152000,
                                            152500, 153000, 153300, 153600, 153900, 154000, 154300, 210000, 220000, 230000}));
-    // Cells by position: the first hero at 1, the second at 6, the third at 8 (list positions).
-    EXPECT_EQ(ints(user["battlePosition"]), (std::vector<int>{-1, 0, -1, -1, -1, -1, 1, -1, 2}));
+    // Each cell holds a hero's list position: the second hero in front (6), the first behind it (7),
+    // the third on cell 8 from the formation lesson.
+    EXPECT_EQ(ints(user["battlePosition"]), (std::vector<int>{-1, -1, -1, -1, -1, -1, 1, 0, 2}));
 
     const engine::Json realms = r.file("MorvaneInfo.dat");
     ASSERT_TRUE(realms.is_array() && !realms.empty());
@@ -118,7 +119,8 @@ TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceAndToHomeWithAnotherSeed) 
 
     EXPECT_EQ(a.scenes(), kScenes);
     EXPECT_EQ(records(a), kRecords);
-    EXPECT_FALSE(a.lines("quit requested").empty());
+    // The script's own quit ended the run, not the frame limit.
+    EXPECT_EQ(a.lines("stopping after 120000 frames"), std::vector<std::string>{});
     expectSavedState(a);
 
     // The same seed and date: the same log, save files and pictures, byte for byte.

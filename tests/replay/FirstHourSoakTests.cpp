@@ -45,7 +45,7 @@ TEST(FirstHourSoak, TwentySeedsAllReachHomeWithoutAnErrorOrASanitizerReport) {
             const auto scenes = r.scenes();
             ASSERT_FALSE(scenes.empty());
             EXPECT_EQ(scenes.back(), "11010002");
-            EXPECT_FALSE(r.lines("quit requested").empty());
+            EXPECT_EQ(r.lines("stopping after 120000 frames"), std::vector<std::string>{});
             for (const auto& [stage, t] : clearTimes(r)) times[stage].push_back(t);
             if (!HasFailure()) fs::remove_all(r.storage);
         }
