@@ -113,11 +113,13 @@ ChildRun runGame(const std::vector<std::string>& extra) {
 
     const std::string log = readAll(storage / "morvane.log");
     static const std::regex stopping(R"(morvane stopping after (\d+) frames \(([0-9.]+) s of game time\))");
+    const size_t last = log.rfind("morvane stopping after");
+    const std::string lastLine = last == std::string::npos ? "" : lineAround(log, last);
     std::smatch m;
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), stopping); it != std::sregex_iterator(); ++it) m = *it;
-    if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || m.empty()) {
+    const bool stopped = std::regex_search(lastLine, m, stopping);
+    if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !stopped) {
         r.error = "the run failed (status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) +
-                  "); its last lines:\n" + lastLines(readAll(console) + log, 20);
+                  "); its last lines:\n" + lastLines(log.empty() ? readAll(console) : log, 20);
     } else {
         // Not the benchmark's to judge (the road's test is), but shown: a road that goes wrong
         // may play another game than the one measured.
