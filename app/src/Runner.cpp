@@ -83,7 +83,8 @@ int run(const Options& o) {
     engine::input::InputScript script;
     bool scripted = !o.input.empty();
     if (scripted && !script.load(o.input)) return 1;
-    ShotPlan shots(o, o.screenshotDir.empty() ? world.storageDir() / "shots" : fs::path(o.screenshotDir));
+    // Absolute, since the drawing places a relative picture name in the storage folder.
+    ShotPlan shots(o, fs::absolute(o.screenshotDir.empty() ? world.storageDir() / "shots" : fs::path(o.screenshotDir)));
 
     engine::platform::Window window;
     if (o.window) {

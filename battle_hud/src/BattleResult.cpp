@@ -562,6 +562,10 @@ void BattleResult::resultButtonsAfterPopup() {
     engine::GameObject* buttons = resultButtons();
     if (buttons && CheckResultButtonPossible(StageSelect::StageName)) {
         buttons->setActive(hasTutorial(kButtonsTutorial));
+        // The dialog root may have been closed by the window hub since the scene started; a drop's
+        // popup shows it again, a result without one does not.
+        if (buttons->activeSelf())
+            if (engine::Transform* dialogs = buttons->transform()->parent()) dialogs->gameObject()->setActive(true);
         if (worldmap::Raid_Mgr::_Instance().Raid())
             for (const char* child : {"Button2", "Button3", "Popup_label23", "Popup_label24"})
                 if (engine::Transform* c = buttons->transform()->find(child)) c->gameObject()->setActive(false);

@@ -105,6 +105,20 @@ TEST(Binary, RunsTheDemoContentAndEndsCleanly) {
 }
 
 // The loading panel's status texts follow the device language: the flag, else LANG.
+// Timed screenshots go to the storage folder's "shots" however the folder is named.
+TEST(Binary, TimedScreenshotsGoToTheStorageFoldersShotsWhenTheFolderIsRelative) {
+    const fs::path relative = "morvane-relative-shots-" + std::to_string(::getpid());
+    const fs::path storage = fs::current_path() / relative;
+    fs::remove_all(storage);
+    auto r = runGame("--storage " + relative.string() + " --frames 6 --screenshot-at 5");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(storage / "shots/frame-000005.png")) << r.output;
+    size_t pictures = 0;
+    for (const auto& e : fs::recursive_directory_iterator(storage)) pictures += e.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1u);
+    fs::remove_all(storage);
+}
+
 TEST(Binary, LoadingPanelTextsFollowTheDeviceLanguage) {
     struct Case {
         const char* env;

@@ -4,7 +4,6 @@
 // screenshots of every step are kept in the build folder's shots/ as chain-<step>-<what>.png.
 #include "BinaryRun.h"
 #include "MainRoad.h"
-#include "TutorialBattleScript.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/JsonText.h"
@@ -47,13 +46,9 @@ TEST_F(FirstPlayRoad, ANewAccountPlaysTheWholeChainAndEndsAtHomeWithTheThirdHero
     user["tutorialInfos"] = engine::Json::array({60000});
     ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user.dump() + "\n"));
 
-    // The tutorial battle's part ends on the chain's scene, which gives way to home at once: the
-    // chain's part goes on from there and waits for home itself.
-    std::string battle = tests::tutorialBattleScript();
-    const size_t end = battle.find("waitscene TutorialFirstPlay");
-    ASSERT_NE(end, std::string::npos);
-    battle.erase(end);
-    const std::string script = std::string(tests::mainroad::kFirstRun) + battle + tests::mainroad::firstPlayScript() +
+    // The tutorial battle's part ends with the closing cut-scene; the chain's scene gives way to home
+    // at once, and the chain's part waits for home itself.
+    const std::string script = tests::mainroad::firstRunScript() + tests::mainroad::tutorialBattlePart() + tests::mainroad::firstPlayScript() +
                                "wait 600\nscreenshot chain-end-home.png\nquit\n";
     ASSERT_TRUE(engine::files::writeAtomic(storage / "first-play.input", script));
     const std::string out = tests::runMorvane(storage, "--input " + (storage / "first-play.input").string() + " --frames 60000");

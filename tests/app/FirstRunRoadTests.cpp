@@ -23,7 +23,6 @@ namespace {
 
 std::string run(const fs::path& storage, const std::string& args) { return tests::runMorvane(storage, args); }
 
-const std::string kScript = tests::mainroad::kFirstRun;
 
 struct FirstRunRoad : ::testing::Test {
     fs::path storage = fs::temp_directory_path() / ("morvane-first-run-" + std::to_string(::getpid()));
@@ -47,7 +46,7 @@ TEST_F(FirstRunRoad, ANewPlayerPassesTheOpeningMovieAndTheTutorialBattleWithANic
     const size_t followersBefore = file("FollowerInfo.dat").size();
 
     const std::string heroes = engine::files::read(storage / "HeroInfo.dat").value_or("");
-    ASSERT_TRUE(engine::files::writeAtomic(storage / "first-run.input", kScript + tests::tutorialBattleScript()));
+    ASSERT_TRUE(engine::files::writeAtomic(storage / "first-run.input", tests::mainroad::firstRunScript() + tests::tutorialBattleScript()));
     std::string out = run(storage, "--input " + (storage / "first-run.input").string() +
                                        " --until-scene TutorialFirstPlay --frames 14000");
     const std::string log = engine::files::read(storage / "morvane.log").value_or("");

@@ -417,6 +417,18 @@ TEST_F(ResultScreen, WithTutorial33000TheButtonsShowAndARaidHidesFourOfTheirPart
     EXPECT_FALSE(colliderOn());
 }
 
+// The window hub of the last scene start hides the dialog root; a result without a drop opens no
+// popup that would show it again, yet the buttons must be seen and touchable.
+TEST_F(ResultScreen, TheButtonsShowWithTheirDialogRootAfterAResultWithoutADrop) {
+    info->tutorialListInfo = {"33000"};
+    root->transform()->find("UI Root/PopUpUI")->gameObject()->setActive(false);
+    openVictory(-1, "");
+    openBox(1);
+    EXPECT_TRUE(active("UI Root/PopUpUI/ResultButton"));
+    EXPECT_TRUE(active("UI Root/PopUpUI/ResultButton/Button1"));
+    EXPECT_FALSE(colliderOn());
+}
+
 // A result without a drop gives nothing and shows nothing, and still goes on to the collider.
 TEST_F(ResultScreen, AResultWithoutADropGivesNothingAndGoesOn) {
     info->hasItem = std::vector<std::shared_ptr<shell::Item>>(2);

@@ -131,6 +131,19 @@ TEST(Canvas, PngFilesAreByteForByteWhatSdlImageWrites) {
     }
 }
 
+// Each block of the shrunk picture is the rounded mean of its pixels; a ragged edge is dropped.
+TEST(Canvas, ShrinkingAveragesEachBlock) {
+    Canvas c(5, 2);
+    c.clear(Color(0, 0, 0, 1));
+    c.fillRect(0, 0, 1, 2, Color(1, 1, 1, 1));  // the first block: half white
+    c.fillRect(2, 0, 2, 2, Color(1, 0, 0, 1));  // the second block: all red
+    Canvas small = c.shrunk(2);
+    ASSERT_EQ(small.width(), 2);
+    ASSERT_EQ(small.height(), 1);
+    EXPECT_EQ(small.pixel(0, 0), argb(255, 128, 128, 128));
+    EXPECT_EQ(small.pixel(1, 0), argb(255, 255, 0, 0));
+}
+
 TEST(Font, DrawsKoreanTextPixels) {
     Canvas c(200, 40);
     c.clear(Color::black());

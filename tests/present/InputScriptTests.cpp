@@ -16,12 +16,16 @@
 #include "engine/World.h"
 #include "engine/TestLoop.h"
 #include "engine/input/InputScript.h"
+#include "engine/draw/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+
+#include <unistd.h>
 
 using namespace engine;
 using engine::input::InputScript;
@@ -127,7 +131,9 @@ TEST(InputScript, BadLinesAreReportedWithTheirNumber) {
                    Case{"wait 3x", "bad number of frames"}, Case{"wait nans", "bad number of seconds"},
                    Case{"press nan,1", "needs a point"}, Case{"scroll inf", "bad scroll amount"},
                    Case{"waitfor", "waitfor needs an object path"}, Case{"pause 3", "pause and resume take nothing"},
-                   Case{"resume now", "pause and resume take nothing"}, Case{"waitscene Next -1", "waitscene needs a scene name"}}) {
+                   Case{"resume now", "pause and resume take nothing"}, Case{"waitscene Next -1", "waitscene needs a scene name"},
+                   Case{"screenshot a.png 1/9", "a screenshot shrinks 1/2 to 1/8"}, Case{"screenshot a.png 1/x", "a screenshot shrinks"},
+                   Case{"include", "include needs a file"}}) {
         log::clearCaptured();
         InputScript s;
         EXPECT_FALSE(s.parse(std::string("wait 1\n") + c.text, "t.txt")) << c.text;
@@ -159,6 +165,45 @@ TEST(InputScript, ScreenshotAndQuitSteps) {
     EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "shots/script-1.png"));
     EXPECT_TRUE(std::filesystem::exists(loop.storageDir() / "named.png"));
     EXPECT_TRUE(loop.world().quitRequested());
+}
+
+TEST(InputScript, AShrunkScreenshotIsSmaller) {
+    TestLoop loop;
+    InputScript s;
+    ASSERT_TRUE(s.parse("screenshot big.png\nscreenshot small.png 1/2\nquit\n"));
+    play(loop, s, 3);
+    auto big = draw::Canvas::loadPng(loop.storageDir() / "big.png");
+    auto small = draw::Canvas::loadPng(loop.storageDir() / "small.png");
+    ASSERT_TRUE(big && small);
+    EXPECT_EQ(small->width(), big->width() / 2);
+    EXPECT_EQ(small->height(), big->height() / 2);
+}
+
+// An included script's steps play in place, from the folder of the script that names them; a
+// step's log line names the file it comes from; a script that includes itself stops.
+TEST(InputScript, IncludedScriptsPlayInPlaceAndNameTheirFileInTheLog) {
+    const auto dir = std::filesystem::temp_directory_path() / ("input-include-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(files::writeAtomic(dir / "main.input", "tap 1,1\nwait 2\ninclude parts/one.input\nwait 2\ntap 3,3\n"));
+    ASSERT_TRUE(files::writeAtomic(dir / "parts/one.input", "# a part\ninclude two.input\nwait 2\ntap Nowhere\n"));
+    ASSERT_TRUE(files::writeAtomic(dir / "parts/two.input", "tap 2,2\n"));
+    ASSERT_TRUE(files::writeAtomic(dir / "loop.input", "wait 1\ninclude loop.input\n"));
+    TestLoop loop;
+    auto* p = loop.create("P")->addComponent<Probe>();
+    InputScript s;
+    ASSERT_TRUE(s.load(dir / "main.input"));
+    log::clearCaptured();
+    play(loop, s, 10);
+    std::vector<std::string> began;
+    for (const auto& seen : p->seen)
+        if (seen.find("began") != std::string::npos) began.push_back(seen.substr(seen.find('@')));
+    EXPECT_EQ(began, (std::vector<std::string>{"@1,1", "@2,2", "@3,3"})) << ::testing::PrintToString(p->seen);
+    EXPECT_TRUE(log::capturedContains("input script line 4 of " + (dir / "parts/one.input").string() + ": no active object 'Nowhere'"));
+
+    InputScript looping;
+    EXPECT_FALSE(looping.load(dir / "loop.input"));
+    EXPECT_TRUE(log::capturedContains("included more than 8 deep"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(InputScript, WaitsForAnObjectAndASceneTakeTheirLimitFromTheLastWord) {

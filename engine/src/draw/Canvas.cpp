@@ -119,7 +119,8 @@ void Canvas::blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y
         }
 }
 
-bool Canvas::savePng(const std::filesystem::path& path, int superSize) const {
+bool Canvas::savePng(const std::filesystem::path& path, int superSize, int shrink) const {
+    if (shrink > 1) return shrunk(shrink).savePng(path, superSize);
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     // Written beside the target and renamed, so a reader never sees half a picture.
@@ -136,6 +137,26 @@ bool Canvas::savePng(const std::filesystem::path& path, int superSize) const {
         ELOG_ERROR("cannot write picture {}{}{}", path.string(), error.empty() ? "" : ": ", error);
     }
     return ok;
+}
+
+Canvas Canvas::shrunk(int by) const {
+    const int k = std::max(1, by);
+    Canvas out(std::max(1, w_ / k), std::max(1, h_ / k));
+    for (int y = 0; y < out.h_; ++y)
+        for (int x = 0; x < out.w_; ++x) {
+            // The mean of each k x k block, channel by channel.
+            uint32_t sum[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int yy = y * k; yy < std::min(h_, (y + 1) * k); ++yy)
+                for (int xx = x * k; xx < std::min(w_, (x + 1) * k); ++xx, ++n) {
+                    const uint32_t p = px_[size_t(yy) * size_t(w_) + size_t(xx)];
+                    for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+                }
+            uint32_t v = 0;
+            for (int c = 0; c < 4; ++c) v |= ((sum[c] + uint32_t(n) / 2) / uint32_t(std::max(1, n))) << (8 * c);
+            out.px_[size_t(y) * size_t(out.w_) + size_t(x)] = v;
+        }
+    return out;
 }
 
 std::optional<Canvas> Canvas::loadPng(const std::filesystem::path& path) {

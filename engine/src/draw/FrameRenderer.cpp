@@ -56,10 +56,10 @@ void FrameRenderer::drawFrame() {
     lastDrawnFrame_ = world_.clock().frameCount();
 }
 
-void FrameRenderer::captureScreenshot(const std::string& file, int superSize) {
+void FrameRenderer::captureScreenshot(const std::string& file, int superSize, int shrink) {
     std::filesystem::path p(file);
     if (p.is_relative()) p = world_.storageDir() / p;
-    requests_.push_back({p, std::max(1, superSize)});
+    requests_.push_back({p, std::max(1, superSize), std::max(1, shrink)});
 }
 
 void FrameRenderer::renderPhase() {
@@ -72,7 +72,7 @@ void FrameRenderer::frameEnd() {
     auto reqs = std::move(requests_);
     requests_.clear();
     for (auto& r : reqs) {
-        if (canvas_.savePng(r.file, r.superSize)) {
+        if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
             written_.push_back(r.file);
             ELOG_INFO("screenshot {}", r.file.string());
         }

@@ -24,7 +24,7 @@ void registerDrawing() {
     draw::UiPass::install();
     draw::WorldPass::install();
     input::InputScript::setScreenshotTaker(
-        [](World& w, const std::string& file) { draw::FrameRenderer::of(w).captureScreenshot(file); });
+        [](World& w, const std::string& file, int shrink) { draw::FrameRenderer::of(w).captureScreenshot(file, 1, shrink); });
 }
 
 }  // namespace engine

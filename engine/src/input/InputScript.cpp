@@ -107,9 +107,17 @@ bool InputScript::load(const std::filesystem::path& file) {
 
 bool InputScript::parse(const std::string& text, const std::string& name) {
     steps_.clear();
+    sources_.clear();
     next_ = 0;
     condition_ = nullptr;
     failed_ = false;
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    return parseText(text, name, folder, 0);
+}
+
+bool InputScript::parseText(const std::string& text, const std::string& name, const std::filesystem::path& folder, int depth) {
+    sources_.push_back(name);
+    const int source = int(sources_.size()) - 1;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -119,16 +127,39 @@ bool InputScript::parse(const std::string& text, const std::string& name) {
         if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) continue;
-        if (!parseLine(line, number, name)) ok = false;
+        if (!parseLine(line, number, source, folder, depth)) ok = false;
     }
     return ok;
 }
 
-bool InputScript::parseLine(const std::string& line, int number, const std::string& name) {
+bool InputScript::include(const std::string& file, const std::filesystem::path& folder, int depth) {
+    constexpr int kMaxDepth = 8;
+    const std::filesystem::path path = folder / file;
+    if (depth >= kMaxDepth) {
+        ELOG_ERROR("input script {}: included more than {} deep (does it include itself?)", path.string(), kMaxDepth);
+        return false;
+    }
+    auto text = files::read(path);
+    if (!text) {
+        ELOG_ERROR("input script {} cannot be read", path.string());
+        return false;
+    }
+    return parseText(*text, path.string(), path.parent_path(), depth + 1);
+}
+
+std::string InputScript::where(const Step& s) const {
+    std::string at = std::to_string(s.line);
+    if (s.source > 0 && size_t(s.source) < sources_.size()) at += " of " + sources_[size_t(s.source)];
+    return at;
+}
+
+bool InputScript::parseLine(const std::string& line, int number, int source, const std::filesystem::path& folder, int depth) {
+    const std::string name = sources_[size_t(source)];
     std::string cmd = line.substr(0, line.find(' '));
     std::string rest = line.size() > cmd.size() ? trim(line.substr(cmd.size())) : "";
     Step s{Step::Kind::Quit};
     s.line = number;
+    s.source = source;
     auto bad = [&](const char* why) {
         ELOG_ERROR("input script {} line {}: {} ({})", name, number, why, line);
         return false;
@@ -184,11 +215,19 @@ bool InputScript::parseLine(const std::string& line, int number, const std::stri
     } else if (cmd == "screenshot") {
         s.kind = Step::Kind::Screenshot;
         s.text = rest;
+        if (const size_t space = rest.rfind(' '); space != std::string::npos && rest.compare(space + 1, 2, "1/") == 0) {
+            if (!parseCount(rest.substr(space + 3), s.shrink) || s.shrink < 2 || s.shrink > 8)
+                return bad("a screenshot shrinks 1/2 to 1/8");
+            s.text = trim(rest.substr(0, space));
+        }
     } else if (cmd == "pause" || cmd == "resume") {
         if (!rest.empty()) return bad("pause and resume take nothing after them");
         s.kind = cmd == "pause" ? Step::Kind::Pause : Step::Kind::Resume;
     } else if (cmd == "quit") {
         s.kind = Step::Kind::Quit;
+    } else if (cmd == "include") {
+        if (rest.empty()) return bad("include needs a file");
+        return include(rest, folder, depth);
     } else {
         return bad("unknown step");
     }
@@ -241,9 +280,9 @@ void InputScript::beforeFrame(World& w) {
                 GameObject* g = w.find(s.text);
                 std::optional<Vec2> p = g ? locate(*g) : std::nullopt;
                 if (!g)
-                    ELOG_ERROR("input script line {}: no active object '{}' to tap", s.line, s.text);
+                    ELOG_ERROR("input script line {}: no active object '{}' to tap", where(s), s.text);
                 else if (!p)
-                    ELOG_ERROR("input script line {}: '{}' has no place on the screen", s.line, s.text);
+                    ELOG_ERROR("input script line {}: '{}' has no place on the screen", where(s), s.text);
                 else
                     in.tap(*p);
                 return;
@@ -266,9 +305,9 @@ void InputScript::beforeFrame(World& w) {
             case Step::Kind::Screenshot: {
                 std::string file = s.text.empty() ? "shots/script-" + std::to_string(++shots_) + ".png" : s.text;
                 if (auto& take = screenshotTaker())
-                    take(w, file);
+                    take(w, file, s.shrink);
                 else
-                    ELOG_ERROR("input script line {}: no drawing to take screenshot '{}' from", s.line, file);
+                    ELOG_ERROR("input script line {}: no drawing to take screenshot '{}' from", where(s), file);
                 break;
             }
             case Step::Kind::Pause: w.applicationPause(true); return;
@@ -288,7 +327,7 @@ bool InputScript::conditionHolds(World& w) {
     }
     if (failed_) return false;
     if (w.clock().unscaledTime() + 1e-9 >= conditionLimit_) {
-        ELOG_ERROR("input script line {}: {} '{}' not reached within {} s; the run ends", s.line,
+        ELOG_ERROR("input script line {}: {} '{}' not reached within {} s; the run ends", where(s),
                    s.kind == Step::Kind::WaitFor ? "object" : "scene", s.text, s.seconds);
         failed_ = true;
         next_ = steps_.size();

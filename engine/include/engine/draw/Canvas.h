@@ -47,8 +47,11 @@ public:
     void blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y, float alpha = 1.0f);
     void blend(int x, int y, Color c);
 
-    // Writes the frame as PNG, scaled up by an integer factor. False (logged) on failure.
-    bool savePng(const std::filesystem::path& path, int superSize = 1) const;
+    // Writes the frame as PNG, scaled up by an integer factor, or first shrunk by one (each
+    // shrink x shrink block averaged). False (logged) on failure.
+    bool savePng(const std::filesystem::path& path, int superSize = 1, int shrink = 1) const;
+    // The picture shrunk by an integer factor, each by x by block averaged.
+    Canvas shrunk(int by) const;
     // Reads a PNG back (tests).
     static std::optional<Canvas> loadPng(const std::filesystem::path& path);
 

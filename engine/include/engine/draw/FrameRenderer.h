@@ -39,8 +39,9 @@ public:
     int64_t framesDrawn() const { return drawn_; }
 
     // A screenshot of this frame, written at its end (after every pass has drawn). A relative
-    // name is placed in the storage folder. The picture is enlarged by superSize.
-    void captureScreenshot(const std::string& file, int superSize = 1);
+    // name is placed in the storage folder. The picture is enlarged by superSize, or shrunk by
+    // shrink (block averages).
+    void captureScreenshot(const std::string& file, int superSize = 1, int shrink = 1);
     // Draw every frame (the window needs it); the frame is then also what screenshots take.
     void setDrawEveryFrame(bool on) { everyFrame_ = on; }
     std::vector<std::filesystem::path> writtenShots() const { return written_; }
@@ -54,6 +55,7 @@ private:
     struct Request {
         std::filesystem::path file;
         int superSize;
+        int shrink;
     };
     std::vector<Request> requests_;
     std::vector<std::filesystem::path> written_;

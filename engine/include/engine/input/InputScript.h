@@ -12,12 +12,14 @@
 //   back               the back key
 //   type TEXT          type TEXT (the rest of the line, UTF-8) into the selected input field
 //   scroll -1          the scroll axis
-//   screenshot [FILE]  a screenshot at the end of this frame (default shots/script-N.png)
+//   screenshot [FILE] [1/N]  a screenshot at the end of this frame (default shots/script-N.png),
+//                      shrunk N times (2 to 8) when the last word is 1/N
 //   waitfor PATH [S]   wait until an active object is at PATH (at most S s, default 30)
 //   waitscene NAME [S] wait until NAME is the active scene (at most S s, default 30)
 //   pause              the app goes to the background (World::applicationPause(true))
 //   resume             the app comes back (World::applicationPause(false))
 //   quit               ends the run
+//   include FILE       the steps of another script, in place (FILE relative to this one's folder)
 //
 // Both waits count unscaled time; a wait that runs out is logged, marks the script failed and
 // ends the run.
@@ -42,11 +44,13 @@ public:
         enum class Kind { WaitFrames, WaitSeconds, WaitFor, WaitScene, TapObject, TapPoint, Press, Move, Release, Drag, Key, Type, Scroll, Screenshot, Pause, Resume, Quit };
         Kind kind;
         int line = 0;
+        int source = 0;  // the script file the step comes from (0: the one loaded)
         int frames = 0;
         double seconds = 0;
         std::string text;  // object path, key name or file
         Vec2 a, b;
         float amount = 0;
+        int shrink = 1;  // a screenshot's shrink factor
     };
 
     // False (with the line and the reason logged) when the script cannot be read.
@@ -71,15 +75,20 @@ public:
 
     // Takes a screenshot at the end of this frame (the drawing facility sets it); without one a
     // screenshot step is a logged error.
-    using ScreenshotTaker = std::function<void(World&, const std::string& file)>;
+    using ScreenshotTaker = std::function<void(World&, const std::string& file, int shrink)>;
     static void setScreenshotTaker(ScreenshotTaker take);
 
 private:
-    bool parseLine(const std::string& line, int number, const std::string& name);
+    bool parseText(const std::string& text, const std::string& name, const std::filesystem::path& folder, int depth);
+    bool parseLine(const std::string& line, int number, int source, const std::filesystem::path& folder, int depth);
+    bool include(const std::string& file, const std::filesystem::path& folder, int depth);
+    // "12", or "12 of road/first-run.input" for a step of an included script.
+    std::string where(const Step& s) const;
     // True when the waiting step's condition holds (the wait ends); false while it waits or after
     // it ran out.
     bool conditionHolds(World& w);
     std::vector<Step> steps_;
+    std::vector<std::string> sources_;  // script names by Step::source
     size_t next_ = 0;
     int waitFrames_ = 0;
     bool waitingSeconds_ = false;

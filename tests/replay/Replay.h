@@ -1,0 +1,115 @@
+#pragma once
+// Plays the first-hour replay (content/replays/first-hour.input) through the game binary on an
+// empty storage folder, several runs at once, and reads back what each run left: its log, its
+// save files and its pictures.
+#include "app/BinaryRun.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/JsonText.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tests::replay {
+
+namespace fs = std::filesystem;
+
+inline const char* const kDate = "2026-01-01T00:00:00";
+
+inline fs::path script() { return fs::path(MORVANE_SOURCE_DIR) / "content/replays/first-hour.input"; }
+
+struct Played {
+    fs::path storage;
+    std::string out;  // what the binary printed, ending with "status N"
+    std::string log;
+
+    bool exitedNormally() const { return out.size() >= 9 && out.compare(out.size() - 9, 9, "\nstatus 0") == 0; }
+    engine::Json file(const char* name) const {
+        auto parsed = engine::parseJson(engine::files::read(storage / name).value_or(""));
+        return parsed ? *parsed : engine::Json();
+    }
+    // Every line of the log holding `what`, in order.
+    std::vector<std::string> lines(const std::string& what) const {
+        std::vector<std::string> found;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(what) != std::string::npos) found.push_back(line);
+        return found;
+    }
+    // The names of the scenes loaded, in order.
+    std::vector<std::string> scenes() const {
+        std::vector<std::string> names;
+        for (const auto& line : lines("] scene '")) {
+            const size_t from = line.find("scene '") + 7;
+            names.push_back(line.substr(from, line.find('\'', from) - from));
+        }
+        return names;
+    }
+    // Error lines of the log and sanitizer reports of the output.
+    std::vector<std::string> errors() const {
+        std::vector<std::string> found = lines("[error]");
+        for (const auto& line : lines("[critical]")) found.push_back(line);
+        for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+            if (out.find(report) != std::string::npos) found.push_back(std::string("sanitizer report: ") + report);
+        return found;
+    }
+};
+
+// A storage folder of its own for each run of this test process.
+inline fs::path storageFor(const std::string& name) {
+    return fs::temp_directory_path() / ("morvane-replay-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// Plays the replay once for each seed, all at once, each on its own empty storage folder.
+inline std::vector<Played> play(const std::vector<std::pair<std::string, unsigned>>& namedSeeds, int framesLimit = 120000) {
+    std::vector<std::future<Played>> runs;
+    for (const auto& [name, seed] : namedSeeds) {
+        const fs::path storage = storageFor(name);
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        runs.push_back(std::async(std::launch::async, [storage, seed = seed, framesLimit] {
+            Played r;
+            r.storage = storage;
+            r.out = tests::runMorvane(storage, "--input " + script().string() + " --seed " + std::to_string(seed) + " --date " +
+                                                   kDate + " --frames " + std::to_string(framesLimit));
+            r.log = engine::files::read(storage / "morvane.log").value_or("");
+            return r;
+        }));
+    }
+    std::vector<Played> done;
+    for (auto& f : runs) done.push_back(f.get());
+    return done;
+}
+
+// The log with what differs between storage folders and between machines left out: the storage
+// path, and the elapsed milliseconds of the table store's lines.
+inline std::string comparableLog(const Played& r) {
+    std::string text;
+    std::istringstream in(r.log);
+    const std::string storage = r.storage.string();
+    for (std::string line; std::getline(in, line);) {
+        for (size_t at = line.find(storage); at != std::string::npos; at = line.find(storage, at))
+            line.replace(at, storage.size(), "<storage>");
+        if (line.rfind("AutoXmlParser.cpp", 0) == 0)
+            if (const size_t end = line.find(" end : "); end != std::string::npos) line.erase(end + 6);
+        text += line + "\n";
+    }
+    return text;
+}
+
+// Every file the run left in its storage folder but the log, by relative path, with its bytes.
+inline std::map<std::string, std::string> storedFiles(const Played& r) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(r.storage))
+        if (entry.is_regular_file() && entry.path().filename() != "morvane.log")
+            files[fs::relative(entry.path(), r.storage).string()] = engine::files::read(entry.path()).value_or("");
+    return files;
+}
+
+}  // namespace tests::replay
