@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSeed = "12345";
-constexpr const char* kDate = "2026-05-01T10:00:00";
+constexpr const char* kDate = "2026-01-01T00:00:00";  // the replay tests' seed and date
 constexpr const char* kFrameLimit = "400000";  // far beyond the replay: a stuck run ends and fails
 
 struct ChildRun {
