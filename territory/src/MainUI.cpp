@@ -155,8 +155,11 @@ engine::Routine MainUI::tutorialStep() {
     co_await engine::wait::nextFrame();
     const auto& u = shell::UserData::userInfo;
     if (!u) co_return;
+    // The shop overlay first: the tutorial manager goes on to the defence tutorial (210000) at once
+    // after the first-play chain, so a plunder-first check would never show the shop overlay, and
+    // its record is what opens the shop menus and the result screen's buttons.
+    if (recorded(*u, "150000") && cutscenes::RN_Mgr::Start_TutoStore()) co_return;
     if (recorded(*u, "210000")) cutscenes::RN_Mgr::Start_TutoPlunder();
-    else if (recorded(*u, "150000")) cutscenes::RN_Mgr::Start_TutoStore();
 }
 
 void MainUI::subWindowOpen(const std::string& childPath) {

@@ -42,9 +42,7 @@ struct HeroRoomRun : ::testing::Test {
     // that follows nobody.
     void storedLogin() {
         // 33000 (the shop overlay) opens the forge's lock badge.
-        std::vector<int> tutorials = tests::kEveryTutorial;
-        tutorials.push_back(33000);
-        tests::storeNewAccount(storage, tutorials);
+        tests::storeNewAccount(storage, tests::kEveryTutorialAndTheShop);
         if (::testing::Test::HasFatalFailure()) return;
         engine::Json follower = {{"f_key", kFollower}, {"key", kUserKey}, {"index", 99050001}, {"rateOfIncrease", 0.0},
                                  {"grade", 1}, {"useHeroIndex", -1}, {"useMineIndex", -1}, {"strengthenCount", 0},

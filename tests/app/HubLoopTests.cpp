@@ -94,6 +94,10 @@ TEST_F(HubLoop, TheHubsLockBadgesAndATouchOnALockedButton) {
         const std::string name = std::filesystem::path(button).filename().string();
         EXPECT_EQ(manager->tutorialLockIconDic.count(name), locked ? 1u : 0u) << button;
     }
+    // The hub has started the shop overlay (its first text comes after 1 s); it is put away here so
+    // that the tap reaches the locked button.
+    ASSERT_TRUE(under("UI Root/RN_UI/Tuto_Store")->activeSelf());
+    under("UI Root/RN_UI/Tuto_Store")->setActive(false);
     const std::string popup = "UI Root/PopUpUI/TextPopup21000";
     play("screenshot hub-badges.png\n"
          "tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonB/ButtonB\n"

@@ -28,7 +28,7 @@ struct HubRun : ::testing::Test {
     ~HubRun() override { fs::remove_all(storage); }
 
     // A new account with a stored game-services login and every tutorial recorded.
-    void storedLogin() { tests::storeNewAccount(storage, tests::kEveryTutorial); }
+    void storedLogin() { tests::storeNewAccount(storage, tests::kEveryTutorialAndTheShop); }
     std::string log() { return engine::files::read(storage / "morvane.log").value_or(""); }
 };
 

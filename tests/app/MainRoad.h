@@ -31,4 +31,7 @@ inline std::string tutorialBattlePart() { return part("tutorial-battle.input"); 
 // step.
 inline std::string firstPlayScript() { return part("first-play.input"); }
 
+// The shop overlay at home after the chain: its seven texts tapped through to the record of 33000.
+inline std::string shopOverlayPart() { return part("shop-overlay.input"); }
+
 }  // namespace tests::mainroad

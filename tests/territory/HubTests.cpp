@@ -194,14 +194,20 @@ TEST_F(Hub, ShowingFillsTheLabelsFromThePlayerAndHidesTheStartButton) {
     EXPECT_EQ(label("UI Root/MainUI/Sprite/User_Info/Anchor_TopLeft/UserInfo_L/LevelLabel"), "17");
 }
 
-TEST_F(Hub, TheNextFrameStartsThePlunderOrTheStoreOverlay) {
+// The store overlay comes first; the plunder overlay once the store's 33000 is recorded.
+TEST_F(Hub, TheNextFrameStartsTheStoreOrThePlunderOverlay) {
     struct Case {
         std::vector<std::string> recorded;
         bool plunder, store;
     };
-    const Case cases[] = {{{"210000", "150000"}, true, false}, {{"150000"}, false, true}, {{}, false, false},
-                          // The plunder overlay's own id is recorded: it shows nothing, and the store's is not tried.
-                          {{"210000", "150000", "36000"}, false, false}};
+    const Case cases[] = {{{"210000", "150000"}, false, true},
+                          {{"210000", "150000", "36000"}, false, true},
+                          {{"210000", "150000", "33000"}, true, false},
+                          {{"150000"}, false, true},
+                          {{"150000", "33000"}, false, false},
+                          {{}, false, false},
+                          // Both overlays' ids are recorded: neither shows.
+                          {{"210000", "150000", "33000", "36000"}, false, false}};
     for (const auto& c : cases) {
         at("UI Root/RN_UI/Tuto_Plunder")->setActive(false);
         at("UI Root/RN_UI/Tuto_Store")->setActive(false);

@@ -11,11 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchArea.h"
-#include "shell/AutoXmlParser.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/HomeScene.h"
-#include "shell/LanguageMgr.h"
-#include "shell/PublicUILabelView.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -38,7 +35,6 @@ constexpr const char* kFollowersSheet = "88010003";
 constexpr const char* kInventorySheet = "88010004";
 constexpr const char* kSkillsSheet = "88010005";
 constexpr const char* kFormationSheet = "88010006";
-constexpr engine::Vec2 kBoxPoint{0.5f, 0.73f};
 constexpr double kPoll = 0.1;
 constexpr const char* kHomeMark = "110100";
 constexpr const char* kHubButton = "Sprite/Bottom_Ui/Bottom/ButtonE/ButtonE";
@@ -174,10 +170,7 @@ void CharRoomTutorialControll::charRoomTutorialEnd() {
 // ---- building blocks
 
 void CharRoomTutorialControll::showRow(const char* sheet, int row) {
-    const shell::AutoXmlParser* store = shell::AutoXmlParser::Instance.get();
-    const std::string column = shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue");
-    const std::string text = store ? store->getXmlAttributeIndexItem(sheet, column, row) : std::string();
-    tempGO = shell::PublicUILabelView::publicLabelView(text, labelCamera.get(), kBoxPoint);
+    tempGO = TutorialManager::textBox(sheet, row, labelCamera.get());
 }
 
 bool CharRoomTutorialControll::atHome() const {

@@ -17,6 +17,7 @@
 #include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/Tuto_Store.h"
 
 namespace tutorials {
 
@@ -49,6 +50,7 @@ void registerTypes() {
     engine::registerComponent<tutorials::Provision>("Provision");
     engine::registerComponent<tutorials::Question>("Question");
     engine::registerComponent<tutorials::QuestionScene>("QuestionScene");
+    engine::registerComponent<tutorials::Tuto_Store>("Tuto_Store");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
 }
 

@@ -7,10 +7,13 @@
 #include "engine/pool/Pool.h"
 #include "engine/ui/Sprite.h"
 #include "cutscenes/RN_Mgr.h"
+#include "shell/AutoXmlParser.h"
 #include "shell/BlackScreenLoad.h"
 #include "shell/HomeScene.h"
+#include "shell/LanguageMgr.h"
 #include "shell/LevelLoader.h"
 #include "shell/LoadingPanel.h"
+#include "shell/PublicUILabelView.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 #include "tutorials/TutorialLockIcon.h"
@@ -95,6 +98,16 @@ void TutorialManager::endTutorial() {
 void TutorialManager::record(const std::string& id) {
     ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", id}});
     UserData::userInfo->tutorialListInfo.push_back(id);
+}
+
+std::string TutorialManager::sheetText(const char* sheet, int row) {
+    const shell::AutoXmlParser* store = shell::AutoXmlParser::Instance.get();
+    const std::string column = shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue");
+    return store ? store->getXmlAttributeIndexItem(sheet, column, row) : std::string();
+}
+
+engine::GameObject* TutorialManager::textBox(const char* sheet, int row, engine::Camera* camera) {
+    return shell::PublicUILabelView::publicLabelView(sheetText(sheet, row), camera, kTextBoxPoint);
 }
 
 void TutorialManager::openNext(const std::string& next) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+class Camera;
+class GameObject;
 class Transform;
 }
 
@@ -37,6 +39,13 @@ public:
     // Records a tutorial id in the plain form: the server's update, then the player's list (the
     // server's answer is not read).
     static void record(const std::string& id);
+
+    // The floating text box: row `row` of a tutorial text sheet (column "sdialogue" in the
+    // language's column, "" when unreadable) as a pooled label at (0.5, 0.73) of `camera`'s view.
+    // The caller keeps the label and ends it with "despawn"; none (logged) without pool or camera.
+    static constexpr engine::Vec2 kTextBoxPoint{0.5f, 0.73f};
+    static std::string sheetText(const char* sheet, int row);
+    static engine::GameObject* textBox(const char* sheet, int row, engine::Camera* camera);
 
     // The unlock sequence of the badge registered under the button name; `del` runs when it ends.
     // With no badge registered there is nothing to wait for: logged, and `del` runs at once.
