@@ -41,7 +41,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
         const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
         if (r.run_type == Run::RT_Aggregate && !median) continue;
         if (fromMedian_[name] && !median) continue;
-        cpuTime_[name] = toNanoseconds(r.GetAdjustedCPUTime(), r.time_unit);
+        const bool manual = r.run_name.time_type == "manual_time";
+        time_[name] = toNanoseconds(manual ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime(), r.time_unit);
         fromMedian_[name] = median;
     }
 }
@@ -51,9 +52,9 @@ void RatioReporter::Finalize() {
     std::printf("\nload average (1, 5, 15 min): %s at the start, %s at the end\n", loadAtStart_.c_str(),
                 loadAverage().c_str());
     for (const auto& [measured, baseline] : pairs_) {
-        auto m = cpuTime_.find(measured);
-        auto b = cpuTime_.find(baseline);
-        if (m == cpuTime_.end() || b == cpuTime_.end() || b->second <= 0) continue;
+        auto m = time_.find(measured);
+        auto b = time_.find(baseline);
+        if (m == time_.end() || b == time_.end() || b->second <= 0) continue;
         std::printf("%s: %s = %.2f times %s (%s)%s\n", measured.c_str(), printable(m->second).c_str(),
                     m->second / b->second, baseline.c_str(), printable(b->second).c_str(),
                     fromMedian_[measured] ? ", medians" : "");

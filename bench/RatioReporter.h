@@ -1,7 +1,8 @@
 #pragma once
 // The console report of a benchmark run, followed by each measured benchmark as a ratio of its
 // baseline from the same run, and the machine's load average at the start and at the end of
-// the run. Ratios use the median CPU time when the run has repetitions, else the last run's.
+// the run. Ratios use the median CPU time when the run has repetitions, else the last run's; a
+// benchmark that times itself (manual time: a child process it waits for) uses that time.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -29,7 +30,7 @@ public:
 private:
     Pairs pairs_;
     std::string loadAtStart_;
-    std::map<std::string, double> cpuTime_;  // per benchmark, in nanoseconds
+    std::map<std::string, double> time_;  // per benchmark, in nanoseconds
     std::map<std::string, bool> fromMedian_;
 };
 

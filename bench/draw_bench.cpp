@@ -1,4 +1,6 @@
-// Software drawing: one frame of 2,000 widgets.
+// Software drawing: one frame of 2,000 widgets. Screenshots: a game screenshot (the home
+// scene, 1136 x 640) written as PNG by the canvas, against the same pixels written by
+// SDL_image's writer, which leaves every row's filter choice to libpng (the bytes are the same).
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -28,6 +30,13 @@
 #include "engine/Log.h"
 
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 using namespace engine;
 
@@ -62,10 +71,50 @@ static void BM_DrawFrame2000Widgets(benchmark::State& st) {
 BENCHMARK(BM_DrawFrame2000Widgets)->Unit(benchmark::kMillisecond);
 
 namespace {
+
+draw::Canvas screenshot() {
+    auto shot = draw::Canvas::loadPng(std::filesystem::path(MORVANE_SOURCE_DIR) / "docs/demo-home.png");
+    if (!shot) {
+        std::fprintf(stderr, "draw_bench: cannot read docs/demo-home.png\n");
+        std::exit(1);
+    }
+    return *shot;
+}
+
+std::filesystem::path shotFile(const char* name) {
+    return std::filesystem::temp_directory_path() / (std::string("morvane-draw-bench-") + name + ".png");
+}
+
+void BM_SaveScreenshot(benchmark::State& st) {
+    const draw::Canvas shot = screenshot();
+    const auto file = shotFile("canvas");
+    for (auto _ : st)
+        if (!shot.savePng(file)) st.SkipWithError("the picture was not written");
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveScreenshot)->Unit(benchmark::kMillisecond);
+
+void BM_SaveScreenshotSdlImage(benchmark::State& st) {
+    const draw::Canvas shot = screenshot();
+    const auto file = shotFile("sdl-image");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, shot.width(), shot.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < shot.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < shot.width(); ++x) row[x] = shot.pixel(x, y) | 0xFF000000u;
+    }
+    for (auto _ : st)
+        if (IMG_SavePNG(s, file.c_str()) != 0) st.SkipWithError("the picture was not written");
+    SDL_FreeSurface(s);
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveScreenshotSdlImage)->Unit(benchmark::kMillisecond);
+
 void registerModules() {
     engine::registerDrawing();
 }
 }  // namespace
 
-// No baselines here; the report carries the load average.
-int main(int argc, char** argv) { return bench::RatioReporter::runMain(argc, argv, {}, registerModules); }
+int main(int argc, char** argv) {
+    return bench::RatioReporter::runMain(argc, argv, {{"BM_SaveScreenshot", "BM_SaveScreenshotSdlImage"}},
+                                         registerModules);
+}

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 using namespace engine;
 using namespace engine::draw;
 
@@ -60,6 +63,72 @@ TEST(Canvas, PngRoundTripWithSuperSize) {
     EXPECT_EQ(back->pixel(7, 7), argb(255, 255, 255, 0));
     EXPECT_EQ(back->pixel(8, 0), argb(255, 0, 0, 0));
     EXPECT_FALSE(c.savePng("/proc/no/such/dir/x.png"));
+}
+
+namespace {
+// The picture as SDL_image writes it (libpng choosing every row's filter itself), from the
+// canvas's pixels made opaque and scaled up: the reference the game's own writer must match.
+std::string sdlImagePng(const Canvas& c, int k, const std::filesystem::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.width() * k, c.height() * k, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x) row[x] = c.pixel(x / k, y / k) | 0xFF000000u;
+    }
+    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? files::read(file).value_or("") : "";
+}
+
+// Flat areas, gradients both ways, hard edges, soft text-like strokes and noise: rows where each
+// of the five filters wins.
+Canvas mixedPicture(int w, int h, uint32_t seed) {
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t noise = seed >> 8;
+            uint32_t px;
+            switch ((y / 5) % 6) {
+                case 0: px = 0x203040; break;
+                case 1: px = (uint32_t(x * 3) & 0xFF) << 16 | (uint32_t(y * 5) & 0xFF) << 8 | 0x80; break;
+                case 2: px = noise & 0xFFFFFF; break;
+                case 3: px = ((x / 7 + y / 3) % 2) ? 0xF0E0D0 : 0x102030; break;
+                case 4: px = (uint32_t(x + y) & 0xFF) * 0x010101u ^ (noise & 0x070707); break;
+                default: px = (uint32_t(x * x + y) & 0xFF) << 8 | (uint32_t(255 - y * 4) & 0xFF); break;
+            }
+            c.pixels()[size_t(y) * size_t(w) + size_t(x)] = (noise & 0xFF000000u) | px;  // alpha is not kept
+        }
+    return c;
+}
+}  // namespace
+
+TEST(Canvas, PngFilesAreByteForByteWhatSdlImageWrites) {
+    TestLoop loop;
+    auto shot = Canvas::loadPng(std::filesystem::path(MORVANE_SOURCE_DIR) / "docs/demo-home.png");
+    ASSERT_TRUE(shot);
+    Canvas tiny(1, 1);
+    tiny.clear(Color(0.2f, 0.4f, 0.6f, 1));
+    struct Case {
+        const char* what;
+        Canvas canvas;
+        int superSize;
+    };
+    const Case cases[] = {
+        {"a game screenshot", *shot, 1},
+        {"mixed rows", mixedPicture(97, 90, 7), 1},
+        {"mixed rows, scaled up", mixedPicture(31, 30, 9), 3},
+        {"one row", mixedPicture(50, 1, 3), 1},
+        {"one column", mixedPicture(1, 40, 5), 1},
+        {"one pixel", tiny, 1},
+        {"one pixel, scaled up", tiny, 2},
+    };
+    for (const auto& c : cases) {
+        const auto ours = loop.storageDir() / "ours.png";
+        ASSERT_TRUE(c.canvas.savePng(ours, c.superSize)) << c.what;
+        const std::string expected = sdlImagePng(c.canvas, c.superSize, loop.storageDir() / "sdl.png");
+        ASSERT_FALSE(expected.empty()) << c.what;
+        EXPECT_TRUE(files::read(ours).value_or("") == expected) << c.what;
+    }
 }
 
 // Each block of the shrunk picture is the rounded mean of its pixels; a ragged edge is dropped.

@@ -1,5 +1,6 @@
 #include "engine/draw/Canvas.h"
 
+#include "PngWriter.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -120,31 +121,20 @@ void Canvas::blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y
 
 bool Canvas::savePng(const std::filesystem::path& path, int superSize, int shrink) const {
     if (shrink > 1) return shrunk(shrink).savePng(path, superSize);
-    int k = std::max(1, superSize);
-    int ow = w_ * k, oh = h_ * k;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        ELOG_ERROR("cannot make a picture of {}x{}: {}", ow, oh, SDL_GetError());
-        return false;
-    }
-    for (int y = 0; y < oh; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-        for (int x = 0; x < ow; ++x) row[x] = px_[size_t(y / k) * size_t(w_) + size_t(x / k)] | 0xFF000000u;
-    }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     // Written beside the target and renamed, so a reader never sees half a picture.
     std::filesystem::path tmp = path;
     tmp += ".tmp";
-    bool ok = IMG_SavePNG(s, tmp.c_str()) == 0;
-    SDL_FreeSurface(s);
+    std::string error;
+    bool ok = PngWriter::write(tmp, px_.data(), w_, h_, std::max(1, superSize), error);
     if (ok) {
         std::filesystem::rename(tmp, path, ec);
         ok = !ec;
     }
     if (!ok) {
         std::filesystem::remove(tmp, ec);
-        ELOG_ERROR("cannot write picture {}", path.string());
+        ELOG_ERROR("cannot write picture {}{}{}", path.string(), error.empty() ? "" : ": ", error);
     }
     return ok;
 }
