@@ -25,7 +25,7 @@ else
     mkdir -p "$STORAGE"
     status=0
     ./build/default/app/morvane --content content --storage "$STORAGE" --input content/replays/first-hour.input \
-        --seed 12345 --date 2026-01-01T00:00:00 --frames 120000 "$@" || status=$?
+        --seed 12345 --date 2026-01-01T00:00:00 --language 10 --frames 120000 "$@" || status=$?
     echo "run.sh: the replay's pictures are in $STORAGE/gallery (every step's own in $STORAGE);"
     echo "run.sh: log at $STORAGE/morvane.log, save files in $STORAGE"
     exit $status

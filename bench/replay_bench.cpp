@@ -38,7 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSeed = "12345";
-constexpr const char* kDate = "2026-01-01T00:00:00";  // the replay tests' seed and date
+constexpr const char* kDate = "2026-01-01T00:00:00";  // the replay tests' seed, date and language
+constexpr const char* kLanguage = "10";
 constexpr const char* kFrameLimit = "400000";  // far beyond the replay: a stuck run ends and fails
 
 struct ChildRun {
@@ -85,7 +86,7 @@ ChildRun runGame(const std::vector<std::string>& extra) {
     const fs::path console = storage.string() + ".console";
     fs::remove_all(storage);
     std::vector<std::string> args{MORVANE_BIN, "--storage", storage.string(), "--seed", kSeed, "--date", kDate,
-                                  "--frames", kFrameLimit};
+                                  "--language", kLanguage, "--frames", kFrameLimit};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -21,6 +21,9 @@ namespace tests::replay {
 namespace fs = std::filesystem;
 
 inline const char* const kDate = "2026-01-01T00:00:00";
+// The replay's taps are timed for the English texts (the cut-scenes' rows run to other lengths in
+// other languages).
+inline const char* const kLanguage = "10";
 
 inline fs::path script() { return fs::path(MORVANE_SOURCE_DIR) / "content/replays/first-hour.input"; }
 
@@ -77,7 +80,7 @@ inline std::vector<Played> play(const std::vector<std::pair<std::string, unsigne
             Played r;
             r.storage = storage;
             r.out = tests::runMorvane(storage, "--input " + script().string() + " --seed " + std::to_string(seed) + " --date " +
-                                                   kDate + " --frames " + std::to_string(framesLimit));
+                                                   kDate + " --language " + kLanguage + " --frames " + std::to_string(framesLimit));
             r.log = engine::files::read(storage / "morvane.log").value_or("");
             return r;
         }));
