@@ -29,6 +29,19 @@ const char* kMenu = R"({"objects": [
 
 constexpr int kMaxFrames = 300;
 
+// Included scripts may name any file; the target only reads scripts whose includes stay in the
+// sandbox's content folder.
+bool includesStayInside(const std::string& text) {
+    size_t at = 0;
+    while ((at = text.find("include", at)) != std::string::npos) {
+        const size_t end = text.find('\n', at);
+        const std::string rest = text.substr(at + 7, end == std::string::npos ? std::string::npos : end - at - 7);
+        if (rest.find('/') != std::string::npos || rest.find("..") != std::string::npos) return false;
+        at += 7;
+    }
+    return true;
+}
+
 // Screenshots may name any file; the target only plays scripts whose pictures stay in the
 // sandbox's storage folder.
 bool picturesStayInside(const engine::input::InputScript& s) {
@@ -53,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)menuWritten;
     box.clearStorage();
-    box.writeContent("input.txt", fuzz::asText(data, size));
+    const std::string text(fuzz::asText(data, size));
+    if (!includesStayInside(text)) return 0;
+    box.writeContent("input.txt", text);
     engine::input::InputScript script;
     script.load(box.content() / "input.txt");
     if (!picturesStayInside(script)) return 0;

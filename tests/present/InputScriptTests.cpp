@@ -203,6 +203,10 @@ TEST(InputScript, IncludedScriptsPlayInPlaceAndNameTheirFileInTheLog) {
     InputScript looping;
     EXPECT_FALSE(looping.load(dir / "loop.input"));
     EXPECT_TRUE(log::capturedContains("included more than 8 deep"));
+    for (const char* notAScript : {"include /dev/zero\n", "include parts\n", "include nowhere.input\n"}) {
+        InputScript s2;
+        EXPECT_FALSE(s2.parse(notAScript, (dir / "x.input").string())) << notAScript;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -139,7 +139,9 @@ bool InputScript::include(const std::string& file, const std::filesystem::path& 
         ELOG_ERROR("input script {}: included more than {} deep (does it include itself?)", path.string(), kMaxDepth);
         return false;
     }
-    auto text = files::read(path);
+    // A device or a folder is no script (reading one might never end).
+    std::error_code ec;
+    auto text = std::filesystem::is_regular_file(path, ec) ? files::read(path) : std::nullopt;
     if (!text) {
         ELOG_ERROR("input script {} cannot be read", path.string());
         return false;
