@@ -564,8 +564,7 @@ void BattleResult::resultButtonsAfterPopup() {
         buttons->setActive(hasTutorial(kButtonsTutorial));
         // The dialog root may have been closed by the window hub since the scene started; a drop's
         // popup shows it again, a result without one does not.
-        if (buttons->activeSelf())
-            if (engine::Transform* dialogs = buttons->transform()->parent()) dialogs->gameObject()->setActive(true);
+        if (buttons->activeSelf()) shell::PublicPopup::shown();
         if (worldmap::Raid_Mgr::_Instance().Raid())
             for (const char* child : {"Button2", "Button3", "Popup_label23", "Popup_label24"})
                 if (engine::Transform* c = buttons->transform()->find(child)) c->gameObject()->setActive(false);

@@ -15,9 +15,6 @@ inline std::string part(const std::string& name) {
     return engine::files::read(std::filesystem::path(MORVANE_SOURCE_DIR) / "content/replays/road" / name).value_or("");
 }
 
-// The whole replay's path.
-inline std::filesystem::path firstHour() { return std::filesystem::path(MORVANE_SOURCE_DIR) / "content/replays/first-hour.input"; }
-
 // A new player, from the start-up and the login panel through the prologue, the nickname, the
 // terms and the questionnaire (the last answer given; the opening movie and the tutorial battle
 // follow).

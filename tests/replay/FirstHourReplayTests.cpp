@@ -81,15 +81,10 @@ void expectSavedState(const Played& r) {
     // the third on cell 8 from the formation lesson.
     EXPECT_EQ(ints(user["battlePosition"]), (std::vector<int>{-1, -1, -1, -1, -1, -1, 1, 0, 2}));
 
-    const engine::Json realms = r.file("MorvaneInfo.dat");
-    ASSERT_TRUE(realms.is_array() && !realms.empty());
     struct Stage {
         int index, stars, clears;
     };
-    std::vector<Stage> cleared;
-    for (const auto& stage : realms[0]["dominionList"][0]["morvaneStageList"])
-        if (stage.value("stageClearCount", 0) > 0)
-            cleared.push_back({stage.value("stageIndex", 0), stage.value("stageStar", 0), stage.value("stageClearCount", 0)});
+    const auto cleared = r.clearedStages();
     const std::vector<Stage> expected = {{111001, 3, 1}, {111002, 3, 2}, {111003, 1, 1}, {111004, 1, 1}, {111005, 3, 1}};
     ASSERT_EQ(cleared.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -19,16 +19,6 @@ namespace {
 
 constexpr unsigned kSeeds = 20;
 
-// Stage index -> clear time of one run.
-std::map<int, int> clearTimes(const Played& r) {
-    std::map<int, int> times;
-    const engine::Json realms = r.file("MorvaneInfo.dat");
-    if (!realms.is_array() || realms.empty()) return times;
-    for (const auto& stage : realms[0]["dominionList"][0]["morvaneStageList"])
-        if (stage.value("stageClearCount", 0) > 0) times[stage.value("stageIndex", 0)] = stage.value("stageClearTime", 0);
-    return times;
-}
-
 }  // namespace
 
 TEST(FirstHourSoak, TwentySeedsAllReachHomeWithoutAnErrorOrASanitizerReport) {
@@ -46,7 +36,7 @@ TEST(FirstHourSoak, TwentySeedsAllReachHomeWithoutAnErrorOrASanitizerReport) {
             ASSERT_FALSE(scenes.empty());
             EXPECT_EQ(scenes.back(), "11010002");
             EXPECT_EQ(r.lines("stopping after 120000 frames"), std::vector<std::string>{});
-            for (const auto& [stage, t] : clearTimes(r)) times[stage].push_back(t);
+            for (const auto& stage : r.clearedStages()) times[stage.index].push_back(stage.seconds);
             if (!HasFailure()) fs::remove_all(r.storage);
         }
     }

@@ -45,6 +45,20 @@ struct Played {
             if (line.find(what) != std::string::npos) found.push_back(line);
         return found;
     }
+    // The cleared stages of the first territory in "MorvaneInfo.dat", in the list's order.
+    struct Stage {
+        int index, stars, clears, seconds;
+    };
+    std::vector<Stage> clearedStages() const {
+        std::vector<Stage> cleared;
+        const engine::Json realms = file("MorvaneInfo.dat");
+        if (!realms.is_array() || realms.empty()) return cleared;
+        for (const auto& stage : realms[0]["dominionList"][0]["morvaneStageList"])
+            if (stage.value("stageClearCount", 0) > 0)
+                cleared.push_back({stage.value("stageIndex", 0), stage.value("stageStar", 0), stage.value("stageClearCount", 0),
+                                   stage.value("stageClearTime", 0)});
+        return cleared;
+    }
     // The names of the scenes loaded, in order.
     std::vector<std::string> scenes() const {
         std::vector<std::string> names;

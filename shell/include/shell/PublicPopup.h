@@ -75,8 +75,11 @@ public:
     CustomDelegate publicPopupDelegate;
     CustomDelegate textPopupNoDelegate;
 
-private:
+    // The instance with its root object shown (the window hub may have closed it), as every
+    // opener starts; also for panels of other screens that live below it.
     static PublicPopup* shown();
+
+private:
     static void openDetail(PublicPopUpType type);
     void setChildActive(const std::string& path, bool on);
     void resultStyle(const std::string& panel, bool withTween);
