@@ -449,9 +449,11 @@ namespace detail {
 // True when T itself declares `static void describe(Info&)`. A describe inherited from a base
 // takes the base's Info and does not count; neither does an overloaded or non-static one.
 template <class T, class Info>
-concept DeclaresOwnDescribe = requires { &T::describe; } &&
-                              (std::is_same_v<decltype(&T::describe), void (*)(Info&)> ||
-                               std::is_same_v<decltype(&T::describe), void (*)(Info&) noexcept>);
+concept DeclaresOwnDescribe = HasOwnDescribe<T, Info>;
+
+// This source builds descriptions on first use (engine/TypeInfo.h, `requireDescription`).
+template <class T>
+struct DescribeHeaderSeen<T, std::enable_if_t<sizeof(T) != 0>> : std::true_type {};
 }  // namespace detail
 
 // A class found by name must describe itself: without its own `describe` it would get an empty

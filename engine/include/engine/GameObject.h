@@ -45,6 +45,7 @@ public:
     // when the object is active.
     template <class T>
     T* addComponent() {
+        detail::requireDescription<T>();
         auto c = std::make_unique<T>();
         T* raw = c.get();
         attach(std::move(c), &typeOf<T>());

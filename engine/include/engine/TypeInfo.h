@@ -9,6 +9,7 @@
 //   };
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -51,5 +52,30 @@ using DescriptionOf = typename T::Description;
 // The one description of T. Defined in engine/Describe.h; the source that describes T emits it.
 template <class T>
 const DescriptionOf<T>& typeOf();
+
+namespace detail {
+// True in a source that includes engine/Describe.h (its specialisation), where T's description
+// is built on first use; false elsewhere.
+template <class T, class = void>
+struct DescribeHeaderSeen : std::false_type {};
+
+// T declares `static void describe(Info&)` itself, so the source that describes it emits its
+// description (ENGINE_DESCRIBED / ENGINE_COMPONENT) for every other source.
+template <class T, class Info>
+concept HasOwnDescribe = requires { &T::describe; } &&
+                         (std::is_same_v<decltype(&T::describe), void (*)(Info&)> ||
+                          std::is_same_v<decltype(&T::describe), void (*)(Info&) noexcept>);
+
+// Where a source names T (addComponent<T>(), makeNode<T>()), T's description must reach the
+// binary: a class without its own describe has it built only where engine/Describe.h is
+// included. Without this check such a source compiles and the link fails, or, where a build
+// precompiles the describe header, the fault hides until a build that does not.
+template <class T>
+constexpr void requireDescription() {
+    static_assert(HasOwnDescribe<T, TypeInfo<T>> || DescribeHeaderSeen<T>::value,
+                  "a class without its own `static void describe(engine::TypeInfo<T>&)` is described where "
+                  "it is used: include \"engine/Describe.h\" in this source");
+}
+}  // namespace detail
 
 }  // namespace engine

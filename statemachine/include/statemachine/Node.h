@@ -51,6 +51,7 @@ using NodeInfo = engine::TypeInfo<T>;
 // Makes a node with its type attached, so it can be copied and bound.
 template <class T>
 std::unique_ptr<T> makeNode() {
+    engine::detail::requireDescription<T>();
     auto n = std::make_unique<T>();
     n->type_ = &engine::typeOf<T>();
     return n;
