@@ -38,6 +38,7 @@
 #include "shell/ModelCopy.h"
 #include "shell/Monster.h"
 #include "shell/PublicPopup.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/StageSelectMapUI.h"
 #include "shell/SoundManager.h"
@@ -326,7 +327,7 @@ void BattleResult::victorySetup() {
                     tribute->tributeClearStar = rating.stars;
                     break;
                 }
-        shell::ServerLink::request("user/tribute/save", shell::ServerLink::Method::PUT);
+        shell::ServerLink::request(shell::requestpath::kTributeSave, shell::ServerLink::Method::PUT);
     }
     starAnimation(rating.stars);
 }

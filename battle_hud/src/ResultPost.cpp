@@ -4,6 +4,7 @@
 #include "shell/Dominion.h"
 #include "shell/Mission.h"
 #include "shell/MorVane.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/Stage.h"
 #include "shell/StageSelectMapUI.h"
@@ -62,15 +63,15 @@ ResultPost ResultPost::fromLaunch(float battleSeconds) {
     const std::string seconds = std::to_string(static_cast<int>(battleSeconds));
     if (sheet == "morvanestagesetup" || post.raid) {
         post.kind = Kind::Story;
-        post.path = "user/morvane/stage/result/";
+        post.path = shell::requestpath::kStageResult;
         post.form = {{"k_idx", formValue("k_idx")}, {"d_idx", formValue("d_idx")}, {"s_idx", formValue("s_idx")}};
     } else if (sheet == "tributestagesetup") {
         post.kind = Kind::Tribute;
-        post.path = "user/morvane/tribute/result/";
+        post.path = shell::requestpath::kTributeResult;
         post.form = {{"s_idx", formValue("s_idx")}};
     } else {
         post.kind = Kind::Mission;
-        post.path = "user/morvane/mission/result/";
+        post.path = shell::requestpath::kMissionResult;
         post.form = {{"k_idx", formValue("k_idx")}, {"m_idx", formValue("m_idx")}, {"s_idx", formValue("s_idx")}};
     }
     post.form.emplace_back("c_time", seconds);

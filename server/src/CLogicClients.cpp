@@ -78,6 +78,11 @@ void CLogicClients::init() {
     RecordReload::stored(*this);
 }
 
+void CLogicClients::reloadStored() {
+    userinfo = DefinedUserInfo(readUserDefaults(world().settings()).value_or(UserDefaults{}));
+    RecordReload::stored(*this);
+}
+
 std::string CLogicClients::login(const std::string&, const std::string&) const { return userinfo.key; }
 std::string CLogicClients::join(const std::string&, const std::string&) const { return userinfo.key; }
 

@@ -106,14 +106,18 @@ void giveClient(const Grant& g, int index) {
     shell::UserData::LoginDataSave();
 }
 
-// An achievement's resource: the server balance and the client's figure of the same kind.
-void giveResource(CLogicClients& s, int type, int amount) {
-    std::optional<shell::ResourcesName> kind;
-    if (type == Diamond) kind = shell::ResourcesName::diamond;
-    if (type == Gold) kind = shell::ResourcesName::gold;
-    if (type == Honour) kind = shell::ResourcesName::famePoind;
+// The client's figure an achievement's resource goes to; none for kinds it does not grant.
+std::optional<shell::ResourcesName> achievementKind(int type) {
+    if (type == Diamond) return shell::ResourcesName::diamond;
+    if (type == Gold) return shell::ResourcesName::gold;
+    if (type == Honour) return shell::ResourcesName::famePoind;
+    return std::nullopt;
+}
+
+// An achievement's resource in the client's figure of the same kind.
+void giveClientResource(int type, int amount) {
+    auto kind = achievementKind(type);
     if (!kind) return;
-    *balance(s, type) += amount;
     if (auto& info = shell::UserData::userInfo) info->resourcesSet(*kind, info->resourcesGet(*kind) + amount);
 }
 
@@ -211,11 +215,14 @@ std::string achievementReward(CLogicClients& s, const Request& r) {
     Grant g = readGrant(s, type, dataIndex);
 
     book(s, g);
-    if (g.any()) giveClient(g, dataIndex);
-    if (type == -1) giveResource(s, type2, amount);
-    shell::ResLabel::labelUpdate();
+    if (type == -1 && achievementKind(type2)) *balance(s, type2) += amount;
     history.push_back(index);
     s.writeUserInfo();
+    // The client's copy follows only a stored grant; the dispatcher undoes one that was not.
+    if (s.saves().changeFailed()) return "";
+    if (g.any()) giveClient(g, dataIndex);
+    if (type == -1) giveClientResource(type2, amount);
+    shell::ResLabel::labelUpdate();
     return "1";
 }
 

@@ -114,6 +114,15 @@ void writeKind(CLogicClients& s, SaveKind k) {
         case SaveKind::Follower: s.rewriteFollowerList(); break;
     }
 }
+// A request that failed after it wrote: the files it replaced go back, and the records are read
+// again from them, so memory holds what a restart would find. Pending battle gold is not in the
+// files; it is put back as it was before the request.
+void undoChange(CLogicClients& s, const std::vector<int>& pending) {
+    if (!s.saves().changeWrote()) return s.saves().endChange();
+    s.saves().undoChange();
+    s.reloadStored();
+    s.roundrate = pending;
+}
 }  // namespace
 
 const RouteTable& RouteTable::instance() {
@@ -175,10 +184,16 @@ std::string RouteTable::dispatch(CLogicClients& s, const std::string& path, CLog
         return "";
     }
     Request request{path, method, form, std::move(recordKey)};
+    s.saves().beginChange();
+    const std::vector<int> pending = s.roundrate;
     try {
         std::string reply = route->rule(s, request);
         for (SaveKind k : route->dispatcherWrites) writeKind(s, k);
-        return reply;
+        if (!s.saves().changeFailed()) {
+            s.saves().endChange();
+            return reply;
+        }
+        ELOG_ERROR("{} {}: a save file could not be written; the change is undone", methodName(method), path);
     } catch (const RequestError& e) {
         ELOG_ERROR("{} {}: {}; nothing changed", methodName(method), path, e.what());
     } catch (const SheetError& e) {
@@ -186,6 +201,7 @@ std::string RouteTable::dispatch(CLogicClients& s, const std::string& path, CLog
     } catch (const FileFormatError& e) {
         ELOG_ERROR("{} {}: {}; nothing changed", methodName(method), path, e.what());
     }
+    undoChange(s, pending);
     return "";
 }
 

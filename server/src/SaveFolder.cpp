@@ -21,6 +21,11 @@ std::optional<std::string> SaveFolder::readLine(const std::string& name) const {
 }
 
 bool SaveFolder::writeLine(const std::string& name, const std::string& text) {
+    if (changeFailed_) {
+        ELOG_ERROR("{} was not saved: an earlier file of the same change could not be", name);
+        return false;
+    }
+    Before* before = changeOpen_ ? &remember(name) : nullptr;
     std::string data;
     data.reserve(text.size() + 1);
     data += text;
@@ -29,8 +34,46 @@ bool SaveFolder::writeLine(const std::string& name, const std::string& text) {
     bool ok = engine::files::writeAtomic(path(name), data);
     writeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++writes_;
-    if (!ok) ELOG_ERROR("{} was not saved; the previous file is kept and the change stays in memory only", name);
+    if (!ok) {
+        ELOG_ERROR("{} was not saved; the previous file is kept", name);
+        if (changeOpen_) changeFailed_ = true;
+    } else if (before) {
+        before->replaced = true;
+    }
     return ok;
+}
+
+SaveFolder::Before& SaveFolder::remember(const std::string& name) {
+    for (auto& b : journal_)
+        if (b.name == name) return b;
+    journal_.push_back({name, engine::files::read(path(name))});
+    return journal_.back();
+}
+
+void SaveFolder::beginChange() {
+    changeOpen_ = true;
+    changeFailed_ = false;
+    journal_.clear();
+}
+
+bool SaveFolder::undoChange() {
+    bool whole = true;
+    for (auto it = journal_.rbegin(); it != journal_.rend(); ++it) {
+        if (!it->replaced) continue;
+        std::error_code ec;
+        bool ok = it->content ? engine::files::writeAtomic(path(it->name), *it->content)
+                              : (std::filesystem::remove(path(it->name), ec), !ec);
+        if (!ok) ELOG_ERROR("{} could not be put back as it was before the failed change", it->name);
+        whole = whole && ok;
+    }
+    endChange();
+    return whole;
+}
+
+void SaveFolder::endChange() {
+    changeOpen_ = false;
+    changeFailed_ = false;
+    journal_.clear();
 }
 
 std::optional<SaveFolder::Loaded> SaveFolder::readJson(const std::string& name, Shape shape) {

@@ -12,6 +12,7 @@
 #include "shell/Char.h"
 #include "shell/LanguageMgr.h"
 #include "shell/PublicPopup.h"
+#include "shell/RequestPaths.h"
 #include "shell/ResLabel.h"
 #include "shell/ResourcesName.h"
 #include "shell/UserData.h"
@@ -111,15 +112,15 @@ void VelRequests::okDialog(const char* text) {
 
 std::string VelRequests::RequestFollowerCombine(int, const std::string& keyA, const std::string& keyB, ApiDelegate,
                                                 ApiDelegate) {
-    return ServerLink::request("user/follower/combine", Method::POST, {{"f_keyA", keyA}, {"f_keyB", keyB}});
+    return ServerLink::request(shell::requestpath::kFollowerCombine, Method::POST, {{"f_keyA", keyA}, {"f_keyB", keyB}});
 }
 
 void VelRequests::RequestItemEvo(const std::string& keyA, const std::string& keyB, VelRequestDelegate) {
-    ServerLink::request("user/item/combine", Method::POST, {{"i_keyA", keyA}, {"i_keyB", keyB}});
+    ServerLink::request(shell::requestpath::kItemCombine, Method::POST, {{"i_keyA", keyA}, {"i_keyB", keyB}});
 }
 
 void VelRequests::RequestItemCompose(const std::string& keyA, const std::string& keyB, VelRequestDelegate) {
-    ServerLink::request("user/item/combine", Method::POST, {{"i_keyA", keyA}, {"i_keyB", keyB}});
+    ServerLink::request(shell::requestpath::kItemCombine, Method::POST, {{"i_keyA", keyA}, {"i_keyB", keyB}});
 }
 
 // --- The exchange ---
@@ -157,7 +158,8 @@ bool VelRequests::trade(int goods) {
     info.resourcesSet(into, *balance);
     info.resourcesSet(ResourcesName::diamond, diamonds - price);
     okDialog(kTradeDone);
-    ServerLink::request(into == ResourcesName::gold ? "user/charge/gold" : "user/charge/honor", Method::POST,
+    const char* path = into == ResourcesName::gold ? shell::requestpath::kChargeGold : shell::requestpath::kChargeHonor;
+    ServerLink::request(path, Method::POST,
                         {{"goods", std::to_string(*amount)}, {"price", std::to_string(price)}});
     return true;
 }
@@ -190,7 +192,7 @@ void VelRequests::openCheatMode() {
     okDialog(kCheatOpened);
     if (const auto& info = shell::UserData::userInfo)
         for (shell::Char& hero : info->charList) hero.level = kCheatLevel;
-    ServerLink::request("user/cheat/level", Method::POST, {{"level", std::to_string(kCheatLevel)}});
+    ServerLink::request(shell::requestpath::kCheatLevel, Method::POST, {{"level", std::to_string(kCheatLevel)}});
 }
 
 // Characters 0-5 and 10-15 are cut from the code, so it must hold exactly 16 of them, each one byte.
@@ -215,7 +217,7 @@ std::optional<int> VelRequests::couponRow(const std::string& code) {
 
 // The used codes as the server keeps them, nullopt (logged) when its answer is no object.
 std::optional<engine::Json> VelRequests::usedCoupons() {
-    const std::string reply = ServerLink::request("user/coupon/load", Method::GET);
+    const std::string reply = ServerLink::request(shell::requestpath::kCouponLoad, Method::GET);
     std::string error;
     std::optional<engine::Json> used = engine::parseJson(reply, &error);
     if (!used || !used->is_object()) {
@@ -252,7 +254,7 @@ bool VelRequests::grantCoupon(const Grant& grant) {
     info->resourcesSet(ResourcesName::diamond, *diamond);
     info->resourcesSet(ResourcesName::famePoind, *honour);
     info->resourcesSet(ResourcesName::gold, *gold);
-    ServerLink::request("user/charge/package", Method::POST,
+    ServerLink::request(shell::requestpath::kChargePackage, Method::POST,
                         {{"diamond", std::to_string(grant.diamond)},
                          {"gold", std::to_string(grant.gold)},
                          {"honor", std::to_string(grant.honour)}});
@@ -265,7 +267,7 @@ void VelRequests::recordCoupon(engine::Json used, const std::string& code) {
     used[code] = localDateText(engine::World::current().clock().nowMillis());
     ServerLink::Form form;
     for (auto& [key, value] : used.items()) form.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
-    ServerLink::request("user/coupon/save", Method::PUT, form);
+    ServerLink::request(shell::requestpath::kCouponSave, Method::PUT, form);
 }
 
 // --- Requests with nothing to do yet ---

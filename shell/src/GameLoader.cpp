@@ -10,6 +10,7 @@
 #include "shell/Mission.h"
 #include "shell/Monster.h"
 #include "shell/MorVane.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/Stage.h"
 #include "shell/TributeStage.h"
@@ -373,12 +374,12 @@ std::string userPath(const char* prefix) { return std::string(prefix) + ServerLi
 
 }  // namespace
 
-void GameLoader::userInfo(CustomDelegate s, CustomDelegate f) { load("user record", userPath("user/info/"), userBody, s, f); }
-void GameLoader::heroes(CustomDelegate s, CustomDelegate f) { load("hero", userPath("user/hero/"), heroBody, s, f); }
-void GameLoader::followers(CustomDelegate s, CustomDelegate f) { load("follower", "user/follower/list/load", followerBody, s, f); }
-void GameLoader::items(CustomDelegate s, CustomDelegate f) { load("item", userPath("user/item/list/"), itemBody, s, f); }
-void GameLoader::morvane(CustomDelegate s, CustomDelegate f) { load("realm", "user/morvane/load", morvaneBody, s, f); }
-void GameLoader::tributes(CustomDelegate s, CustomDelegate f) { load("tribute", "user/tribute/load", tributeBody, s, f); }
+void GameLoader::userInfo(CustomDelegate s, CustomDelegate f) { load("user record", userPath(requestpath::kUserInfo), userBody, s, f); }
+void GameLoader::heroes(CustomDelegate s, CustomDelegate f) { load("hero", userPath(requestpath::kHeroList), heroBody, s, f); }
+void GameLoader::followers(CustomDelegate s, CustomDelegate f) { load("follower", requestpath::kFollowerList, followerBody, s, f); }
+void GameLoader::items(CustomDelegate s, CustomDelegate f) { load("item", userPath(requestpath::kItemList), itemBody, s, f); }
+void GameLoader::morvane(CustomDelegate s, CustomDelegate f) { load("realm", requestpath::kMorvaneLoad, morvaneBody, s, f); }
+void GameLoader::tributes(CustomDelegate s, CustomDelegate f) { load("tribute", requestpath::kTributeLoad, tributeBody, s, f); }
 void GameLoader::mines(CustomDelegate s, CustomDelegate) { s(); }
 
 void GameLoader::all(CustomDelegate successDel, CustomDelegate failDel) {

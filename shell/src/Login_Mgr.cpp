@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 
@@ -75,7 +76,7 @@ void Login_Mgr::FacebookLogin() {
 }
 
 void Login_Mgr::networkJoin() {
-    ServerLink::request("/member/reg", ServerLink::Method::POST, {{"id", _strID}});
+    ServerLink::request(requestpath::kMemberReg, ServerLink::Method::POST, {{"id", _strID}});
     networkLogin();
     _bLogining = false;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "shell/PublicPopup.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
@@ -120,7 +121,7 @@ void MainScene::showReview() {
     panel->gameObject()->setActive(true);
     if (!panel->gameObject()->activeInHierarchy()) popup->gameObject()->setActive(true);
     m_bIsReservdReviewPopup = false;
-    ServerLink::request("user/review/save", ServerLink::Method::PUT,
+    ServerLink::request(requestpath::kReviewSave, ServerLink::Method::PUT,
                         {{"lastReviewTime", localDateTimeText(world().clock().nowMillis())}});
 }
 

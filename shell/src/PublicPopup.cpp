@@ -9,6 +9,7 @@
 #include "shell/JsonParser.h"
 #include "shell/MainScene.h"
 #include "shell/Monster.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -203,7 +204,7 @@ void PublicPopup::chargePopupOpen(int tab) {
 void PublicPopup::ReservReviewPopupOpen() {
     PublicPopup* p = My();
     if (!p || !p->transform()->find("Review_Popup")) return;
-    const std::string reply = ServerLink::request("user/review/load", ServerLink::Method::GET);
+    const std::string reply = ServerLink::request(requestpath::kReviewLoad, ServerLink::Method::GET);
     engine::Json record;
     try {
         record = JsonParser::jsonReader(reply);

@@ -23,6 +23,7 @@
 #include "shell/LoadingPanel.h"
 #include "shell/Login_Mgr.h"
 #include "shell/PublicPopup.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/UserSaveData.h"
@@ -214,11 +215,11 @@ void UserData::save_BattlePosition(CustomDelegate) {
     ServerLink::Form form;
     for (size_t i = 0; i < userInfo->battlePosition.size(); ++i)
         form.emplace_back("pos" + std::to_string(i + 1), std::to_string(userInfo->battlePosition[i] - 1));
-    ServerLink::request("user/battle/pos/", ServerLink::Method::PUT, form);
+    ServerLink::request(requestpath::kBattlePosition, ServerLink::Method::PUT, form);
 }
 
 void UserData::save_BattleUpgrade(const std::string& upgradePos, CustomDelegate del) {
-    std::string result = ServerLink::request("user/battle/pos/strengthen/", ServerLink::Method::PUT, {{"position", upgradePos}});
+    std::string result = ServerLink::request(requestpath::kPositionStrengthen, ServerLink::Method::PUT, {{"position", upgradePos}});
     ELOG_INFO("UserData 1632 result={}", result);
     if (!result.empty()) del();
 }

@@ -10,6 +10,7 @@
 #include "shell/Monster.h"
 #include "shell/MorVane.h"
 #include "shell/PublicPopup.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/Stage.h"
@@ -138,7 +139,7 @@ void UserInfo::itemEquip(int charIndex, int equipIndex, int itemIndex) {
     if (old >= 0 && static_cast<size_t>(old) < hasItem.size() && hasItem[static_cast<size_t>(old)])
         hasItem[static_cast<size_t>(old)]->useCharIndex = 0;
     const std::string key = item->I_key().value_or("");
-    ServerLink::request("user/item/equip/" + key, ServerLink::Method::PUT,
+    ServerLink::request(requestpath::kItemEquip + key, ServerLink::Method::PUT,
                         {{"h_idx", std::to_string(charIndex)}, {"eq_idx", std::to_string(equipIndex)}});
     item->useCharIndex = charIndex + 1;
     c->ItemEquip_Key()[static_cast<size_t>(equipIndex)] = key;
@@ -149,7 +150,7 @@ void UserInfo::itemEquipOff(int charIndex, int equipIndex, int itemIndex) {
     Char* c = hero(charIndex, equipIndex, "itemEquipOff");
     auto item = c ? itemAt(itemIndex, "itemEquipOff") : nullptr;
     if (!item) return;
-    ServerLink::request("user/item/equipOff/" + item->I_key().value_or(""), ServerLink::Method::PUT,
+    ServerLink::request(requestpath::kItemEquipOff + item->I_key().value_or(""), ServerLink::Method::PUT,
                         {{"h_idx", std::to_string(charIndex)}, {"eq_idx", std::to_string(equipIndex)}});
     item->useCharIndex = 0;
     c->ItemEquip_Key()[static_cast<size_t>(equipIndex)] = "";
@@ -172,7 +173,7 @@ void UserInfo::monEquip(int charIndex, int equipIndex, int monIndex, CustomDeleg
         return;
     }
     const std::string key = mon->M_key().value_or("");
-    ServerLink::request("user/follower/equip/" + key, ServerLink::Method::PUT,
+    ServerLink::request(requestpath::kFollowerEquip + key, ServerLink::Method::PUT,
                         {{"h_idx", std::to_string(c->charIndex - 1)}, {"eq_idx", std::to_string(equipIndex)}});
     mon->useCharIndex = charIndex + 1;
     c->FollwerIndex_Key()[static_cast<size_t>(equipIndex)] = key;
@@ -184,7 +185,7 @@ void UserInfo::monEquipOff(int charIndex, int equipIndex, int monIndex, CustomDe
     Char* c = hero(charIndex, equipIndex, "monEquipOff");
     auto mon = c ? monsterAt(monIndex, "monEquipOff") : nullptr;
     if (!mon) return;
-    ServerLink::request("user/follower/equipOff/" + mon->M_key().value_or(""), ServerLink::Method::PUT,
+    ServerLink::request(requestpath::kFollowerEquipOff + mon->M_key().value_or(""), ServerLink::Method::PUT,
                         {{"h_idx", std::to_string(c->charIndex - 1)}, {"eq_idx", std::to_string(equipIndex)}});
     mon->useCharIndex = 0;
     c->FollwerIndex_Key()[static_cast<size_t>(equipIndex)] = "";
@@ -212,7 +213,8 @@ void UserInfo::buySlots(bool items, CustomDelegate del) {
         showOk("다이아가 부족합니다");
         return;
     }
-    const std::string reply = ServerLink::request(items ? "user/buyInv/item/" : "user/buyInv/follower/", ServerLink::Method::PUT);
+    const char* path = items ? requestpath::kBuyItemSlots : requestpath::kBuyFollowerSlots;
+    const std::string reply = ServerLink::request(path, ServerLink::Method::PUT);
     if (reply != "1") return;
     if (items) hasItem.resize(hasItem.size() + kSlotsPerPurchase);
     else hasMonster.resize(hasMonster.size() + kSlotsPerPurchase);

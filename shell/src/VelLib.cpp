@@ -2,6 +2,7 @@
 
 #include "shell/AutoXmlParser.h"
 #include "shell/ResLabel.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -31,7 +32,7 @@ struct Figures {
 };
 
 std::optional<Figures> fetchFigures() {
-    const std::string reply = ServerLink::request(std::string("user/info/") + ServerLink::kUserKey,
+    const std::string reply = ServerLink::request(std::string(requestpath::kUserInfo) + ServerLink::kUserKey,
                                                          ServerLink::Method::GET);
     std::string error;
     auto doc = engine::parseJson(reply, &error);

@@ -25,6 +25,7 @@
 #include "shell/Monster.h"
 #include "shell/PublicPopup.h"
 #include "shell/ResLabel.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
@@ -462,7 +463,7 @@ void MainUI::onApplicationPause(bool paused) {
 void MainUI::grantReview() {
     auto& u = *shell::UserData::userInfo;
     using Method = shell::ServerLink::Method;
-    shell::ServerLink::request("user/charge/package", Method::POST,
+    shell::ServerLink::request(shell::requestpath::kChargePackage, Method::POST,
                                {{"honor", "0"}, {"diamond", std::to_string(kReviewDiamonds)}, {"gold", "0"}});
     shell::VelLib::setTutorialListUpdate(kReviewGuard, shell::CustomDelegate());
     okDialog(kReviewThanks);

@@ -146,6 +146,41 @@ TEST_F(ClientRequests, SlotPurchaseChecksTheLimitAndTheDiamondsBeforeAsking) {
     shell::UserData::userInfo.reset();
 }
 
+// A purchase the server cannot store is not booked by the client either: the slots, the diamonds
+// and the callback stay as the last done purchase left them, and so do the server's records and
+// what a server started now reads.
+TEST_F(ClientRequests, APurchaseTheServerCannotStoreIsNotBooked) {
+    loop.writeContent("Resources/Xml/default.xml",
+                      xmlSheet("default", {xmlRow({{"igold", "1000"}, {"ihonor", "200"}, {"ifame", "5"},
+                                                   {"idiamond", "100"}, {"istat", "3"}, {"iskill", "4"},
+                                                   {"iplunder", "6"}, {"iraid", "7"}, {"iequipmentinvencost", "40"},
+                                                   {"ifollowerinvencost", "60"}})}));
+    auto& s = start();
+    s.init();
+    dialogRoot(false);
+    auto info = shell::UserInfo::Create();
+    shell::UserData::userInfo = info;
+    info->hasItem.resize(10);
+    info->resourcesSet(shell::ResourcesName::diamond, 100);
+    int called = 0;
+    shell::CustomDelegate del([&] { ++called; });
+    info->buyItemInv(del);
+    ASSERT_EQ(info->hasItem.size(), 15u);
+    ASSERT_EQ(s.userinfo.itemInvBuyCount, 1);
+    {
+        WriteLimit full(1);
+        info->buyItemInv(del);
+    }
+    EXPECT_EQ(info->hasItem.size(), 15u);
+    EXPECT_EQ(info->resourcesGet(shell::ResourcesName::diamond), 60);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(engine::log::capturedCount("buy inv"), 1u);
+    EXPECT_EQ(s.userinfo.diamond, 60);
+    EXPECT_EQ(s.userinfo.itemInvBuyCount, 1);
+    EXPECT_EQ(recordsText(s), freshRecords(loop));
+    shell::UserData::userInfo.reset();
+}
+
 // The client changes its copy whatever the server answers: here the server has no hero 0 and
 // refuses with "".
 TEST_F(ClientRequests, EquipRequestsReachTheServerAndTheReplyIsIgnored) {

@@ -117,6 +117,43 @@ TEST_F(ResultTest, PendingRoundGoldIsPaidOnce) {
     EXPECT_EQ(stored("UserInfo.dat")["gold"], gold + 95);
 }
 
+// The user file is written last and cannot be (it alone is beyond the file size limit): the realm,
+// follower and item lists written before it go back, the reply is "", the records are what the
+// files hold and the pending gold stays pending, paid once by the next result.
+TEST_F(ResultTest, AResultWhoseUserFileCannotBeSavedIsUndoneInEveryFile) {
+    s->userinfo.nickname = std::string(6000, 'n');
+    ASSERT_TRUE(s->writeUserInfo());
+    s->roundrate = {30, 40};
+    const auto before = snapshot(loop.storageDir());
+    for (auto& [name, text] : before)
+        if (name != "UserInfo.dat") {
+            ASSERT_LT(text.size(), 2000u) << name;
+        }
+    const int gold = s->userinfo.gold;
+    const int writes = s->saves().writes();
+    dice.rolls = {0.5f, 0.5f};
+    Json failed;
+    {
+        WriteLimit userFileTooBig(4000);
+        failed = story(111001, 70);
+    }
+    EXPECT_TRUE(failed.is_null());
+    EXPECT_GE(s->saves().writes() - writes, 4) << "the lists are written before the user file";
+    EXPECT_EQ(snapshot(loop.storageDir()), before);
+    EXPECT_EQ(recordsText(*s), freshRecords(loop));
+    EXPECT_EQ(stage(111001).stageClearCount, 0);
+    EXPECT_EQ(s->userinfo.gold, gold);
+    EXPECT_EQ(s->roundrate, (std::vector<int>{30, 40}));
+
+    dice.rolls = {0.5f, 0.5f};
+    Json paid = story(111001, 70);
+    ASSERT_TRUE(paid.is_object());
+    EXPECT_EQ(paid["gold"], 70);
+    EXPECT_EQ(stored("UserInfo.dat")["gold"], gold + 70);
+    EXPECT_EQ(stage(111001).stageClearCount, 1);
+    EXPECT_EQ(recordsText(*s), freshRecords(loop));
+}
+
 // "itime1" 60, "itime2" 90: at most the time gives the stars.
 TEST_F(ResultTest, TheClearTimeGivesTheStars) {
     const std::pair<int, int> cases[] = {{60, 3}, {61, 2}, {90, 2}, {91, 1}, {1, 3}};

@@ -1,11 +1,8 @@
 #include "ServerFixture.h"
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace fs = std::filesystem;
 using M = server::CLogicClients::HTTPMethod;
@@ -83,22 +80,22 @@ TEST_F(ServerFixture, FailedWriteKeepsThePreviousFile) {
     s.init();
     auto before = read("UserInfo.dat");
     ASSERT_TRUE(before);
-    // A file size limit below the record's size makes every write fail, as a full disk does.
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    std::string reply = s.simulate("user/info/nickname/", M::PUT, {{"nickname", "Kay"}});
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(reply, "1");
+    std::string reply;
+    {
+        // A file size limit below the record's size makes every write fail, as a full disk does.
+        WriteLimit full(64);
+        reply = s.simulate("user/info/nickname/", M::PUT, {{"nickname", "Kay"}});
+    }
+    // The change is not done: not in the file, and no longer in memory either.
+    EXPECT_EQ(reply, "");
     EXPECT_EQ(read("UserInfo.dat"), before);
     EXPECT_TRUE(engine::log::capturedContains("UserInfo.dat was not saved"));
-    // The change is written with the next save.
-    s.simulate("user/tutorial/update/", M::PUT, {{"index", "5"}});
-    EXPECT_NE(read("UserInfo.dat")->find("\"nickname\":\"Kay\""), std::string::npos);
+    EXPECT_NE(s.userinfo.nickname, "Kay");
+    // So the next save does not carry it out either.
+    EXPECT_EQ(s.simulate("user/tutorial/update/", M::PUT, {{"index", "5"}}), "1");
+    auto stored = engine::Json::parse(read("UserInfo.dat").value_or("null"));
+    EXPECT_NE(stored["nickname"], "Kay");
+    EXPECT_EQ(stored["tutorialInfos"], engine::Json::array({5}));
 }
 
 // Found by fuzzing: each of these once escaped the reader or ran the stack out.

@@ -3,8 +3,12 @@
 #include "shell/AutoXmlParser.h"
 
 #include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/World.h"
 #include "engine/Log.h"
 
+#include <csignal>
 #include <fstream>
 
 std::string xmlRow(std::initializer_list<std::pair<const char*, std::string>> cells) {
@@ -78,4 +82,41 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& dir) {
     for (auto& e : std::filesystem::directory_iterator(dir))
         if (e.is_regular_file()) out[e.path().filename().string()] = engine::files::read(e.path()).value_or("");
     return out;
+}
+
+WriteLimit::WriteLimit(rlim_t bytes) {
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &old_), 0);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old_;
+    tight.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+}
+
+WriteLimit::~WriteLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+}
+
+namespace {
+template <class List>
+std::string listText(const char* name, const List& list) {
+    std::string out = std::string(name) + ":";
+    for (auto& r : list) out += r.toJson().dump() + ",";
+    return out + "\n";
+}
+}  // namespace
+
+std::string recordsText(const server::CLogicClients& s) {
+    return "user:" + s.userinfo.render() + "\n" + listText("heroes", s.heroinfo) + listText("items", s.itemInfo) +
+           listText("followers", s.followinfo) + listText("realms", s.morvaneinfo) +
+           listText("tributes", s.tributeInfo);
+}
+
+std::string freshRecords(engine::TestLoop& loop) {
+    engine::GameObject* object = loop.create("FreshServer");
+    auto* fresh = object->addComponent<server::CLogicClients>();
+    fresh->init();
+    std::string text = recordsText(*fresh);
+    loop.world().destroyImmediate(object);
+    return text;
 }

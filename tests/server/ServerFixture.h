@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +19,24 @@ std::string xmlSheet(const std::string& name, std::initializer_list<std::string>
 
 // Every regular file's content in `dir` by file name, to show what a request changed.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& dir);
+
+// While alive, a write that takes a file beyond `bytes` fails as on a full disk, for root too.
+class WriteLimit {
+public:
+    explicit WriteLimit(rlim_t bytes);
+    ~WriteLimit();
+    WriteLimit(const WriteLimit&) = delete;
+    WriteLimit& operator=(const WriteLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Every record list of a server as text, to hold one server's memory against another's.
+std::string recordsText(const server::CLogicClients& s);
+// The records a server started now reads from the storage folder.
+std::string freshRecords(engine::TestLoop& loop);
 
 struct ServerFixture : ::testing::Test {
     engine::TestLoop loop;

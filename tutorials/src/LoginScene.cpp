@@ -13,6 +13,7 @@
 #include "shell/LanguageMgr.h"
 #include "shell/LoadingPanel.h"
 #include "shell/PublicPopup.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
@@ -149,7 +150,7 @@ void LoginScene::Join() {
 
 void LoginScene::Network_Join() {
     startRoutine("StartIndicator");
-    ServerLink::request("/member/reg", ServerLink::Method::POST, {{"id", _strId}, {"password", _strPw}});
+    ServerLink::request(shell::requestpath::kMemberReg, ServerLink::Method::POST, {{"id", _strId}, {"password", _strPw}});
     setActive("Login/A_Login", true);
     setActive("Login/B_Creat_Account", false);
     setInputValue(kIdInput, _strId);
@@ -214,7 +215,7 @@ void LoginScene::Network_NickName() {
     if (_bNickIng) return;
     startRoutine("StartIndicator");
     _bNickIng = true;
-    std::string reply = ServerLink::request("user/info/nickname/", ServerLink::Method::PUT, {{"nickname", _strNickname}});
+    std::string reply = ServerLink::request(shell::requestpath::kNickname, ServerLink::Method::PUT, {{"nickname", _strNickname}});
     if (reply != "1") {
         // The entry opens again so the player can retry.
         ELOG_WARN("login scene: the nickname request answered \"{}\"", reply);

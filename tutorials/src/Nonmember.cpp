@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "shell/LoadingPanel.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -56,7 +57,7 @@ void Nonmember::NonmemberJoin() {
 }
 
 void Nonmember::Network_Join() {
-    shell::ServerLink::request("/member/reg", shell::ServerLink::Method::POST, {{"id", _strId}, {"password", _strPw}});
+    shell::ServerLink::request(shell::requestpath::kMemberReg, shell::ServerLink::Method::POST, {{"id", _strId}, {"password", _strPw}});
     auto* scene = engine::GameObject::find("LoginScene");
     for (const char* path : kLoginInputs) {
         auto* t = scene ? scene->transform()->find(path) : nullptr;

@@ -11,6 +11,7 @@
 #include "shell/Item.h"
 #include "shell/LoadingPanel.h"
 #include "shell/Monster.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
@@ -85,7 +86,7 @@ void QuestionScene::OnTouch() {
 }
 
 void QuestionScene::Question(int nSelectIdx) {
-    const std::string reply = ServerLink::request("user/intro/selection/reward/", ServerLink::Method::POST,
+    const std::string reply = ServerLink::request(shell::requestpath::kSelectionReward, ServerLink::Method::POST,
                                                   {{"select", std::to_string(nSelectIdx)}});
     if (reply.size() < 2) {
         ELOG_WARN("question scene: the selection reward answered \"{}\"", reply);

@@ -21,6 +21,7 @@
 #include "shell/Item.h"
 #include "shell/Monster.h"
 #include "shell/MorVane.h"
+#include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/SoundManager.h"
 #include "shell/StageSelectMapUI.h"
@@ -733,17 +734,17 @@ bool StageSelect::inventoriesAllow(int need) {
 bool StageSelect::startRequest(bool leadHomeOnFail) {
     const int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
     shell::ServerLink::Form form;
-    const char* path = "user/morvane/mission/start/";
+    const char* path = shell::requestpath::kMissionStart;
     const char* rateKey = "missionRoundRate";
     if (stageSetupSheetName == kStorySheet) {
         form = {{"k_idx", cell("morvaneinfo", "imorvaneindex", realm)},
                 {"d_idx", cell("territoryinfo", "iterritoryindex", CurKDindex + 7 * realm - 1)},
                 {"s_idx", StageName}};
-        path = "user/morvane/stage/start/";
+        path = shell::requestpath::kStageStart;
         rateKey = "stageRoundRate";
     } else if (stageSetupSheetName == kTributeSheet) {
         form = {{"s_idx", StageName}};
-        path = "user/morvane/tribute/start/";
+        path = shell::requestpath::kTributeStart;
         rateKey = "tributeRoundRate";
     } else {
         form = {{"k_idx", cell("morvaneinfo", "imorvaneindex", realm)},

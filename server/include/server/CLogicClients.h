@@ -57,6 +57,9 @@ public:
     // Creates the missing basic save files with a new account's records, then reads every save
     // file into the records, so each request starts from what is stored.
     void init();
+    // Forgets the records and reads them again from the save files, as a server started now
+    // would: the user record starts from the new-account values before its file is read.
+    void reloadStored();
 
     // Login stubs: the user record's key. They check nothing, which is sound only because the
     // server runs inside the game's own process.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -33,12 +34,34 @@ public:
     // Moves a file whose records cannot be loaded aside (logged), so nothing overwrites it.
     void keepAside(const std::string& name, const std::string& why);
 
+    // One change: the writes from `beginChange` on are kept together or undone together. Once a
+    // write of the change has failed, its later writes are not tried (they answer false).
+    void beginChange();
+    bool changeFailed() const { return changeFailed_; }
+    // True when the open change wrote or tried to write any file.
+    bool changeWrote() const { return !journal_.empty() || changeFailed_; }
+    // Puts every file the change replaced back as it was before (a file it created is removed)
+    // and closes the change. False (logged) when a file could not be put back.
+    bool undoChange();
+    // Keeps what the change wrote and closes it.
+    void endChange();
+
     // Statistics for the benchmark: writes done and wall time spent in them.
     int writes() const { return writes_; }
     double writeSeconds() const { return writeSeconds_; }
 
 private:
+    struct Before {
+        std::string name;
+        std::optional<std::string> content;  // none: there was no file
+        bool replaced = false;  // a write of the change went through
+    };
+    Before& remember(const std::string& name);
+
     std::filesystem::path dir_;
+    bool changeOpen_ = false;
+    bool changeFailed_ = false;
+    std::vector<Before> journal_;
     int writes_ = 0;
     double writeSeconds_ = 0;
 };
