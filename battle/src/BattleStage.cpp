@@ -31,7 +31,7 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "statemachine/StateMachineBehaviour.h"
-#include "tutorials/BattleTutorialControll.h"
+#include "battle/TutorialLink.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageSelect.h"
 #include "cutscenes/RN_Mgr.h"
@@ -138,7 +138,7 @@ void BattleStage::start() {
         ELOG_WARN("battle map \"{}\": the plunder set-up is not built yet", gameObject()->name());
         return;
     }
-    if (!tutorials::BattleTutorialControll::isBattleTutorial) startSetUp();
+    if (!TutorialLink::guided()) startSetUp();
 }
 
 void BattleStage::onDestroy() {
@@ -391,7 +391,7 @@ void BattleStage::setUpTimer() {
     hud->setTimer(1);
     hud->setCurTime(0);
     float max = 600, star3 = 0.25f, star2 = 0.5f, star1 = 0.75f;
-    if (!tutorials::BattleTutorialControll::isBattleTutorial) {
+    if (!TutorialLink::guided()) {
         const std::string index = worldmap::StageSelect::TempMapForm()["s_idx"];
         const bool tribute = !index.empty() && index[0] == '5';
         SheetRow row(tribute ? "tributestagesetup" : "morvanestagesetup", tribute ? "imissionindex" : "istageindex", index);
@@ -525,9 +525,8 @@ engine::Routine BattleStage::endEvent() {
         beginRoundChange();
         co_return;
     }
-    if (tutorials::BattleTutorialControll::isBattleTutorial) {
-        if (auto* tutorial = tutorials::BattleTutorialControll::my.get())
-            tutorial->gameObject()->sendMessage("battleEndEvent");
+    if (TutorialLink::guided()) {
+        TutorialLink::tell(GuidedEvent::battleEnd);
         co_return;
     }
     std::string id = firstClearCutScene();
@@ -637,7 +636,7 @@ engine::Routine BattleStage::battleStartView() {
     if (banner) banner->gameObject()->setActive(true);
     if (auto* sound = shell::SoundManager::my.get()) {
         sound->effectSoundPlay("battlestart");
-        sound->effectSoundPlay(tutorials::BattleTutorialControll::isBattleTutorial
+        sound->effectSoundPlay(TutorialLink::guided()
                                    ? sound->charEffectSound(1, shell::CharSoundType::battlestart)
                                    : sound->curSetBPCharEffectSound(shell::CharSoundType::battlestart));
     }

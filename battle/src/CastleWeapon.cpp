@@ -15,7 +15,7 @@
 #include "shell/CellNumber.h"
 #include "shell/UIAtlasManager.h"
 #include "statemachine/StateMachineBehaviour.h"
-#include "tutorials/BattleTutorialControll.h"
+#include "battle/TutorialLink.h"
 
 #include <optional>
 
@@ -156,12 +156,11 @@ engine::Routine CastleWeapon::nerfEffect(float delay) {
 }
 
 void CastleWeapon::castleWeaponRangeView() {
-    const bool tutorial = tutorials::BattleTutorialControll::isBattleTutorial;
+    const bool tutorial = TutorialLink::guided();
     if (tutorial) {
-        auto* controller = tutorials::BattleTutorialControll::my.get();
-        const int step = controller ? controller->CurBattleTutorialStep : -1;
+        const int step = TutorialLink::guidedStep();
         if (step != kTowerStepA && step != kTowerStepB) return;
-        controller->gameObject()->sendMessage("touchTower");
+        TutorialLink::tell(GuidedEvent::towerTouched);
     }
     if (isViewOff) return;
     if (!rangeViewImgGO) makeRangeView();

@@ -39,7 +39,7 @@
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 #include "statemachine/StateMachineBehaviour.h"
-#include "tutorials/BattleTutorialControll.h"
+#include "battle/TutorialLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -956,9 +956,8 @@ engine::Routine CharBattle::smMove(engine::Vec3 point) {
 void CharBattle::startBattleOnArrival() {
     for (auto* m : gameObject()->getComponents<models::bremto::OvrinChar>()) {
         if (m->isEnumy) continue;
-        if (tutorials::BattleTutorialControll::isBattleTutorial) {
-            if (auto* tutorial = tutorials::BattleTutorialControll::my.get())
-                tutorial->gameObject()->sendMessage("nextBattleTutoral");
+        if (TutorialLink::guided()) {
+            TutorialLink::tell(GuidedEvent::arrived);
         } else if (BattleStage* stage = BattleStage::battleStage.get()) {
             stage->battleStart();
         }

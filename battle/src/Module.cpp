@@ -23,7 +23,6 @@
 #include "shell/Module.h"
 #include "statemachine/Module.h"
 #include "statemachine/NodeType.h"
-#include "tutorials/Module.h"
 #include "worldmap/Module.h"
 #include "engine/World.h"
 #include "shell/HandOver.h"
@@ -44,7 +43,6 @@ void registerTypes() {
     shell::registerTypes();
     models::registerTypes();
     StateMachine::registerTypes();
-    tutorials::registerTypes();
     worldmap::registerTypes();
     engine::registerComponent<battle::BattleStage>("BattleStage");
     engine::registerComponent<battle::CameraTween>("CameraTween");

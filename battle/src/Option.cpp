@@ -25,7 +25,7 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
-#include "tutorials/Provision.h"
+#include "shell/TermsPage.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 
@@ -178,7 +178,7 @@ void Option::mainOptionButtonEvent(engine::GameObject* go) {
     else if (name == "Tlanslation_Kor_") pick(kKorean);
     else if (name == "Button1" || name == "Button2")
         platform.openURL(world().settings().getString(kForumUrlKey, kDefaultForumUrl));
-    else if (name == "Button3") platform.openURL(tutorials::Provision::termsUrl());
+    else if (name == "Button3") platform.openURL(shell::TermsPage::url());
     else if (r && name == "PushButton") r->setPush(!r->Push());
     else if (r && name == "EffectButton") r->setEffect(!r->Effect());
     else if (r && name == "BgmButton") r->setBgm(!r->Bgm());

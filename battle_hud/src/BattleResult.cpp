@@ -46,7 +46,7 @@
 #include "shell/TributeStage.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
-#include "tutorials/CharRoomTutorialControll.h"
+#include "shell/TutorialState.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -174,7 +174,7 @@ bool BattleResult::CheckResultButtonPossible(const std::string& stageName) {
     if (stageName == kReviewStage && !hasTutorial("210001")) return false;
     if (stageName == "111040" && !hasTutorial("220001")) return false;
     if (std::find(kNoButtonStages.begin(), kNoButtonStages.end(), stageName) != kNoButtonStages.end()) return false;
-    return !tutorials::CharRoomTutorialControll::isCharRoomTutorial;
+    return !shell::TutorialState::charRoomTutorial();
 }
 
 int BattleResult::expOf(int heroIndex) const {

@@ -25,7 +25,7 @@
 #include "shell/PublicUILabelView.h"
 #include "shell/SoundManager.h"
 #include "shell/UIAtlasManager.h"
-#include "tutorials/BattleTutorialControll.h"
+#include "battle/TutorialLink.h"
 
 #include <cstdio>
 
@@ -43,7 +43,7 @@ constexpr const char* kEffect = "SKillEffect";
 constexpr const char* kFace = "sChar/char";
 constexpr const char* kBack = "sChar/back";
 
-bool inTutorial() { return tutorials::BattleTutorialControll::isBattleTutorial; }
+bool inTutorial() { return battle::TutorialLink::guided(); }
 
 // The name with everything after its first seven characters replaced by `last`.
 std::string faceWithLast(const std::string& name, char last) { return name.substr(0, 7) + last; }
@@ -240,8 +240,7 @@ void BattleSkillIcon::skillUse(engine::Vec3 target) {
         ELOG_INFO("battle HUD: {} refuses the cast (the battle timer is not running)", gameObject()->name());
         return;
     }
-    if (inTutorial())
-        if (auto* tutorial = tutorials::BattleTutorialControll::my.get()) tutorial->gameObject()->sendMessage("skillEnd");
+    if (inTutorial()) battle::TutorialLink::tell(battle::GuidedEvent::skillEnd);
     const std::string key = skillKey();
     const std::string range = battle::SheetRow("activeskill", "idataindex", key).text("iimageindex").value_or("");
     if (auto* link = battle::BattleHudLink::current()) link->setCurSkillRangeTargetName(range);

@@ -18,7 +18,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
-#include "tutorials/BattleTutorialControll.h"
+#include "battle/TutorialLink.h"
 
 #include <limits>
 #include <string>
@@ -27,7 +27,7 @@ namespace battle_hud {
 
 namespace {
 
-bool inTutorial() { return tutorials::BattleTutorialControll::isBattleTutorial; }
+bool inTutorial() { return battle::TutorialLink::guided(); }
 
 bool isGround(const std::string& name) { return name == "Raid" || name == "Raid3"; }
 

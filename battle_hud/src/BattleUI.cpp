@@ -30,8 +30,8 @@
 #include "shell/PublicPopup.h"
 #include "shell/UserData.h"
 #include "shell/UserSaveData.h"
-#include "tutorials/BattleTutorialControll.h"
-#include "tutorials/CharRoomTutorialControll.h"
+#include "battle/TutorialLink.h"
+#include "shell/TutorialState.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageSelect.h"
 
@@ -225,7 +225,7 @@ void BattleUI::speedInit() {
 }
 
 void BattleUI::optionOpen() {
-    if (tutorials::CharRoomTutorialControll::isCharRoomTutorial || tutorials::BattleTutorialControll::isBattleTutorial)
+    if (shell::TutorialState::charRoomTutorial() || battle::TutorialLink::guided())
         return;
     if (battle::Option* option = battle::Option::my.get()) option->open(battle::OptionType::Battle);
     else ELOG_ERROR("battle HUD: no options popup to open");
@@ -341,7 +341,7 @@ void BattleUI::AddEnumyMaxHp(int hp) {
 void BattleUI::update() { BattleTap(*this).frame(); }
 
 void BattleUI::tutorialPopupClose() {
-    if (auto* tutorial = tutorials::BattleTutorialControll::my.get()) tutorial->gameObject()->sendMessage("publicPopupClose");
+    battle::TutorialLink::tell(battle::GuidedEvent::popupClosed);
 }
 
 engine::GameObject* BattleUI::showBossGageBar(const std::string& bossName) {

@@ -32,7 +32,7 @@
 #include "shell/UserInfo.h"
 #include "shell/VelLib.h"
 #include "shell/VelUI.h"
-#include "tutorials/TutorialManager.h"
+#include "shell/TutorialState.h"
 
 #include <algorithm>
 #include <charconv>
@@ -127,8 +127,7 @@ void MainUI::onEnable() {
     setShown(underGameScene("UI Root/UI Camera/Start"), false);
     showLabels();
     startRoutine(tutorialStep());
-    auto* tutorials = tutorials::TutorialManager::My();
-    if (tutorials && tutorials->IsTutorial()) {
+    if (shell::TutorialState::anyRunning()) {
         setShown(hubChild(kEventButton), false);
         return;
     }

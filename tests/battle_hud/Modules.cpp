@@ -4,9 +4,11 @@
 #include "TestParticipant.h"
 #include "battle_hud/Module.h"
 #include "engine/Describe.h"
+#include "tutorials/Module.h"
 
 void tests::registerModules() {
     battle_hud::registerTypes();
+    tutorials::registerTypes();  // the guided battle the HUD tests start
     engine::registerComponent<tests::TestParticipant>("TestParticipant");
     engine::registerComponent<tests::LabelRecorder>("LabelRecorder");
 }

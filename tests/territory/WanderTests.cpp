@@ -16,6 +16,7 @@
 #include "models/MorvaneCharacters.h"
 #include "shell/MainScene.h"
 #include "territory/MainNavMove.h"
+#include "territory/NavWander.h"
 #include "tutorials/guided/TutorialDefenceNavMove.h"
 
 #include <gtest/gtest.h>
@@ -184,12 +185,12 @@ TEST(DefenceWandering, TheHeroWalksToSeededSpotsOfItsAreaAndRestsTwoSecondsAtEac
     EXPECT_FLOAT_EQ(m.agent->radius, 0.15f);
     ASSERT_EQ(m.clips->played.size(), 1u);
     EXPECT_EQ(m.clips->played[0].second, "Walk01");
-    EXPECT_EQ(m.walk->target, picks[0]);
+    EXPECT_EQ(m.walk->stroll()->target, picks[0]);
     // Each arrival (closer than 0.4 at a check) stops with "Idle01", and 2 s later the next spot.
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(m.loop.stepUntil([&] { return m.count("Walk01") == k + 1; }, 60 * 60));
-        EXPECT_EQ(m.walk->target, picks[static_cast<size_t>(k)]);
+        EXPECT_EQ(m.walk->stroll()->target, picks[static_cast<size_t>(k)]);
         ASSERT_GE(m.clips->played.size(), 2u);
         const auto& rest = m.clips->played[m.clips->played.size() - 2];
         EXPECT_EQ(rest.second, "Idle01");
@@ -208,7 +209,7 @@ TEST(DefenceWandering, AHeroThatNeverArrivesGetsANewSpotAtTheSixthCheck) {
     m.loop.step(60);
     ASSERT_EQ(m.count("Walk01"), 2);
     EXPECT_NEAR(m.clips->played[1].first - chosen, 6.0, 0.05);
-    EXPECT_EQ(m.walk->target, picks[1]);
+    EXPECT_EQ(m.walk->stroll()->target, picks[1]);
     EXPECT_EQ(m.count("Idle01"), 0);
 }
 

@@ -1,11 +1,15 @@
 #include "tutorials/Module.h"
 
+#include "battle_hud/Module.h"
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
+#include "shell/TutorialState.h"
+#include "territory/Module.h"
 #include "tutorials/BattleTutorialControll.h"
 #include "tutorials/CharRoomTutorialControll.h"
 #include "tutorials/CharRoomTutorialRelay.h"
+#include "tutorials/GuidedBattleLink.h"
 #include "tutorials/Intro.h"
 #include "tutorials/LoginBtn.h"
 #include "tutorials/LoginScene.h"
@@ -31,11 +35,22 @@ std::string nextTutorial() {
 void endTutorial() {
     if (TutorialManager* manager = TutorialManager::My()) manager->endTutorial();
 }
+
+bool anyTutorialRunning() {
+    const TutorialManager* manager = TutorialManager::My();
+    return manager && manager->IsTutorial();
+}
+
+bool charRoomTutorialOn() { return CharRoomTutorialControll::isCharRoomTutorial; }
+
+GuidedBattleLink guidedBattle;
 }  // namespace
 
 void registerTypes() {
     // The libraries this one is built on first, so one call registers all it needs.
     cutscenes::registerTypes();
+    battle_hud::registerTypes();
+    territory::registerTypes();
     engine::registerComponent<tutorials::TutorialManager>("TutorialManager");
     engine::registerComponent<tutorials::TutorialLockIcon>("TutorialLockIcon");
     engine::registerComponent<tutorials::BattleTutorialControll>("BattleTutorialControll");
@@ -52,6 +67,8 @@ void registerTypes() {
     engine::registerComponent<tutorials::QuestionScene>("QuestionScene");
     engine::registerComponent<tutorials::Tuto_Store>("Tuto_Store");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
+    shell::TutorialState::install(anyTutorialRunning, charRoomTutorialOn);
+    battle::TutorialLink::setCurrent(&guidedBattle);
 }
 
 }  // namespace tutorials

@@ -22,9 +22,7 @@ void Provision::describe(engine::TypeInfo<Provision>& t) {
     t.method("ChkProvision", &Provision::ChkProvision);
 }
 
-std::string Provision::termsUrl() {
-    return engine::World::current().settings().getString(kSiteKey, kDefaultSite) + kTermsPath;
-}
+std::string Provision::termsUrl() { return shell::TermsPage::url(); }
 
 void Provision::awake() {
     _objStandard = engine::Ref<engine::GameObject>(gameObject());

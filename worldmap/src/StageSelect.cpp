@@ -29,8 +29,7 @@
 #include "shell/UIAtlasManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
-#include "tutorials/CharRoomTutorialControll.h"
-#include "tutorials/TutorialManager.h"
+#include "shell/TutorialState.h"
 
 #include <algorithm>
 #include <charconv>
@@ -174,8 +173,7 @@ int finishedFirstRealmTerritories() {
 bool developerOpensAll() {
     const auto* data = shell::UserData::my.get();
     if (!data || !data->bIsCheatMode) return false;
-    const auto* tutorials = tutorials::TutorialManager::My();
-    return !(tutorials && tutorials->IsTutorial());
+    return !shell::TutorialState::anyRunning();
 }
 
 // Star marks "Star1" .. "Star" + stars shown, the others hidden.
@@ -372,7 +370,7 @@ void StageSelect::storyEntry(int n, int stage, int sel, int min, int max, const 
     auto* own = entry->gameObject()->getComponent<engine::ui::Sprite>();
     if (n == sel) {
         select(entry->gameObject());
-        if (!tutorials::CharRoomTutorialControll::isCharRoomTutorial) {
+        if (!shell::TutorialState::charRoomTutorial()) {
             const int r = sel > max - min - 3 ? max - min - 2 : sel;
             if (auto* view = list()->gameObject()->getComponent<engine::ui::ScrollView>()) view->resetPosition();
             if (r != 0) scrollRows(r - 1);
