@@ -8,9 +8,10 @@ namespace {
 
 template <typename Int>
 std::optional<Int> parseWhole(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    // from_chars takes a '-' on its own; a sign must be followed by a digit either way.
-    const size_t digitsAt = !text.empty() && text.front() == '-' ? 1 : 0;
+    // One sign at most: from_chars takes a '-' itself, a '+' is taken off here; a digit follows.
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) text.remove_prefix(1);
+    const size_t digitsAt = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
     if (text.size() <= digitsAt || text[digitsAt] < '0' || text[digitsAt] > '9') return std::nullopt;
     Int value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -24,7 +24,7 @@ struct KeyedWorld {
         // The root's own name differs from the file's: the copy takes the file's (the key).
         loop.writeContent("Resources/Units/13010001.prefab", R"({"name": "Model", "children": [{"name": "Body"}]})");
         holder = loop.create("Holder");
-        hero = loop.world().resources().loadTemplate("Resources/Units/13010001.prefab");
+        hero = loop.world().resources().loadTemplate("Units/13010001");
         loop.step();
     }
     bool make() { return pool.add(loop.world(), *hero, holder->transform()) != nullptr; }
