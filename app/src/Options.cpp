@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "engine/Clock.h"
+#include "engine/Text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -80,16 +81,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         o.screenHeight = h;
     }
     if (!shotsAt.empty()) {
-        size_t start = 0;
-        while (start <= shotsAt.size()) {
-            size_t comma = shotsAt.find(',', start);
-            std::string part = shotsAt.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            char* end = nullptr;
-            long long v = std::strtoll(part.c_str(), &end, 10);
-            if (part.empty() || *end != '\0' || v < 1) return fail("--screenshot-at: '" + shotsAt + "' is not a list of frames");
-            o.screenshotAt.push_back(v);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
+        for (const std::string& part : engine::text::split(shotsAt, ',')) {
+            const std::optional<int64_t> v = engine::text::parseInt64(part);
+            if (!v || *v < 1) return fail("--screenshot-at: '" + shotsAt + "' is not a list of frames");
+            o.screenshotAt.push_back(*v);
         }
     }
     if (languageOption->count() > 0) {

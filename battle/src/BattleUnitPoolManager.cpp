@@ -6,23 +6,12 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/Text.h"
 #include "engine/World.h"
-
-#include <algorithm>
 
 namespace battle {
 
 engine::Ref<BattleUnitPoolManager> BattleUnitPoolManager::my;
-
-namespace {
-
-void stripClone(engine::GameObject* g) {
-    std::string name = g->name();
-    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
-    g->setName(name);
-}
-
-}  // namespace
 
 void BattleUnitPoolManager::describe(engine::TypeInfo<BattleUnitPoolManager>& t) {
     t.base<engine::Behaviour>();
@@ -35,8 +24,7 @@ void BattleUnitPoolManager::start() {
 }
 
 std::string BattleUnitPoolManager::templateName(const engine::Template& prefab) {
-    auto slash = prefab.path.find_last_of('/');
-    return slash == std::string::npos ? prefab.path : prefab.path.substr(slash + 1);
+    return engine::pool::KeyedPool::templateName(prefab);
 }
 
 engine::GameObject* BattleUnitPoolManager::Add(const std::string& name) {
@@ -51,25 +39,7 @@ engine::GameObject* BattleUnitPoolManager::Add(const std::string& name) {
 }
 
 engine::GameObject* BattleUnitPoolManager::Add(const std::shared_ptr<const engine::Template>& prefab) {
-    if (!prefab) return nullptr;
-    auto& list = unitDic[templateName(*prefab)];
-    engine::GameObject* unit = world().instantiate(*prefab, transform());
-    if (!unit) return nullptr;
-    unit->transform()->setLocalPosition({});
-    unit->transform()->setLocalRotation({});
-    unit->transform()->setLocalScale({1, 1, 1});
-    stripClone(unit);
-    unit->setActive(false);
-    list.emplace_back(unit);
-    return unit;
-}
-
-engine::GameObject* BattleUnitPoolManager::firstFree(const std::string& name) const {
-    auto it = unitDic.find(name);
-    if (it == unitDic.end()) return nullptr;
-    for (const auto& ref : it->second)
-        if (ref && !ref->activeSelf()) return ref.get();
-    return nullptr;
+    return prefab ? units_.add(world(), *prefab, transform()) : nullptr;
 }
 
 engine::GameObject* BattleUnitPoolManager::Spawn(const std::string& name, bool bAddBuff) {
@@ -84,40 +54,18 @@ engine::GameObject* BattleUnitPoolManager::Spawn(const std::shared_ptr<const eng
 engine::GameObject* BattleUnitPoolManager::spawnNamed(const std::string& name,
                                                       const std::shared_ptr<const engine::Template>& prefab,
                                                       bool bAddBuff) {
-    auto add = [&] { return prefab ? Add(prefab) : Add(name); };
-    bool created = false;
-    if (!isContain(name)) {
-        if (!add()) return nullptr;
-        created = true;
-    }
-    engine::GameObject* unit = firstFree(name);
-    if (!unit) {
-        add();
-        unit = firstFree(name);
-        created = true;
-    }
-    if (!unit) return nullptr;
-    if (created && bAddBuff) addBuffChild(unit);
-    unit->setActive(true);
-    return unit;
+    auto spawned = units_.spawn(name, [&] { return (prefab ? Add(prefab) : Add(name)) != nullptr; });
+    if (spawned.made && bAddBuff) addBuffChild(spawned.unit);
+    return spawned.unit;
 }
 
 void BattleUnitPoolManager::addBuffChild(engine::GameObject* unit) {
     engine::GameObject* buff = world().instantiate(std::string(kBuffTemplate), unit->transform());
-    if (buff) stripClone(buff);
+    if (buff) buff->setName(engine::text::withoutClone(buff->name()));
 }
 
 bool BattleUnitPoolManager::Despawn(engine::GameObject* unit, bool isDicRemove) {
-    if (!unit) return false;
-    auto it = unitDic.find(unit->name());
-    if (it == unitDic.end()) return false;
-    auto& list = it->second;
-    auto at = std::find_if(list.begin(), list.end(), [unit](const auto& r) { return r.get() == unit; });
-    if (at == list.end()) return false;
-    unit->transform()->setParent(transform());
-    unit->setActive(false);
-    if (isDicRemove) list.erase(at);
-    return true;
+    return units_.despawn(unit, transform(), isDicRemove);
 }
 
 void BattleUnitPoolManager::Clear() {
@@ -130,11 +78,7 @@ void BattleUnitPoolManager::Clear() {
     }
 }
 
-std::vector<std::string> BattleUnitPoolManager::getKeyList() const {
-    std::vector<std::string> keys;
-    for (const auto& [name, list] : unitDic) keys.push_back(name);
-    return keys;
-}
+std::vector<std::string> BattleUnitPoolManager::getKeyList() const { return units_.keys(); }
 
 }  // namespace battle
 

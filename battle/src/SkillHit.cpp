@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Value.h"
 #include "engine/World.h"
@@ -35,22 +36,8 @@ constexpr int kUnlimited = -1;
 constexpr int kInstantKill = 999'999'999;
 constexpr const char* kRallyText = "집합!";
 
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (c == sep) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+using engine::text::split;
+using engine::text::startsWith;
 
 bool notEmpty(const SkillDamage& d) { return d.AbDamage() > 0 || d.Damage() >= 1; }
 

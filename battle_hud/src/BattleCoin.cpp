@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/UICamera.h"
 #include "shell/SoundManager.h"
 
-#include <charconv>
 
 namespace battle_hud {
 
@@ -61,11 +61,6 @@ engine::Camera* mapCamera() {
     return nullptr;
 }
 
-int readCount(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -159,7 +154,7 @@ void BattleCoin::bagGo() {
 
 void BattleCoin::end() {
     const int worth = worthOf(gameObject()->name());
-    if (engine::ui::Label* label = GoldPointLabel()) label->setText(std::to_string(readCount(label->text()) + worth));
+    if (engine::ui::Label* label = GoldPointLabel()) label->setText(std::to_string(engine::text::toInt(label->text()) + worth));
     else ELOG_ERROR("content error: no gold counter at \"GameScene/{}\"", kGoldLabelPath);
     coinNum -= worth;
     if (auto* sound = shell::SoundManager::my.get()) sound->effectSoundPlay("get_gold");

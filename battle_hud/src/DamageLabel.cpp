@@ -4,13 +4,13 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 
-#include <charconv>
 #include <string>
 
 namespace battle_hud {
@@ -47,10 +47,7 @@ float DamageLabel::sizeFactor(float f) {
 }
 
 bool DamageLabel::readsAsInteger(std::string_view s) {
-    if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
-    int value = 0;
-    auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return !s.empty() && err == std::errc() && end == s.data() + s.size();
+    return engine::text::parseInt(s).has_value();
 }
 
 engine::ui::Label* DamageLabel::damageLabel() {

@@ -1,6 +1,7 @@
 #include "battle_hud/ResultPost.h"
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "shell/Dominion.h"
 #include "shell/Mission.h"
 #include "shell/MorVane.h"
@@ -14,7 +15,6 @@
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageSelect.h"
 
-#include <charconv>
 #include <memory>
 
 namespace battle_hud {
@@ -108,11 +108,10 @@ void ResultPost::bookMission() const {
 
 // A tribute the player has no record of keeps no count; its victory still opens.
 void ResultPost::bookTribute() const {
-    int index = 0;
-    const char* end = stageName.data() + stageName.size();
-    auto [ptr, ec] = std::from_chars(stageName.data(), end, index);
+    const std::optional<int> parsed = engine::text::parseInt(stageName);
+    const int index = parsed.value_or(0);
     auto info = shell::UserData::userInfo;
-    if (ec == std::errc() && ptr == end && info)
+    if (parsed && info)
         for (const auto& t : info->tributes)
             if (t && t->tributeIndex == index) {
                 ++t->tributeClearCount;

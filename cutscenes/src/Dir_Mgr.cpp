@@ -2,11 +2,11 @@
 
 #include "engine/Describe.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "shell/Char.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
-#include <charconv>
 
 namespace cutscenes {
 
@@ -66,10 +66,9 @@ std::string Dir_Mgr::GetCharDicIdleState(const std::string& strCharIdx) const {
 }
 
 int Dir_Mgr::classDigit(const std::string& strCharIdx) {
-    long long n = 0;
-    auto [end, ec] = std::from_chars(strCharIdx.data(), strCharIdx.data() + strCharIdx.size(), n);
-    if (ec != std::errc() || end != strCharIdx.data() + strCharIdx.size() || strCharIdx.empty()) return -1;
-    return static_cast<int>((n / 10000) % 10);
+    const std::optional<int64_t> n = engine::text::parseInt64(strCharIdx);
+    if (!n) return -1;
+    return static_cast<int>((*n / 10000) % 10);
 }
 
 int Dir_Mgr::GetContainCharIdx(const std::string& strCharIdx) {

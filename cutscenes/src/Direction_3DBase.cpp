@@ -6,6 +6,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
@@ -24,7 +25,6 @@ namespace cutscenes {
 
 namespace {
 
-constexpr const char* kClone = "(Clone)";
 
 const shell::Char* rosterHero(int index) {
     const auto& info = shell::UserData::userInfo;
@@ -89,9 +89,7 @@ engine::GameObject* Direction_3DBase::copyActor(const std::string& templateName,
         return nullptr;
     }
     actor->transform()->setParent(parent, false);
-    std::string name = actor->name();
-    if (const size_t at = name.find(kClone); at != std::string::npos) name.erase(at, std::string(kClone).size());
-    actor->setName(name);
+    actor->setName(engine::text::withoutClone(actor->name()));
     return actor;
 }
 

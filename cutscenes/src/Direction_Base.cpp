@@ -5,6 +5,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -66,11 +67,6 @@ size_t utf16Length(const std::string& s) {
     size_t n = 0;
     for (char32_t c : utf8::decode(s)) n += c > 0xFFFF ? 2 : 1;
     return n;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-    return s;
 }
 
 engine::ui::Label* childLabel(engine::GameObject* parent, const char* name) {
@@ -182,7 +178,7 @@ engine::Routine Direction_Base::BubbleFadeIn() {
     if (sound != "-1" && shell::SoundManager::my) shell::SoundManager::my->effectSoundStopPlay(sound);
     std::string name = rowCell(languageColumn("sname"));
     const std::string nick = RN_Mgr::_Instance().NickName();
-    _strTalk = replaceAll(rowCell(languageColumn("sdialogue")), "#$", nick);
+    _strTalk = engine::text::replaceAll(rowCell(languageColumn("sdialogue")), "#$", nick);
     _nTalkCnt = 1;
     _strCurTalkText.clear();
     _nDelTalkText = 0;

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Tags.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 namespace cutscenes {
@@ -35,12 +35,6 @@ namespace {
 
 const std::string kNone;
 
-std::optional<int> parseInt(const std::string& text) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
-}
 
 std::optional<double> parseNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -50,9 +44,6 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-}
 
 }  // namespace
 
@@ -109,7 +100,7 @@ const std::string& LoadingTip::cell(const char* column, int row) const {
 
 std::optional<int> LoadingTip::intCell(const char* column, int row) const {
     const std::string& text = cell(column, row);
-    auto v = parseInt(text);
+    auto v = engine::text::parseInt(text);
     if (!v) ELOG_ERROR("content error: sheet \"loading\" row {} column \"{}\" is \"{}\", not a number", row, column, text);
     return v;
 }
@@ -175,7 +166,7 @@ bool LoadingTip::SetLoadingTipInfo() {
             world().destroyImmediate(holder->transform()->child(i)->gameObject());
     const std::string& image = cell("iimageindex", row);
     if (image.rfind("tooltip", 0) == 0) {
-        const auto n = image.size() == 11 ? parseInt(image.substr(8, 3)) : std::nullopt;
+        const auto n = image.size() == 11 ? engine::text::parseInt(image.substr(8, 3)) : std::nullopt;
         if (!n) {
             ELOG_ERROR("content error: sheet \"loading\" row {} picture \"{}\" has no number", row, image);
             hideCard();
@@ -199,7 +190,7 @@ bool LoadingTip::showModel(const std::string& image, int row) {
     auto* holder = child("ImgPos");
     if ((!monster && !hero) || !holder) return true;
     std::string name = image;
-    if (hero) replaceAll(name, "0001", "1001");
+    if (hero) name = engine::text::replaceAll(name, "0001", "1001");
     engine::GameObject* model = shell::ModelCopy::make(world(), name, hero);
     if (!model) return true;
     if (auto* skill = model->transform()->find(monster ? "Skill" : "Skill" + name.substr(3, 1)))
@@ -210,9 +201,7 @@ bool LoadingTip::showModel(const std::string& image, int row) {
     const float rotY = shell::ModelCopy::place(*model);
     model->transform()->setLocalEulerAngles({0, rotY, 0});
     if (hero) {
-        std::string objectName = model->name();
-        replaceAll(objectName, "(Clone)", "");
-        model->setName(objectName);
+        model->setName(engine::text::withoutClone(model->name()));
     }
     model->setActive(true);
     if (hero) {

@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "engine/Json.h"
 #include "engine/Describe.h"
 
@@ -52,10 +53,8 @@ void World::readProject() {
         if (auto scale = r.get<float>("mouseAxisScale")) input_.setMouseAxisScale(*scale);
         if (const Json* layers = r.map("layers"))
             for (auto& [k, v] : layers->items()) {
-                int n = -1;
-                char* end = nullptr;
-                long parsed = std::strtol(k.c_str(), &end, 10);
-                if (end != k.c_str() && *end == 0 && parsed >= 0 && parsed < 32) n = static_cast<int>(parsed);
+                int n = text::toInt(k, -1);
+                if (n >= 32) n = -1;
                 if (n < 0 || !v.is_string()) r.error("layers", "'" + k + "' must be a layer number 0 to 31 with a name");
                 else tags_.setLayerName(n, v.get<std::string>());
             }
@@ -286,17 +285,7 @@ void World::propagateActive(GameObject* g, bool parentActive) {
             }
         }
     } else {
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
-            if (!b) continue;
-            detail::CallbackScope running(b);
-            if (b->live_) {
-                b->live_ = false;
-                removeFromLists(b);
-                b->onDisable();
-            }
-            b->stopAllRoutines();
-        }
+        disableBehaviours(g);
     }
     std::vector<Ref<GameObject>> kids;
     kids.reserve(g->children_.size());

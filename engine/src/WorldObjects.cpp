@@ -182,19 +182,27 @@ void World::freeGraveyard() {
 }
 
 void World::teardown(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) disableBehaviour(b);
     detail::CallbackScope running(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (b->live_) {
-            b->live_ = false;
-            removeFromLists(b);
-            b->onDisable();
-        }
-        b->stopAllRoutines();
-    }
     if (c->awoken_) {
         c->awoken_ = false;
         c->onDestroy();
     }
+}
+
+void World::disableBehaviour(Behaviour* b) {
+    detail::CallbackScope running(b);
+    if (b->live_) {
+        b->live_ = false;
+        removeFromLists(b);
+        b->onDisable();
+    }
+    b->stopAllRoutines();
+}
+
+void World::disableBehaviours(GameObject* g) {
+    for (size_t i = 0; i < g->components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) disableBehaviour(b);
 }
 
 void World::teardown(GameObject* g) {
@@ -205,17 +213,7 @@ void World::teardown(GameObject* g) {
     for (GameObject* o : tree) o->tearingDown_ = true;
     for (GameObject* o : tree) {
         o->activeInHierarchy_ = false;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
-            if (!b) continue;
-            detail::CallbackScope running(b);
-            if (b->live_) {
-                b->live_ = false;
-                removeFromLists(b);
-                b->onDisable();
-            }
-            b->stopAllRoutines();
-        }
+        disableBehaviours(o);
     }
     for (GameObject* o : tree)
         for (size_t i = 0; i < o->components_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -17,7 +18,6 @@
 #include "territory/HomePlacement.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace heroes {
 
@@ -25,11 +25,8 @@ namespace {
 
 // The number after `prefix` in a name; -1 when the name is not the prefix and a number.
 int numberAfter(const std::string& name, const std::string& prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    int n = -1;
-    const char* end = name.data() + name.size();
-    const auto [at, err] = std::from_chars(name.data() + prefix.size(), end, n);
-    return err == std::errc() && at == end ? n : -1;
+    if (!engine::text::startsWith(name, prefix)) return -1;
+    return engine::text::toInt(std::string_view(name).substr(prefix.size()), -1);
 }
 
 void setLabel(engine::Transform* holder, const std::string& text) {

@@ -3,9 +3,9 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "heroes/CharRoomUI.h"
 
-#include <charconv>
 #include <string>
 
 namespace heroes {
@@ -17,13 +17,10 @@ void RoomCharIcon::describe(engine::TypeInfo<RoomCharIcon>& t) {
 
 int RoomCharIcon::heroIndex() const {
     const std::string& name = gameObject()->name();
-    const std::string prefix = CharRoomUI::kIconPrefix;
-    int number = 0;
-    const char* end = name.data() + name.size();
-    const bool named = name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
-    const auto [at, err] = named ? std::from_chars(name.data() + prefix.size(), end, number)
-                                 : std::from_chars_result{end, std::errc::invalid_argument};
-    if (err != std::errc() || at != end || number < 1) {
+    const std::string_view prefix = CharRoomUI::kIconPrefix;
+    const bool named = engine::text::startsWith(name, prefix);
+    const int number = named ? engine::text::toInt(std::string_view(name).substr(prefix.size())) : 0;
+    if (number < 1) {
         ELOG_ERROR("content error: the hero icon \"{}\" names no hero", name);
         return -1;
     }

@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/net/HttpGet.h"
 #include "shell/AutoXmlParser.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -25,11 +25,10 @@ const char* kDefaultBase = "https://ranking.morvane.invalid/ranking/v3/api/";
 // 2015-01-01 00:00 in the clock's form: milliseconds since 1970-01-01 00:00 of the local calendar.
 constexpr int64_t kEpoch2015Millis = 1420070400000LL;
 
-bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
-
 std::string baseUrl() {
     std::string base = engine::World::current().settings().getString("rankingBaseUrl", kDefaultBase);
     // Plain HTTP only to this machine; everything else goes over verified HTTPS.
+    using engine::text::startsWith;
     if (startsWith(base, "https://") || startsWith(base, "http://127.0.0.1:") || startsWith(base, "http://127.0.0.1/"))
         return base;
     ELOG_ERROR("ranking: the base URL \"{}\" is not HTTPS; the default is used", base);
@@ -51,11 +50,7 @@ std::optional<int> number(const engine::Json& obj, const char* key) {
         return static_cast<int>(v);
     }
     if (!it->is_string()) return std::nullopt;
-    const auto& text = it->get_ref<const std::string&>();
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
+    return engine::text::parseInt(it->get_ref<const std::string&>());
 }
 
 std::optional<std::string> text(const engine::Json& obj, const char* key) {
@@ -223,14 +218,13 @@ E_PLUNDER_LEAGUE Leaderboard_Mgr::ChkPlunderLeague(int nScore) const {
     if (maxima.empty()) return E_PLUNDER_LEAGUE::PL_ROOKIE;
     const int last = std::min(static_cast<int>(maxima.size()) - 1, static_cast<int>(E_PLUNDER_LEAGUE::PL_PREMIER));
     for (int i = 0; i < last; ++i) {
-        int max = 0;
         const auto& cell = maxima[i];
-        auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), max);
-        if (ec != std::errc() || end != cell.data() + cell.size()) {
+        const std::optional<int> max = engine::text::parseInt(cell);
+        if (!max) {
             ELOG_ERROR("content error: \"plunder\" row {} \"ifamemax\" \"{}\" is not a number", i, cell);
             return E_PLUNDER_LEAGUE::PL_ROOKIE;
         }
-        if (max >= nScore) return static_cast<E_PLUNDER_LEAGUE>(i);
+        if (*max >= nScore) return static_cast<E_PLUNDER_LEAGUE>(i);
     }
     // Above every row before the last: the last row's league.
     return static_cast<E_PLUNDER_LEAGUE>(last);

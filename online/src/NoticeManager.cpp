@@ -3,6 +3,7 @@
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/net/MqttClient.h"
 #include "shell/AutoXmlParser.h"
@@ -10,7 +11,6 @@
 #include "shell/UserSaveData.h"
 #include "shell/VelLib.h"
 
-#include <charconv>
 #include <optional>
 
 namespace online {
@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kQos = 1;
 
-std::optional<int64_t> stamp(const std::string& cell) {
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
-    if (ec != std::errc() || end != cell.data() + cell.size() || cell.empty()) return std::nullopt;
-    return v;
-}
 
 // The length of the UTF-8 sequence at `i`, or 0 when it is not a well-formed one.
 size_t sequenceLength(const std::string& s, size_t i) {
@@ -130,8 +124,8 @@ void NoticeManager::setNoticeMessage() {
     const int rows = static_cast<int>(tables->getSheetAttributeList("notice", "index").size());
     for (int key = 1; key <= rows; ++key) {
         const std::string index = std::to_string(key);
-        const auto open = stamp(tables->getAttributeFind("notice", "index", index, "iopentime"));
-        const auto close = stamp(tables->getAttributeFind("notice", "index", index, "iclosetime"));
+        const auto open = engine::text::parseInt64(tables->getAttributeFind("notice", "index", index, "iopentime"));
+        const auto close = engine::text::parseInt64(tables->getAttributeFind("notice", "index", index, "iclosetime"));
         if (!open || !close) {
             ELOG_ERROR("content error: \"notice\" row with index {} has no hour stamps", key);
             continue;

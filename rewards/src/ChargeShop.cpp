@@ -3,11 +3,11 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "server/VelRequests.h"
 #include "shell/Charge_Popup.h"
 
-#include <charconv>
 
 namespace rewards {
 
@@ -36,12 +36,10 @@ void ChargeShop::onEnable() {
 }
 
 int ChargeShop::goodsOf(const std::string& buttonName) {
-    const std::string prefix = kGoodsPrefix;
-    if (buttonName.size() <= prefix.size() || buttonName.compare(0, prefix.size(), prefix) != 0) return -1;
-    int n = -1;
-    const char* end = buttonName.data() + buttonName.size();
-    const auto [at, err] = std::from_chars(buttonName.data() + prefix.size(), end, n);
-    return err == std::errc() && at == end && n >= 0 ? n : -1;
+    const std::string_view prefix = kGoodsPrefix;
+    if (!engine::text::startsWith(buttonName, prefix)) return -1;
+    const int n = engine::text::toInt(std::string_view(buttonName).substr(prefix.size()), -1);
+    return n >= 0 ? n : -1;
 }
 
 void ChargeShop::Trade(engine::GameObject* button) {

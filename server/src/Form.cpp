@@ -1,5 +1,7 @@
 #include "server/Form.h"
 
+#include "engine/Text.h"
+
 #include "server/ServerErrors.h"
 
 #include <charconv>
@@ -9,21 +11,19 @@ namespace server {
 
 namespace {
 template <class T>
-bool parseWhole(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [p, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && p == last;
+bool into(const std::optional<T>& parsed, T& out) {
+    if (parsed) out = *parsed;
+    return parsed.has_value();
 }
 }  // namespace
 
-bool parseInt(std::string_view text, int& out) { return parseWhole(text, out); }
-bool parseInt64(std::string_view text, int64_t& out) { return parseWhole(text, out); }
+bool parseInt(std::string_view text, int& out) { return into(engine::text::parseInt(text), out); }
+bool parseInt64(std::string_view text, int64_t& out) { return into(engine::text::parseInt64(text), out); }
 
 bool parseFloat(std::string_view text, float& out) {
     float v = 0;
-    if (!parseWhole(text, v) || !std::isfinite(v)) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 
@@ -19,13 +20,9 @@ constexpr int kStagePopupLevels = 5;
 
 // The number after the prefix of a name, or -1 when the name has none.
 int numberAfter(const std::string& name, const std::string& prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-    int n = 0;
-    for (size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 100000) return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
+    if (!engine::text::startsWith(name, prefix)) return -1;
+    const int n = engine::text::toInt(std::string_view(name).substr(prefix.size()), -1);
+    return n >= 0 ? n : -1;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "shell/AutoXmlParser.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "shell/LanguageMgr.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Json.h"
 #include "engine/Describe.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 namespace shell {
@@ -20,21 +20,11 @@ const std::string kEmpty;
 const SheetColumn kNoColumn;
 const Sheet kNoSheet;
 
-bool parseInt(const std::string& text, int& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
+// The names of a list cell; empty ones are left out.
 std::vector<std::string> splitNames(const std::string& list, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = list.find(sep, from);
-        std::string part = list.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        if (!part.empty()) out.push_back(std::move(part));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
+    std::vector<std::string> out = engine::text::split(list, sep);
+    std::erase(out, std::string());
+    return out;
 }
 }  // namespace
 
@@ -161,8 +151,9 @@ void AutoXmlParser::registerBundleList() {
     int version = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         auto& row = rows[r];
-        int v = 0;
-        if (!parseInt(row["version"], v))
+        const std::optional<int> parsed = engine::text::parseInt(row["version"]);
+        const int v = parsed.value_or(0);
+        if (!parsed)
             ELOG_ERROR("asset-bundle list \"{}\" row {}: \"version\" \"{}\" is not an integer", kList, r, row["version"]);
         version += v;
         if (!registry) continue;

@@ -1,5 +1,7 @@
 #include "shell/CellNumber.h"
 
+#include "engine/Text.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -27,7 +29,8 @@ std::optional<T> parse(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> CellNumber::toInt(std::string_view text) { return parse<int>(text); }
+// Whole numbers are the shared parser's, on the cell without its spaces.
+std::optional<int> CellNumber::toInt(std::string_view text) { return engine::text::parseInt(trimmed(text)); }
 std::optional<float> CellNumber::toFloat(std::string_view text) { return parse<float>(text); }
 std::optional<double> CellNumber::toDouble(std::string_view text) { return parse<double>(text); }
 

@@ -1,6 +1,7 @@
 #include "shell/ContinentTribute.h"
 
 #include "engine/Clock.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/Dominion.h"
@@ -10,7 +11,6 @@
 #include "shell/UserInfo.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 
 namespace shell {
@@ -47,10 +47,7 @@ int ContinentTribute::rowCount(const AutoXmlParser& store) {
 int64_t ContinentTribute::lastTake(const UserInfo& user, int row) {
     if (row < 0 || row >= int(user.tributes.size()) || !user.tributes[size_t(row)]) return 0;
     const auto& text = user.tributes[size_t(row)]->lastTakeTime;
-    if (!text || text->empty()) return 0;
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-    return ec == std::errc() && end == text->data() + text->size() ? v : 0;
+    return text ? engine::text::parseInt64(*text).value_or(0) : 0;
 }
 
 bool ContinentTribute::collectable(const UserInfo& user, int row, int today) {

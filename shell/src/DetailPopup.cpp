@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tags.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -197,7 +198,7 @@ void setBonus(ItemView& v) {
     if (row < 0) return;
     const bool weapon = v.sheet == "arms";
     const std::string& partnerText = store->getXmlAttributeIndexItem("setitem", weapon ? "iarmordataindex" : "iarmdataindex", row);
-    const int partner = std::atoi(partnerText.c_str());
+    const int partner = engine::text::toInt(partnerText);
     const std::string partnerSheet = weapon ? "armor" : "arms";
     if (auto* icon = sprite(*block, "info/ItemIcon_B")) {
         if (UIAtlasManager::my) icon->setAtlas(UIAtlasManager::my->getAtlas(weapon ? "Item_Armor" : "Item_Weapon"));
@@ -229,7 +230,7 @@ void DetailPopup::fillLimit(Item& item) {
     const std::string digits = std::to_string(item.dataindex);
     const char family = digits.size() > 3 ? digits[3] : ' ';
     if (family == '2' || family == '3')
-        item.maxEvolutionCount = std::atoi(cellOf(family == '2' ? "arms" : "armor", "iitemdataindex", item.dataindex, "imax").c_str());
+        item.maxEvolutionCount = engine::text::toInt(cellOf(family == '2' ? "arms" : "armor", "iitemdataindex", item.dataindex, "imax"));
     else if (family == '4')
         item.maxEvolutionCount = 0;
 }
@@ -249,7 +250,7 @@ std::string DetailPopup::percent(const std::string& cell, bool single) {
 }
 
 std::string DetailPopup::growth(const std::string& cell, float evolution) {
-    const float value = static_cast<float>(std::atoi(cell.c_str())) * evolution;
+    const float value = static_cast<float>(engine::text::toInt(cell)) * evolution;
     return "(+" + general(static_cast<double>(value), 7) + ")";
 }
 
@@ -273,7 +274,7 @@ void DetailPopup::itemPopupOpen(engine::Transform& root, const Item& item) {
     const bool accessory = v.sheet == "accessary";
     if (auto* icon = sprite(p, "Icon/ItemIcon_A"); icon && UIAtlasManager::my)
         UIAtlasManager::my->spriteNameToSet(*icon, v.cell("iiconindex"));
-    const int element = accessory ? 0 : std::atoi(v.cell("iattribute").c_str());
+    const int element = accessory ? 0 : engine::text::toInt(v.cell("iattribute"));
     label(p, "LabelSet/name", v.cell(lang("sitemname").c_str()));
     static const char* kElementWords[] = {"무속성", "암흑속성", "화염속성", "신성속성", "대지속성"};
     static const engine::Color kElementColours[] = {{0.5f, 0.5f, 0.5f, 1}, ElementColor::Darkness(), ElementColor::Fire(),

@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/Dominion.h"
 #include "shell/Item.h"
@@ -18,7 +19,6 @@
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace shell {
@@ -87,12 +87,11 @@ std::vector<int64_t> intsOrNull(const Json& o, const char* key) {
 int sheetInt(std::string_view sheet, std::string_view column, int row) {
     const std::string& cell = AutoXmlParser::Instance ? AutoXmlParser::Instance->getXmlAttributeIndexItem(sheet, column, row)
                                                       : std::string();
-    int value = 0;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (cell.empty() || ec != std::errc() || end != cell.data() + cell.size())
+    const std::optional<int> value = engine::text::parseInt(cell);
+    if (!value)
         throw Unusable("sheet \"" + std::string(sheet) + "\" column \"" + std::string(column) + "\" row " +
                        std::to_string(row) + " is not a number");
-    return value;
+    return *value;
 }
 
 int findRow(std::string_view sheet, std::string_view column, const std::string& value) {
@@ -229,10 +228,9 @@ Char hero(const Json& o) {
     const Json& charge = at(o, "actingPowerChargeTime");
     if (!charge.is_null()) {
         std::string t = JsonParser::textOf(charge);
-        int64_t v = 0;
-        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (ec != std::errc() || end != t.data() + t.size()) throw Unusable("\"actingPowerChargeTime\" is not an integer");
-        c.nextAPTime = v;
+        const std::optional<int64_t> v = engine::text::parseInt64(t);
+        if (!v) throw Unusable("\"actingPowerChargeTime\" is not an integer");
+        c.nextAPTime = *v;
     }
     copyInts(c.skillSet, o, "equipSkill");
     copyKeys(c.itemEquip, o, "equipItemInfo");

@@ -4,6 +4,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
@@ -15,7 +16,6 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -101,13 +101,12 @@ std::string MainScene::territoryMusic() {
     auto* user = UserData::userInfo.get();
     if (!store || !user || !user->myTerritoryIndex) return "";
     const std::string& cell = store->getAttributeFind("territory", "idataindex", *user->myTerritoryIndex, "ilevel");
-    int level = 0;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), level);
-    if (ec != std::errc() || end != cell.data() + cell.size()) {
+    const std::optional<int> level = engine::text::parseInt(cell);
+    if (!level) {
         ELOG_ERROR("content error: sheet \"territory\" row {} has no level \"ilevel\"", *user->myTerritoryIndex);
         return "";
     }
-    const int n = ((level - 1) % 6 + 6) % 6 + 1;
+    const int n = ((*level - 1) % 6 + 6) % 6 + 1;
     return "town_" + std::to_string(n);
 }
 

@@ -11,13 +11,13 @@
 #include "engine/Json.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <chrono>
 #include <optional>
@@ -96,14 +96,6 @@ void setBarLabels(engine::GameObject* bar) {
     setBarLabel(bar, "ResourceTap/Ticket/Label", ResourcesName::plunderTicket);
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-// Every occurrence of `what`, left to right, without overlaps.
-std::string removeAll(std::string s, const std::string& what) {
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at)) s.erase(at, what.size());
-    return s;
-}
-
 template <class Slots>
 int firstEmpty(const Slots& slots) {
     auto it = std::find(slots.begin(), slots.end(), nullptr);
@@ -132,9 +124,9 @@ std::string VelLib::getResourceString(ResourcesName resName) {
 }
 
 std::string VelLib::getItemGradeForXmlSheet(const std::string& dataIndex) {
-    if (startsWith(dataIndex, "9902")) return getItemGradeForXmlSheet("arms", dataIndex);
-    if (startsWith(dataIndex, "9903")) return getItemGradeForXmlSheet("armor", dataIndex);
-    if (startsWith(dataIndex, "9904")) return getItemGradeForXmlSheet("accessary", dataIndex);
+    if (engine::text::startsWith(dataIndex, "9902")) return getItemGradeForXmlSheet("arms", dataIndex);
+    if (engine::text::startsWith(dataIndex, "9903")) return getItemGradeForXmlSheet("armor", dataIndex);
+    if (engine::text::startsWith(dataIndex, "9904")) return getItemGradeForXmlSheet("accessary", dataIndex);
     return "1";
 }
 
@@ -148,14 +140,13 @@ std::string VelLib::getItemGradeForXmlSheet(const std::string& sheetName, const 
 int VelLib::getTerritoryIndex() {
     const std::string key =
         UserData::userInfo ? UserData::userInfo->myTerritoryIndex.value_or("") : std::string();
-    const std::string digits = removeAll(key, "9901");
-    int value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    const std::string digits = engine::text::replaceAll(key, "9901", "");
+    const std::optional<int> value = engine::text::parseInt(digits);
+    if (!value) {
         ELOG_ERROR("the territory key \"{}\" gives no territory number", key);
         return -1;
     }
-    return value;
+    return *value;
 }
 
 int64_t VelLib::getNowTime() {
@@ -188,7 +179,7 @@ bool VelLib::isInCPos(engine::Transform* tra) {
     if (!tra) return false;
     for (int i = 0; i < tra->childCount(); ++i) {
         const std::string& name = tra->child(i)->gameObject()->name();
-        if (name.size() == 7 && startsWith(name, "CPos")) return true;
+        if (name.size() == 7 && engine::text::startsWith(name, "CPos")) return true;
     }
     return false;
 }
@@ -220,16 +211,21 @@ void VelLib::ResetGuideEffect(engine::Transform* homeParent, engine::GameObject*
     effect->setActive(false);
 }
 
-void VelLib::setTutorialListUpdate(const std::string& tutorialNumber, CustomDelegate del) {
+bool VelLib::setTutorialListUpdate(const std::string& tutorialNumber, CustomDelegate del) {
     if (!UserData::userInfo) {
         ELOG_ERROR("tutorial step {} recorded without a player state", tutorialNumber);
-        return;
+        return false;
     }
     auto& list = UserData::userInfo->tutorialListInfo;
-    if (std::find(list.begin(), list.end(), tutorialNumber) != list.end()) return;
-    ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", tutorialNumber}});
+    if (std::find(list.begin(), list.end(), tutorialNumber) != list.end()) return false;
+    const std::string reply = ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", tutorialNumber}});
+    if (reply != "1") {
+        ELOG_WARN("tutorial step {}: the record was answered \"{}\"; the step stays open", tutorialNumber, reply);
+        return false;
+    }
     list.push_back(tutorialNumber);
     del();
+    return true;
 }
 
 std::string VelLib::subGap(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "Conversions.h"
 
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "statemachine/NamedParameter.h"
 
 #include <fmt/format.h>
@@ -23,15 +24,23 @@ std::string_view trimmed(const std::string& s) {
     throw ParameterError(fmt::format("{} cannot read a {} value as a number", reader.describe(), v.kindName()));
 }
 
-template <class T>
-T parseText(const std::string& text, const engine::Value& v, const NamedParameter& reader) {
+[[noreturn]] void notANumber(const std::string& text, const NamedParameter& reader) {
+    throw ParameterError(fmt::format("{} cannot read the text '{}' as a number", reader.describe(), text));
+}
+
+// Whole numbers are the shared parser's; spaces around the text are allowed.
+int32_t parseWholeText(const std::string& text, const NamedParameter& reader) {
+    const std::optional<int> out = engine::text::parseInt(trimmed(text));
+    if (!out) notANumber(text, reader);
+    return *out;
+}
+
+float parseFloatText(const std::string& text, const NamedParameter& reader) {
     std::string_view s = trimmed(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    T out{};
+    float out{};
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-        throw ParameterError(fmt::format("{} cannot read the text '{}' as a number", reader.describe(), text));
-    (void)v;
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) notANumber(text, reader);
     return out;
 }
 
@@ -50,7 +59,7 @@ int32_t toInt(const engine::Value& v, const NamedParameter& reader) {
         case engine::Value::Kind::Float: return roundToInt(*v.get<float>(), reader);
         case engine::Value::Kind::Double: return roundToInt(*v.get<double>(), reader);
         case engine::Value::Kind::Bool: return *v.get<bool>() ? 1 : 0;
-        case engine::Value::Kind::Text: return parseText<int32_t>(*v.get<std::string>(), v, reader);
+        case engine::Value::Kind::Text: return parseWholeText(*v.get<std::string>(), reader);
         default: noNumber(v, reader);
     }
 }
@@ -61,7 +70,7 @@ float toFloat(const engine::Value& v, const NamedParameter& reader) {
         case engine::Value::Kind::Float: return *v.get<float>();
         case engine::Value::Kind::Double: return static_cast<float>(*v.get<double>());
         case engine::Value::Kind::Bool: return *v.get<bool>() ? 1.0f : 0.0f;
-        case engine::Value::Kind::Text: return parseText<float>(*v.get<std::string>(), v, reader);
+        case engine::Value::Kind::Text: return parseFloatText(*v.get<std::string>(), reader);
         default: noNumber(v, reader);
     }
 }

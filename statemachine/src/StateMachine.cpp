@@ -1,6 +1,7 @@
 #include "statemachine/StateMachine.h"
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "statemachine/BoolParameter.h"
 #include "statemachine/ColorParameter.h"
 #include "statemachine/FloatParameter.h"
@@ -20,11 +21,7 @@ const std::string kOwner = "Owner";
 const std::string kDontUse = "Don't Use";
 
 // Object names of copies keep their source's name: every "(Clone)" goes.
-std::string withoutClone(std::string n) {
-    static const std::string clone = "(Clone)";
-    for (size_t p = n.find(clone); p != std::string::npos; p = n.find(clone)) n.erase(p, clone.size());
-    return n;
-}
+using engine::text::withoutClone;
 
 // Clones every parameter the source node holds in its parameter fields into the copy, pointed at
 // the target machine. "Owner" object fields take the target's owner; on actions, "Don't Use"

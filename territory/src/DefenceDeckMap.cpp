@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
@@ -20,26 +21,19 @@
 #include "territory/TowerObject.h"
 #include "territory/UnitNames.h"
 
-#include <charconv>
 
 namespace territory {
 
 namespace {
 
-// The whole text as a number; `fallback` when it is not one.
-int number(const std::string& text, int fallback) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc() && end == text.data() + text.size() ? v : fallback;
-}
 
 int towerCell(int nType, const char* column) {
     auto* store = shell::AutoXmlParser::Instance.get();
     if (!store) return 0;
     const std::string& cell = store->getAttributeFind("ecastleweapon", "idataindex",
                                                       std::to_string(DefenceDeckMap::kFirstTowerRow + nType), column);
-    const int v = number(cell, 0);
-    if (cell.empty() || v != number(cell, -1))
+    const int v = engine::text::toInt(cell, 0);
+    if (cell.empty() || v != engine::text::toInt(cell, -1))
         ELOG_ERROR("content error: sheet \"ecastleweapon\" row {} has no number in \"{}\"",
                    DefenceDeckMap::kFirstTowerRow + nType, column);
     return v;
@@ -70,7 +64,7 @@ bool DefenceDeckMap::CreateTower(engine::Transform* tile, int nType) {
     if (!tile) return false;
     if (listTileState.empty()) initTileList();
     const std::string& name = tile->gameObject()->name();
-    const int n = number(name, 0);
+    const int n = engine::text::toInt(name, 0);
     if (n < 1 || n > static_cast<int>(listTileState.size())) {
         ELOG_ERROR("error!! tower nIndex is {} tile.name is {} listTileState.Count={}", n, name, listTileState.size());
         return false;
@@ -170,7 +164,7 @@ int DefenceDeckMap::towerBudget() {
     if (!store || !user) return 0;
     const int row = 99011000 + user->fieldLevel;
     const std::string& cell = store->getAttributeFind("fieldbuild", "idataindex", std::to_string(row), "icastleweaponcost");
-    const int v = number(cell, -1);
+    const int v = engine::text::toInt(cell, -1);
     if (v < 0) {
         ELOG_ERROR("content error: sheet \"fieldbuild\" row {} has no tower budget \"icastleweaponcost\"", row);
         return 0;

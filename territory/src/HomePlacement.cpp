@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -27,20 +28,12 @@
 #include "territory/UnitNames.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace territory {
 
 namespace {
 
 constexpr double kFreshUnitPause = 0.01;
-
-// The whole text as a number; `fallback` when it is not one.
-int number(const std::string& text, int fallback) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc() && end == text.data() + text.size() ? v : fallback;
-}
 
 engine::RandomStream& draws() { return engine::Random::stream("home"); }
 
@@ -112,7 +105,7 @@ engine::Routine HomePlacement::placement(shell::MainScene* scene) {
     for (int i = 0; i < 10; ++i) {
         user = shell::UserData::userInfo.get();  // the player state may go while the routine waits
         if (!user) co_return;
-        const int number_ = number(user->defensePosition[i * 4], -1);
+        const int number_ = engine::text::toInt(user->defensePosition[i * 4], -1);
         if (number_ < 0 || number_ > 98) continue;
         if (i >= placeCount) {
             for (int e = 0; e < 4; ++e) user->defensePosition[i * 4 + e] = "-1";
@@ -177,7 +170,7 @@ engine::GameObject* HomePlacement::CreateHero(shell::MainScene& scene, engine::T
     unit->setActive(false);
     destroySkill(unit);
     settle(unit, slot);
-    unit->setName(withoutClone(unit->name()));
+    unit->setName(engine::text::withoutClone(unit->name()));
     disable(unit, "CharBattle");
     disable(unit, "StateMachineBehaviour");
     wander(unit, slot);
@@ -257,7 +250,7 @@ void HomePlacement::placeTowers(shell::MainScene& scene) {
         engine::Transform* tile = d->getTileToIndex(i);
         const std::string& entry = user->defensePosition[i];
         if (!tile || entry.size() != 8) continue;
-        const int row = number(entry.substr(4), -1);
+        const int row = engine::text::toInt(entry.substr(4), -1);
         if (row < 1) {
             ELOG_ERROR("home map: tower entry {} \"{}\" is no tower row", i, entry);
             continue;
@@ -289,7 +282,7 @@ void HomePlacement::DespawnUnEquipedFollower(shell::MainScene& scene, const std:
     if (!record) return;
     const std::string image = followerImage(record->dataindex);
     auto it = std::find_if(scene.listFollowers.begin(), scene.listFollowers.end(),
-                           [&](const auto& r) { return r && withoutClone(r->name()) == image; });
+                           [&](const auto& r) { return r && engine::text::withoutClone(r->name()) == image; });
     if (it == scene.listFollowers.end()) return;
     engine::GameObject* unit = it->get();
     if (auto* pool = TerritoryPoolManager::my.get()) pool->Despawn(unit, true);

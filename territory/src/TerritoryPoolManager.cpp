@@ -8,9 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "territory/UnitNames.h"
 
-#include <algorithm>
 
 namespace territory {
 
@@ -41,71 +39,30 @@ bool TerritoryPoolManager::Add(const std::string& name) {
 }
 
 bool TerritoryPoolManager::Add(const std::shared_ptr<const engine::Template>& prefab) {
-    if (!prefab) return false;
-    engine::Transform* parent = holder();
-    engine::GameObject* unit = world().instantiate(*prefab, parent);
-    if (!unit) return false;
-    unit->transform()->setLocalPosition({});
-    unit->transform()->setLocalRotation({});
-    unit->transform()->setLocalScale({1, 1, 1});
-    unit->setName(withoutClone(unit->name()));
-    unit->setActive(false);
-    unitDic[unit->name()].emplace_back(unit);
-    return true;
-}
-
-engine::GameObject* TerritoryPoolManager::firstIdle(const std::string& name) const {
-    auto it = unitDic.find(name);
-    if (it == unitDic.end()) return nullptr;
-    for (const auto& ref : it->second)
-        if (ref && !ref->activeSelf()) return ref.get();
-    return nullptr;
+    return prefab && units_.add(world(), *prefab, holder());
 }
 
 engine::GameObject* TerritoryPoolManager::Spawn(const std::string& name) { return spawnNamed(name, nullptr); }
 
 engine::GameObject* TerritoryPoolManager::Spawn(const std::shared_ptr<const engine::Template>& prefab) {
     if (!prefab) return nullptr;
-    return spawnNamed(templateName(*prefab), prefab);
+    return spawnNamed(engine::pool::KeyedPool::templateName(*prefab), prefab);
 }
 
 engine::GameObject* TerritoryPoolManager::spawnNamed(const std::string& name,
                                                      const std::shared_ptr<const engine::Template>& prefab) {
-    auto add = [&] { return prefab ? Add(prefab) : Add(name); };
-    if (!unitDic.count(name) && !add()) {
-        cutscenes::RN_Mgr::SystemLog("TerritoryPoolManager Add " + name + " Failed!");
-        return nullptr;
-    }
-    engine::GameObject* unit = firstIdle(name);
-    if (!unit) {
-        add();
-        unit = firstIdle(name);
-    }
-    if (!unit) return nullptr;
-    unit->setActive(true);
+    engine::GameObject* unit = units_.spawn(name, [&] { return prefab ? Add(prefab) : Add(name); }).unit;
+    if (!unit) cutscenes::RN_Mgr::SystemLog("TerritoryPoolManager Add " + name + " Failed!");
     return unit;
 }
 
-bool TerritoryPoolManager::IsInUnit(const std::string& name) const { return firstIdle(name) != nullptr; }
+bool TerritoryPoolManager::IsInUnit(const std::string& name) const { return units_.firstIdle(name) != nullptr; }
 
 bool TerritoryPoolManager::Despawn(engine::GameObject* unit, bool isDicRemove) {
-    if (!unit) return false;
-    auto it = unitDic.find(unit->name());
-    if (it == unitDic.end()) return false;
-    auto& list = it->second;
-    auto at = std::find_if(list.begin(), list.end(), [unit](const auto& r) { return r.get() == unit; });
-    if (at == list.end()) return false;
-    unit->transform()->setParent(holder());
-    unit->setActive(false);
-    if (isDicRemove) list.erase(at);
-    return true;
+    return units_.despawn(unit, holder(), isDicRemove);
 }
 
-std::vector<std::string> TerritoryPoolManager::getKeyList() const {
-    std::vector<std::string> keys;
-    for (const auto& [name, list] : unitDic) keys.push_back(name);
-    return keys;
-}
+std::vector<std::string> TerritoryPoolManager::getKeyList() const { return units_.keys(); }
 
 }  // namespace territory
 

@@ -247,18 +247,51 @@ TEST_F(Utilities, AGuideEffectMovesUnderItsParentAndBackHome) {
 }
 
 TEST_F(Utilities, ARecordedTutorialStepSendsNothingAndANewOneIsSentAddedAndCalledBack) {
+    reply = "1";
     auto& list = shell::UserData::userInfo->tutorialListInfo;
     list = {"30000"};
     int called = 0;
-    VelLib::setTutorialListUpdate("30000", shell::CustomDelegate([&] { ++called; }));
+    EXPECT_FALSE(VelLib::setTutorialListUpdate("30000", shell::CustomDelegate([&] { ++called; })));
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(called, 0);
-    VelLib::setTutorialListUpdate("220000", shell::CustomDelegate([&] { ++called; }));
+    EXPECT_TRUE(VelLib::setTutorialListUpdate("220000", shell::CustomDelegate([&] { ++called; })));
     EXPECT_EQ(asked, (std::vector<std::string>{"user/tutorial/update/ index=220000"}));
     EXPECT_EQ(list, (std::vector<std::string>{"30000", "220000"}));
     EXPECT_EQ(called, 1);
-    VelLib::setTutorialListUpdate("230000", nullptr);  // no callback: recorded all the same
+    EXPECT_TRUE(VelLib::setTutorialListUpdate("230000", nullptr));  // no callback: recorded all the same
     EXPECT_EQ(list.back(), "230000");
+}
+
+// Only the server's "1" lists the step and calls back; a refused or empty answer leaves the step
+// open (logged), and the next try sends it again.
+TEST_F(Utilities, ATutorialStepIsListedOnlyWhenTheServerAnswersOne) {
+    struct Case {
+        const char* reply;
+        bool listed;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"11", false}}) {
+        SCOPED_TRACE(c.reply);
+        reply = c.reply;
+        asked.clear();
+        engine::log::clearCaptured();
+        auto& list = shell::UserData::userInfo->tutorialListInfo;
+        list = {"30000"};
+        int called = 0;
+        EXPECT_EQ(VelLib::setTutorialListUpdate("90000", shell::CustomDelegate([&] { ++called; })), c.listed);
+        EXPECT_EQ(list.size() == 2 && list.back() == "90000", c.listed);
+        EXPECT_EQ(called, c.listed ? 1 : 0);
+        EXPECT_EQ(engine::log::capturedContains("tutorial step 90000: the record was answered"), !c.listed);
+        VelLib::setTutorialListUpdate("90000");
+        EXPECT_EQ(asked.size(), c.listed ? 1u : 2u);
+    }
+}
+
+TEST_F(Utilities, ATutorialStepWithoutAPlayerStateSendsNothing) {
+    shell::UserData::userInfo = nullptr;
+    engine::log::clearCaptured();
+    EXPECT_FALSE(VelLib::setTutorialListUpdate("90000"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(engine::log::capturedContains("tutorial step 90000 recorded without a player state"));
 }
 
 TEST(TextCleanUp, SpacesGoUnlessTheTextBeginsWithOne) {

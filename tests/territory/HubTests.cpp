@@ -95,7 +95,7 @@ std::string recordRequest(const std::string& path, shell::ServerLink::Method, co
     std::string line = path;
     for (auto& [k, v] : form) line += " " + k + "=" + v;
     g_sent.push_back(line);
-    return "";
+    return path == "user/tutorial/update/" ? "1" : "";  // the server's answer to a tutorial record
 }
 
 class Hub : public ::testing::Test {

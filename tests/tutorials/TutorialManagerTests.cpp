@@ -10,6 +10,8 @@
 #include "shell/LevelLoader.h"
 #include "tutorials/TutorialManager.h"
 
+#include <algorithm>
+
 using namespace engine;
 using cutscenes::RN_Mgr;
 using shell::UserData;
@@ -97,6 +99,39 @@ TEST_F(Road, EndTutorialRecordsAndRoutesByTheNextScene) {
     asked.clear();
     manager()->endTutorial();
     EXPECT_TRUE(asked.empty());
+}
+
+// The manager records through the one shared record: a step the server refuses stays off the
+// player's list and is chosen again; a resume entry that is listed already is not sent twice.
+TEST_F(Road, EndTutorialListsTheStepOnlyWhenTheServerTakesIt) {
+    struct Case {
+        const char* reply;
+        const char* scene;  // the entry 500 opens
+        std::vector<std::string> before;
+        std::vector<std::string> sent;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"1", "DemoScene", {"400"}, {"user/tutorial/update/ index=500"}, {"400", "500"}},
+        {"0", "DemoScene", {"400"}, {"user/tutorial/update/ index=500"}, {"400"}},
+        {"", "DemoScene", {"400"}, {"user/tutorial/update/ index=500"}, {"400"}},
+        {"1", "_DemoScene", {"500"}, {}, {"500"}},  // resume entry: listed, 499 not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + " " + c.scene);
+        replies["user/tutorial/update/"] = c.reply;
+        manager()->tutorialKeyList = {"500"};
+        manager()->tutorialDic = {{"500", c.scene}};
+        recorded() = c.before;
+        ASSERT_EQ(manager()->goToTutorial(), "DemoScene");
+        asked.clear();
+        manager()->endTutorial();
+        EXPECT_EQ(asked, c.sent);
+        EXPECT_EQ(recorded(), c.after);
+        const bool listed = std::find(c.after.begin(), c.after.end(), "500") != c.after.end();
+        EXPECT_EQ(manager()->goToTutorial(), listed && c.scene[0] != '_' ? "end" : "DemoScene");
+        loop.step(3);
+    }
 }
 
 TEST_F(Road, EndTutorialWithNoneChosenRecordsNothing) {

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -36,7 +37,6 @@
 #include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialManager.h"
 
-#include <charconv>
 #include <optional>
 
 namespace tutorials {
@@ -75,12 +75,6 @@ engine::Transform* rootPath(const std::string& path, bool quiet = false) {
     return t;
 }
 
-std::optional<int> toInt(const std::string& s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
-}
 
 // A cell of the tutorial mission's row of "missionstagesetup"; "" when there is none.
 std::string missionCell(const std::string& column) {
@@ -226,11 +220,11 @@ void BattleTutorialControll::borrowParty() {
                        kMaxPartyRows);
             continue;
         }
-        const std::optional<int> index = toInt(heroes[static_cast<size_t>(r)]);
-        const std::optional<int> arms = toInt(cell(kPartySheet, "iarms", r));
-        const std::optional<int> armor = toInt(cell(kPartySheet, "iarmor", r));
-        const std::optional<int> skill1 = toInt(cell(kPartySheet, "iskill1", r));
-        const std::optional<int> skill2 = toInt(cell(kPartySheet, "iskill2", r));
+        const std::optional<int> index = engine::text::parseInt(heroes[static_cast<size_t>(r)]);
+        const std::optional<int> arms = engine::text::parseInt(cell(kPartySheet, "iarms", r));
+        const std::optional<int> armor = engine::text::parseInt(cell(kPartySheet, "iarmor", r));
+        const std::optional<int> skill1 = engine::text::parseInt(cell(kPartySheet, "iskill1", r));
+        const std::optional<int> skill2 = engine::text::parseInt(cell(kPartySheet, "iskill2", r));
         if (!index || !arms || !armor || !skill1 || !skill2) {
             ELOG_ERROR("content error: \"{}\" row {} is not five numbers; left out", kPartySheet, r);
             continue;
@@ -362,7 +356,7 @@ void BattleTutorialControll::textBoxAlphaValue(float alpha) {
 }
 
 void BattleTutorialControll::nextTextView(int row) {
-    const std::optional<int> speaker = toInt(cell(kTextSheet, "icharacter", row));
+    const std::optional<int> speaker = engine::text::parseInt(cell(kTextSheet, "icharacter", row));
     if (!speaker) ELOG_ERROR("content error: \"{}\" row {} has no speaker number", kTextSheet, row);
     TextViewOn(speaker.value_or(0), cell(kTextSheet, languageColumn("sname"), row),
                cell(kTextSheet, languageColumn("sdialogue"), row), kStepUp);

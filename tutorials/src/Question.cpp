@@ -3,6 +3,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenAlpha.h"
@@ -10,7 +11,6 @@
 #include "shell/AutoXmlParser.h"
 #include "shell/SoundManager.h"
 
-#include <charconv>
 
 namespace tutorials {
 
@@ -26,10 +26,9 @@ constexpr float kFadeOutSeconds = 1.0f;
 const std::string kEmpty;
 
 int toInt(const std::string& text, bool& ok) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    ok = !text.empty() && ec == std::errc() && end == text.data() + text.size();
-    return v;
+    const auto v = engine::text::parseInt(text);
+    ok = v.has_value();
+    return v.value_or(0);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "shell/DelegateWizard.h"
 #include "shell/Item.h"
@@ -13,13 +14,13 @@
 #include "shell/Monster.h"
 #include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
+#include "shell/VelLib.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 #include "tutorials/TutorialManager.h"
 
-#include <charconv>
 #include <memory>
 
 namespace tutorials {
@@ -33,10 +34,7 @@ int indexOf(const engine::Json& record) {
     if (it == record.end()) return 0;
     if (it->is_number_integer()) return it->get<int>();
     if (!it->is_string()) return 0;
-    const std::string text = it->get<std::string>();
-    int v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
+    return engine::text::toInt(it->get<std::string>());
 }
 
 std::string keyOf(const engine::Json& record, const char* name) {
@@ -79,9 +77,7 @@ void QuestionScene::OnTouch() {
     if (_bEnd) return;
     _bEnd = true;
     if (shell::SoundManager::my) shell::SoundManager::my->effectSoundStop();
-    const std::string step = std::to_string(_eTS_State);
-    ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", step}});
-    if (shell::UserData::userInfo) shell::UserData::userInfo->tutorialListInfo.push_back(step);
+    shell::VelLib::setTutorialListUpdate(std::to_string(_eTS_State));
     changeState();
 }
 

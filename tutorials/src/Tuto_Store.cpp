@@ -5,8 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
-#include "shell/ServerLink.h"
-#include "shell/UserData.h"
+#include "shell/VelLib.h"
 #include "shell/UserInfo.h"
 #include "tutorials/TutorialManager.h"
 
@@ -110,13 +109,11 @@ engine::Routine Tuto_Store::Start_TutoStore() {
 
 // The record "on success": the player's list gets the id only when the server answers "1".
 void Tuto_Store::recordStep() {
-    const std::string reply = shell::ServerLink::request("user/tutorial/update/", shell::ServerLink::Method::PUT, {{"index", kId}});
-    if (reply != "1") {
-        ELOG_WARN("shop overlay: the record of {} was answered \"{}\"; the overlay runs again at the next home check", kId, reply);
+    if (!shell::VelLib::setTutorialListUpdate(kId)) {
+        ELOG_WARN("shop overlay: {} is not recorded; the overlay runs again at the next home check", kId);
         return;
     }
     ELOG_INFO("shop overlay: tutorial {} recorded", kId);
-    shell::UserData::userInfo->tutorialListInfo.push_back(kId);
     hideShopBadges();
 }
 

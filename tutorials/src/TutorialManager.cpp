@@ -2,6 +2,7 @@
 
 #include "engine/Describe.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
@@ -14,7 +15,7 @@
 #include "shell/LevelLoader.h"
 #include "shell/LoadingPanel.h"
 #include "shell/PublicUILabelView.h"
-#include "shell/ServerLink.h"
+#include "shell/VelLib.h"
 #include "shell/UserData.h"
 #include "tutorials/TutorialLockIcon.h"
 
@@ -25,7 +26,6 @@ namespace tutorials {
 using shell::BlackScreenLoad;
 using shell::LevelLoader;
 using shell::LoadingPanel;
-using shell::ServerLink;
 using shell::UserData;
 
 engine::Ref<TutorialManager> TutorialManager::my;
@@ -69,7 +69,12 @@ std::string TutorialManager::goToTutorial() {
     for (const std::string& id : tutorialKeyList) {
         std::string scene = tutorialDic[id];
         bool resume = !scene.empty() && scene[0] == '_';
-        int number = std::stoi(id);
+        const std::optional<int> parsed = engine::text::parseInt(id);
+        if (!parsed) {
+            ELOG_ERROR("content error: tutorial id \"{}\" is not a whole number; it is passed by", id);
+            continue;
+        }
+        const int number = *parsed;
         if (resume ? !(recorded(id) && !recorded(std::to_string(number - 1))) : recorded(id)) continue;
         if (resume) std::erase(scene, '_');
         curTutorialIndex = number;
@@ -95,10 +100,7 @@ void TutorialManager::endTutorial() {
     openNext(next);
 }
 
-void TutorialManager::record(const std::string& id) {
-    ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", id}});
-    UserData::userInfo->tutorialListInfo.push_back(id);
-}
+bool TutorialManager::record(const std::string& id) { return shell::VelLib::setTutorialListUpdate(id); }
 
 std::string TutorialManager::sheetText(const char* sheet, int row) {
     const shell::AutoXmlParser* store = shell::AutoXmlParser::Instance.get();

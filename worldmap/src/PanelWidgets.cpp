@@ -1,6 +1,7 @@
 #include "PanelWidgets.h"
 
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -9,7 +10,6 @@
 #include "shell/LanguageMgr.h"
 #include "shell/UIAtlasManager.h"
 
-#include <charconv>
 
 namespace worldmap::panel {
 
@@ -23,13 +23,7 @@ const std::string& cell(std::string_view sheet, std::string_view column, int row
                                           : none;
 }
 
-std::optional<int> wholeNumber(const std::string& text) {
-    int v = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return v;
-}
+std::optional<int> wholeNumber(const std::string& text) { return engine::text::parseInt(text); }
 
 engine::Transform* childAt(engine::Transform* from, const std::string& path) { return from ? from->find(path) : nullptr; }
 

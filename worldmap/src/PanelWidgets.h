@@ -22,7 +22,8 @@ std::string text(const char* korean);
 std::string lang(const char* column);
 // The cell, "" when the sheet, column or row is missing.
 const std::string& cell(std::string_view sheet, std::string_view column, int row);
-// A whole number; none for "" or anything else.
+// A whole number (`engine::text::parseInt`); none for "" or anything else. Kept for the callers
+// that still name it.
 std::optional<int> wholeNumber(const std::string& text);
 
 engine::Transform* childAt(engine::Transform* from, const std::string& path);

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -20,7 +21,6 @@
 #include "shell/UserInfo.h"
 #include "worldmap/StageSelect.h"
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -64,13 +64,12 @@ bool missionDone(const shell::Mission& mission) {
     const std::string& cell =
         store ? store->getAttributeFind(StageSelect::kMissionSheet, "imissionindex", mission.stageIndex, "ipostcondition")
               : std::string();
-    int need = 0;
-    auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), need);
-    if (ec != std::errc() || end != cell.data() + cell.size()) {
+    const std::optional<int> need = engine::text::parseInt(cell);
+    if (!need) {
         ELOG_ERROR("content error: mission {} has no clear count \"ipostcondition\" ({})", mission.stageIndex, cell);
         return false;
     }
-    return mission.stageClearCount >= need;
+    return mission.stageClearCount >= *need;
 }
 
 // The territory button named like `go` under the "ButtonParent" beside `go`'s collider group.
@@ -258,15 +257,14 @@ void StageMap::touchObject(engine::GameObject* go) {
     if (cover->find(kLockName)) {
         shell::PublicPopup::okPopupOpen(text(kComingText));
     } else if (!cover->gameObject()->activeSelf()) {
-        int territory = 0;
         const std::string& name = go->name();
-        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), territory);
-        if (ec != std::errc() || end != name.data() + name.size()) {
+        const std::optional<int> territory = engine::text::parseInt(name);
+        if (!territory) {
             ELOG_ERROR("content error: the territory collider \"{}\" is not named by a number", name);
             return;
         }
         button->gameObject()->sendMessage("OnPress", engine::Value(true));
-        if (StageSelect* panel = StageSelect::My()) panel->open(territory);
+        if (StageSelect* panel = StageSelect::My()) panel->open(*territory);
     } else {
         shell::PublicPopup::okPopupOpen(text(kCoveredText));
     }

@@ -5,6 +5,7 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -50,9 +51,8 @@ const shell::Char* heroNumbered(const shell::UserInfo& info, int n) {
 
 // The number after `prefix` in a touched object's name; none when it is not a whole number.
 std::optional<int> numberAfter(const std::string& name, const char* prefix) {
-    const std::string p(prefix);
-    if (name.rfind(p, 0) != 0) return std::nullopt;
-    return wholeNumber(name.substr(p.size()));
+    if (!engine::text::startsWith(name, prefix)) return std::nullopt;
+    return engine::text::parseInt(std::string_view(name).substr(std::char_traits<char>::length(prefix)));
 }
 
 void faceSet(engine::Transform* icon, const shell::Char& hero) {
@@ -175,7 +175,7 @@ void StageSelectPopup::rewardsSet(int row) {
             Stat(0);
         }
     }
-    auto whole = [&](const char* column) { return wholeNumber(cell(stageSetupSheetName, column, row)).value_or(0); };
+    auto whole = [&](const char* column) { return engine::text::toInt(cell(stageSetupSheetName, column, row)); };
     if (state == shell::ClearType::noClear) {
         Skill(whole("iskpoint1"));
         Stat(whole("istpoint1"));

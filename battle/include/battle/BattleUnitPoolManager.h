@@ -4,8 +4,10 @@
 // with the same HP. Units are children of the pool's object, named exactly like their template,
 // and inactive while free. A unit made by the named Spawn with the buff flag carries one child
 // "Buff" from "QD/Buff" (its effect objects). Separate from the shared object pool of coins,
-// labels and projectiles.
+// labels and projectiles. The lists and their rules are the engine's keyed pool
+// (`engine::pool::KeyedPool`); this is the battle's face of it.
 #include "engine/Component.h"
+#include "engine/pool/KeyedPool.h"
 
 #include <map>
 #include <memory>
@@ -46,18 +48,19 @@ public:
 
     std::vector<std::string> getKeyList() const;
     int getDicCount() const { return static_cast<int>(unitDic.size()); }
-    bool isContain(const std::string& name) const { return unitDic.count(name) > 0; }
+    bool isContain(const std::string& name) const { return units_.contains(name); }
 
     // The name a template's units carry: the last part of its path.
     static std::string templateName(const engine::Template& prefab);
 
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> unitDic;
+    engine::pool::KeyedPool::Lists unitDic;
 
 private:
-    engine::GameObject* firstFree(const std::string& name) const;
     engine::GameObject* spawnNamed(const std::string& name, const std::shared_ptr<const engine::Template>& prefab,
                                    bool bAddBuff);
     void addBuffChild(engine::GameObject* unit);
+
+    engine::pool::KeyedPool units_{unitDic};
 };
 
 }  // namespace battle

@@ -223,6 +223,10 @@ private:
     void teardown(GameObject* g);
     void teardown(Component* c);
     void removeFromLists(Behaviour* b);
+    // Switches off one behaviour (its disable callback when it was live) and stops its routines;
+    // the object's version does so for every behaviour on it, in component order.
+    void disableBehaviour(Behaviour* b);
+    void disableBehaviours(GameObject* g);
     void cutHandles(GameObject* g);
     std::unique_ptr<GameObject> detach(GameObject* g);
     GameObject* cloneTree(const GameObject& src, Transform* parent, CloneContext& ctx);

@@ -4,10 +4,10 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +36,9 @@ bool parsePoint(const std::string& s, Vec2& out) {
 
 // A whole number of frames, 0 to 10^9, and nothing after it.
 bool parseCount(const std::string& s, int& out) {
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (end == s.c_str() || *end != 0 || errno == ERANGE || v < 0 || v > 1000000000) return false;
-    out = static_cast<int>(v);
+    const std::optional<int> v = text::parseInt(s);
+    if (!v || *v < 0 || *v > 1000000000) return false;
+    out = *v;
     return true;
 }
 

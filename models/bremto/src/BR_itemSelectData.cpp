@@ -1,15 +1,17 @@
 #include "bremto/BR_itemSelectData.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
+#include "engine/Text.h"
 
-#include <charconv>
 
 namespace models::bremto {
 
 namespace {
+// The whole cell as a number into `out`; false (and `out` as it was) when it is not one.
 bool toInt(const std::string& s, int& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+    const auto v = engine::text::parseInt(s);
+    if (v) out = *v;
+    return v.has_value();
 }
 }  // namespace
 

@@ -30,7 +30,7 @@ private:
     std::vector<std::pair<std::string, std::string>> fields_;
 };
 
-// Strict decimal parsing: optional "-", digits, nothing else, within range.
+// Strict decimal parsing (`engine::text`): an optional sign, digits, nothing else, within range.
 bool parseInt(std::string_view text, int& out);
 bool parseInt64(std::string_view text, int64_t& out);
 bool parseFloat(std::string_view text, float& out);

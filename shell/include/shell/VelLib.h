@@ -54,9 +54,12 @@ public:
     static engine::GameObject* setGuideEffect(engine::Transform* parent, engine::GameObject* effect, float scale);
     // Puts the effect back below its home parent, hidden.
     static void ResetGuideEffect(engine::Transform* homeParent, engine::GameObject* effect);
-    // Records a finished tutorial step: nothing when it is recorded already (the callback is not
-    // called); else PUT "user/tutorial/update/", the step added to the client's list, the callback.
-    static void setTutorialListUpdate(const std::string& tutorialNumber, CustomDelegate del);
+    // Records a finished tutorial step, the one way every tutorial does: nothing without a player
+    // state (logged) or when the step is listed already; else PUT "user/tutorial/update/"
+    // {"index"}, and only the server's "1" adds the step to the client's list and runs the
+    // callback (any other answer is logged and leaves the step open, so it runs again). True when
+    // the step was listed now.
+    static bool setTutorialListUpdate(const std::string& tutorialNumber, CustomDelegate del = {});
     // Removes every space of a text that does not begin with one; one that does comes back as it is.
     static std::string subGap(const std::string& text);
 

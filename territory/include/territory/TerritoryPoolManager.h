@@ -3,8 +3,10 @@
 // that a return home reuses the hero models instead of making them again. Idle copies wait
 // hidden under the child "parentObject"; a copy is named like its template (the "(Clone)" of a
 // fresh copy is removed), so its name is its key. A copy counts as idle while it exists and is
-// switched off itself; a copy handed out stays in its list.
+// switched off itself; a copy handed out stays in its list. The lists and their rules are the
+// engine's keyed pool (`engine::pool::KeyedPool`); this is the home's face of it.
 #include "engine/Component.h"
+#include "engine/pool/KeyedPool.h"
 
 #include <map>
 #include <memory>
@@ -39,12 +41,13 @@ public:
     std::vector<std::string> getKeyList() const;
     int getDicCount() const { return static_cast<int>(unitDic.size()); }
 
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> unitDic;
+    engine::pool::KeyedPool::Lists unitDic;
 
 private:
     engine::Transform* holder();
-    engine::GameObject* firstIdle(const std::string& name) const;
     engine::GameObject* spawnNamed(const std::string& name, const std::shared_ptr<const engine::Template>& prefab);
+
+    engine::pool::KeyedPool units_{unitDic};
 };
 
 }  // namespace territory

@@ -36,9 +36,9 @@ public:
     std::string goToTutorial();
     // Records the current tutorial and opens the next scene; nothing after "end".
     void endTutorial();
-    // Records a tutorial id in the plain form: the server's update, then the player's list (the
-    // server's answer is not read).
-    static void record(const std::string& id);
+    // Records a tutorial id in the plain form (`shell::VelLib::setTutorialListUpdate`): true when
+    // the server took it and the player's list has it now.
+    static bool record(const std::string& id);
 
     // The floating text box: row `row` of a tutorial text sheet (column "sdialogue" in the
     // language's column, "" when unreadable) as a pooled label at (0.5, 0.73) of `camera`'s view.
