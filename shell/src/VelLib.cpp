@@ -218,7 +218,7 @@ bool VelLib::setTutorialListUpdate(const std::string& tutorialNumber, CustomDele
     }
     auto& list = UserData::userInfo->tutorialListInfo;
     if (std::find(list.begin(), list.end(), tutorialNumber) != list.end()) return false;
-    const std::string reply = ServerLink::request("user/tutorial/update/", ServerLink::Method::PUT, {{"index", tutorialNumber}});
+    const std::string reply = ServerLink::request(requestpath::kTutorialUpdate, ServerLink::Method::PUT, {{"index", tutorialNumber}});
     if (reply != "1") {
         ELOG_WARN("tutorial step {}: the record was answered \"{}\"; the step stays open", tutorialNumber, reply);
         return false;
