@@ -11,6 +11,7 @@
 #include "battle/DamageMessage.h"
 #include "battle/LabelMessage.h"
 #include "battle/OvrinBehaviourScript.h"
+#include "battle/SkillDamage.h"
 #include "bremto/OvrinChar.h"
 #include "bremto/QDManager.h"
 #include "bremto/WeaponSupport.h"
