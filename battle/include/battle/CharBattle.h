@@ -46,9 +46,9 @@ class FollowerParamInfo;
 struct SkillDamage;
 
 // The facade of the unit: the members below are what scenes, templates, messages and the other
-// battle classes reach it by; the work lives in its helpers, each a friend for the state it owns
-// with the unit (UnitSetUp, UnitLifeCycle, DamageIntake, UnitDeath, UnitWalk, UnitClips,
-// UnitRoundEnd; AttackHit, SkillCast, SkillHit and PassiveSkill use the public members).
+// battle classes reach it by; the work lives in its helpers (UnitSetUp, UnitLifeCycle,
+// DamageIntake, UnitDeath, UnitWalk, UnitClips, UnitRoundEnd, CameraRelay, AttackHit, SkillCast,
+// SkillHit, PassiveSkill), which hold no state of their own.
 class CharBattle : public StatParticipant {
 public:
     static void describe(engine::TypeInfo<CharBattle>& t);
@@ -222,13 +222,9 @@ public:
     int64_t nextSkillCoolTime = 0;
 
 private:
-    friend class UnitSetUp;
+    // The weapon it forgets when disabled; the walk restarts "smMove".
     friend class UnitLifeCycle;
-    friend class DamageIntake;
-    friend class UnitDeath;
     friend class UnitWalk;
-    friend class UnitClips;
-    friend class UnitRoundEnd;
 
     engine::Routine setBarSprite(bool enemy);
     engine::Routine setCharBarSprite(bool enemy);
