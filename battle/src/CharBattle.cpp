@@ -24,7 +24,6 @@
 #include "bremto/cameraMoveInfo.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/Value.h"
@@ -339,20 +338,21 @@ void CharBattle::skillUse(int slot, engine::Vec3 point) {
     SkillCast cast(*this);
     auto key = cast.heroKey(slot);
     if (!key || !SkillCast::hasRow(*key)) return;
-    SkillCast(*this).begin(point);
+    cast.begin(point);
     skillIndex = slot;
     auto radius = SheetRow("activeskill", "idataindex", *key).toInt("itargetscale");
     if (radius && *radius > 0) skillRangeView(point, static_cast<float>(*radius));
     startRoutine("skill");
-    SkillCast(*this).showDescription(*key);
+    cast.showDescription(*key);
 }
 
 void CharBattle::skillUse(const std::string& key, const std::string& clip, engine::Vec3 point) {
     if (!SkillCast::hasRow(key)) return;
     curUseSkillIndex = key;
-    SkillCast(*this).begin(point);
+    SkillCast cast(*this);
+    cast.begin(point);
     startRoutine("skill_", engine::Value(clip));
-    SkillCast(*this).showDescription(key);
+    cast.showDescription(key);
 }
 
 void CharBattle::skillRangeView(engine::Vec3 point, float radius) { SkillCast(*this).showRing(point, radius); }
@@ -370,21 +370,7 @@ engine::Routine CharBattle::skill() {
     cast.resume();
 }
 
-// A monster's clip: its own legacy animation, else the game model's group; the graph's
-// parameters stay as they are.
-engine::Routine CharBattle::skill_(std::string clip) {
-    float length = 0;
-    if (auto* own = gameObject()->getComponent<engine::Animation>()) {
-        if (own->hasClip(clip)) own->play(clip);
-        else ELOG_ERROR("battle: {} has no skill clip \"{}\"; the cast ends at once", gameObject()->name(), clip);
-        length = SkillCast(*this).clipLength(clip);
-    } else if (OvrinChar_pc()) {
-        length = SkillCast(*this).playClip(clip);
-    }
-    if (length > 0) co_await engine::wait::seconds(length);
-    if (auto* runner = gameObject()->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = false;
-    isSkillUesing = false;
-}
+engine::Routine CharBattle::skill_(std::string clip) { return SkillCast::monsterCast(*this, std::move(clip)); }
 
 // One pass every 0.1 s of game time while an own unit is up; the times compare on the wall clock.
 engine::Routine CharBattle::skillChack() {

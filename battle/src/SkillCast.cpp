@@ -241,4 +241,20 @@ void SkillCast::resume() const {
     unit.skillIndex = -1;
 }
 
+// A monster's clip: its own legacy animation, else the game model's group; the graph's
+// parameters stay as they are.
+engine::Routine SkillCast::monsterCast(CharBattle& unit, std::string clip) {
+    float length = 0;
+    if (auto* own = unit.gameObject()->getComponent<engine::Animation>()) {
+        if (own->hasClip(clip)) own->play(clip);
+        else ELOG_ERROR("battle: {} has no skill clip \"{}\"; the cast ends at once", unit.gameObject()->name(), clip);
+        length = SkillCast(unit).clipLength(clip);
+    } else if (unit.OvrinChar_pc()) {
+        length = SkillCast(unit).playClip(clip);
+    }
+    if (length > 0) co_await engine::wait::seconds(length);
+    if (auto* runner = unit.gameObject()->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = false;
+    unit.isSkillUesing = false;
+}
+
 }  // namespace battle
