@@ -4,7 +4,6 @@
 #include "battle/BattleUnitPoolManager.h"
 #include "battle/BossChar.h"
 #include "bremto/OvrinChar.h"
-#include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
 #include "battle/SheetRow.h"
 #include "bremto/QDManager.h"

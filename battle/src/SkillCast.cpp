@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/Value.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,7 @@
 #include "shell/LanguageMgr.h"
 #include "shell/PublicUILabelView.h"
 #include "shell/UIAtlasManager.h"
+#include "statemachine/StateMachineBehaviour.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -216,6 +218,43 @@ void SkillCast::queuePass(int64_t now) const {
     const auto length = static_cast<int64_t>(clipLength(clip) * static_cast<float>(kTicksPerSecond));
     unit.skillUse(key, clip, unit.transform()->position());
     unit.nextSkillCoolTime = now + length + unit.listskillCoolTime;
+}
+
+void SkillCast::begin(engine::Vec3 point) const {
+    unit.target = point;
+    if (auto* runner = unit.gameObject()->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = true;
+    unit.isSkillUesing = true;
+    engine::tween::Args look;
+    look.amount = point;
+    look.time = 0.3;
+    engine::tween::lookTo(unit.gameObject(), std::move(look));
+    unit.skillTargetPos = point;
+}
+
+void SkillCast::resume() const {
+    unit.setParameter("isAI", engine::Value(true));
+    unit.setParameter("isPlayerMove", engine::Value(false));
+    unit.setParameter("MoveV3", engine::Value(engine::Vec3{}));
+    unit.setParameter("AnyState", engine::Value(true));
+    if (auto* runner = unit.gameObject()->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = false;
+    unit.isSkillUesing = false;
+    unit.skillIndex = -1;
+}
+
+// A monster's clip: its own legacy animation, else the game model's group; the graph's
+// parameters stay as they are.
+engine::Routine SkillCast::monsterCast(CharBattle& unit, std::string clip) {
+    float length = 0;
+    if (auto* own = unit.gameObject()->getComponent<engine::Animation>()) {
+        if (own->hasClip(clip)) own->play(clip);
+        else ELOG_ERROR("battle: {} has no skill clip \"{}\"; the cast ends at once", unit.gameObject()->name(), clip);
+        length = SkillCast(unit).clipLength(clip);
+    } else if (unit.OvrinChar_pc()) {
+        length = SkillCast(unit).playClip(clip);
+    }
+    if (length > 0) co_await engine::wait::seconds(length);
+    if (auto* runner = unit.gameObject()->getComponent<StateMachine::StateMachineBehaviour>()) runner->isPaused = false;
+    unit.isSkillUesing = false;
 }
 
 }  // namespace battle

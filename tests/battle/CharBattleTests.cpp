@@ -4,6 +4,7 @@
 #include "RecordingHudLink.h"
 #include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
+#include "battle/FollowerParamInfo.h"
 #include "bremto/OvrinChar.h"
 #include "bremto/WeaponSupport.h"
 #include "engine/Describe.h"

@@ -11,6 +11,7 @@
 #include "battle/DamageMessage.h"
 #include "battle/LabelMessage.h"
 #include "battle/OvrinBehaviourScript.h"
+#include "battle/SkillDamage.h"
 #include "bremto/OvrinChar.h"
 #include "bremto/QDManager.h"
 #include "bremto/WeaponSupport.h"
@@ -149,6 +150,13 @@ protected:
     }
     static void aim(CharBattle* attacker, CharBattle* target) {
         attacker->setParameter("Target", engine::Value(static_cast<engine::Object*>(target->gameObject())));
+    }
+    // A live stage controller on "BattleMapRoot" that sets nothing up (a plunder map).
+    battle::BattleStage* stageWithoutSetUp() {
+        auto* stage = loop.create("BattleMapRoot")->addComponent<battle::BattleStage>();
+        stage->isPlunderMap = true;
+        loop.step();
+        return stage;
     }
     static int lost(CharBattle* u) { return u->getMaxHp() - u->getCurHp(); }
     static void heal(CharBattle* u) { u->stats.curHp = u->stats.hp; }
@@ -502,6 +510,47 @@ TEST_F(DamageTest, TheLastOwnUnitsDeathEndsTheStageAndAHeroAtZeroDiesQuietly) {
     EXPECT_EQ(late->gameObject()->tag(), "Untagged");
     EXPECT_TRUE(late->isHpSetEnd);
     EXPECT_TRUE(late->isInvoking("hpSetEnd"));
+}
+
+// The round-end check counts only active participants: "Boss" is an enemy like "Enumy", a dead
+// ("Untagged") or inactive unit counts for nobody, and no own unit left ends the stage.
+TEST_F(DamageTest, TheRoundEndCheckCountsActiveSidesAndEndsTheStageWithoutOwnUnits) {
+    loop.world().tags().addTag("Boss");
+    struct Member {
+        const char* tag;
+        bool active;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Member> members;
+        bool enemiesGone, stageEnds;
+    };
+    const std::vector<Case> cases{
+        {"both sides", {{"My", true}, {"Enumy", true}}, false, false},
+        {"only own units", {{"My", true}, {"My", true}}, true, false},
+        {"a boss is an enemy", {{"My", true}, {"Boss", true}}, false, false},
+        {"an inactive enemy is gone", {{"My", true}, {"Enumy", false}}, true, false},
+        {"no own unit", {{"Enumy", true}, {"My", false}}, false, true},
+        {"a dead own unit is none", {{"Untagged", true}, {"Boss", true}}, false, true},
+        {"nobody", {{"Untagged", true}}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle::BattleStage* stage = stageWithoutSetUp();
+        engine::GameObject* map = stage->gameObject();
+        std::vector<CharBattle*> units;
+        for (const auto& m : c.members) {
+            CharBattle* u = unit("Unit" + std::to_string(units.size()), "My");
+            u->gameObject()->setTag(m.tag);
+            u->gameObject()->setActive(m.active);
+            units.push_back(u);
+        }
+        EXPECT_EQ(units.front()->battleUnitChack(), c.enemiesGone);
+        EXPECT_EQ(stage->runningRoutines("endEvent"), c.stageEnds ? 1u : 0u);
+        for (CharBattle* u : units) loop.world().destroyImmediate(u->gameObject());
+        loop.world().destroyImmediate(map);
+        loop.step();
+    }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 // frame. Damage has its own rules: defence subtracted once, a critical doubles the raw amount,
 // the loss jitters from -2 to +2 and never goes below 0. At 0 HP it dies once; the death clip's
 // event "bossDieMessage" ends the stage after its delay.
-#include "battle/SkillDamage.h"
 #include "battle/StatParticipant.h"
 
 #include <cstdint>
@@ -26,6 +25,11 @@ class cameraMoveInfo;
 
 namespace battle {
 
+struct SkillDamage;
+
+// The facade of the boss: the members below are what scenes, templates, messages and the other
+// battle classes reach it by; the work lives in BossSetUp, BossPosition, BossSkills, BossIntake
+// and BossClips.
 class BossChar : public StatParticipant {
 public:
     static void describe(engine::TypeInfo<BossChar>& t);
@@ -92,7 +96,7 @@ public:
     void getDefAttDamageCri(int d);
     void getEffectDamage(float share);
     // Unit skills do not hurt the boss.
-    void skillGetDamage(SkillDamage) {}
+    void skillGetDamage(SkillDamage hit);
     void sendHeal(int amount);
     void getEffectHeal(float share);
     // The common end of every hit: the loss is max(0, amount - 2 + k), k in 0..4.
@@ -142,17 +146,6 @@ private:
     engine::Routine sendAllDamage();
     engine::Routine delayedClip(std::string category);
     engine::Routine endRun();
-    void queue(const std::string& first, const std::string& second, const std::string& kind);
-    void die();
-    void hpChanged();
-    // The clip of a category (through the asset hub's names, unless `direct`) on the boss's own
-    // animation; its length, -1 without it.
-    float play(const std::string& clip, bool direct = false, bool queueIdle = false);
-    float clipLength(const std::string& clip) const;
-    // Whether the boss's own animation has the clip of that category.
-    bool hasClip(const std::string& category) const;
-    engine::GameObject* fire(const std::string& name, bool remembered);
-    engine::Transform* mapPart(const std::string& path) const;
 
     engine::Ref<engine::GameObject> hpBar;
 };

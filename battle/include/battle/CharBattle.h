@@ -14,8 +14,6 @@
 // and the round-end check run (`battleUnitChack`). Pooled, it resets its graph whenever it is
 // enabled and walks to a point given by its group, starting the battle on arrival.
 #include "battle/AttackEffect.h"
-#include "battle/FollowerParamInfo.h"
-#include "battle/SkillDamage.h"
 #include "battle/StatParticipant.h"
 
 #include <array>
@@ -25,7 +23,6 @@
 #include <vector>
 
 namespace engine {
-class Animation;
 struct Template;
 class NavMeshAgent;
 class Value;
@@ -45,8 +42,13 @@ class StatMap;
 
 namespace battle {
 
-class SheetRow;
+class FollowerParamInfo;
+struct SkillDamage;
 
+// The facade of the unit: the members below are what scenes, templates, messages and the other
+// battle classes reach it by; the work lives in its helpers (UnitSetUp, UnitLifeCycle,
+// DamageIntake, UnitDeath, UnitWalk, UnitClips, UnitRoundEnd, CameraRelay, AttackHit, SkillCast,
+// SkillHit, PassiveSkill), which hold no state of their own.
 class CharBattle : public StatParticipant {
 public:
     static void describe(engine::TypeInfo<CharBattle>& t);
@@ -220,7 +222,12 @@ public:
     int64_t nextSkillCoolTime = 0;
 
 private:
+    // The weapon it forgets when disabled; the walk restarts "smMove".
+    friend class UnitLifeCycle;
+    friend class UnitWalk;
+
     engine::Routine setBarSprite(bool enemy);
+    engine::Routine setCharBarSprite(bool enemy);
     engine::Routine smMove(engine::Vec3 point);
     engine::Routine coin_();
     engine::Routine plunderMapEnd();
@@ -229,31 +236,6 @@ private:
     engine::Routine skill();
     engine::Routine skill_(std::string clip);
     engine::Routine skillChack();
-    // The cast's common start: aim point, graph paused, casting, the 0.3 s turn toward p.
-    void beginCast(engine::Vec3 point);
-    void showSkillDescription(const std::string& key);
-    void resumeAfterCast();
-    // Both models' clip of that category (own legacy animation of a library model, game model).
-    void playBoth(const std::string& category);
-    void die(int amount, float factor);
-    void endRoundOnDeath();
-    void playVictorySlowMotion();
-    void playOwn(const std::string& category, bool queueIdle = false);
-    void playDeathClip();
-    void clearBattleLists();
-    void startBattleOnArrival();
-    std::string clipOf(const std::string& category) const;
-    void playOn(engine::Animation& anim, const std::string& category);
-    engine::Routine setCharBarSprite(bool enemy);
-    bool applyHero(const shell::StatMap& map);
-    bool applyMonster(const std::string& sheet, const SheetRow& row, const std::string& dataIndex);
-    void applyRanged(const std::string& shootIndex);
-    void setAttackSpeed(float attackSpeed);
-    void takeGauge();
-    bool hasGraph() const;
-
-    // Sends the icon the HP share `iconHp` (nothing without an icon).
-    void reportIconHp();
 
     engine::Ref<models::bremto::WeaponSupport> wSupport;
     engine::Ref<engine::GameObject> charIcon;

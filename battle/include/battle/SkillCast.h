@@ -1,10 +1,11 @@
 #pragma once
-// The work of a unit's skill cast that does not wait: the "activeskill" row of a skill key, the
-// description floating over the HUD, the range ring at the skill point, the dark-screen roll
-// and the clip on the unit's animation players with its length, the skill projectiles, and one
-// pass of an event monster's skill queue. The waiting (the routines "skill", "skill_" and
-// "skillChack") stays with the unit.
+// The work of a unit's skill cast: the "activeskill" row of a skill key, the description
+// floating over the HUD, the range ring at the skill point, the dark-screen roll and the clip on
+// the unit's animation players with its length, the skill projectiles, the cast's start and end,
+// the body of a monster's cast "skill_", and one pass of an event monster's skill queue. The
+// other waiting (the routines "skill" and "skillChack") stays with the unit.
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,16 @@ class CharBattle;
 class SkillCast {
 public:
     explicit SkillCast(CharBattle& unit) : unit(unit) {}
+
+    // The cast's common start: aim point p, graph paused, casting, the 0.3 s turn toward p.
+    void begin(engine::Vec3 point) const;
+    // The body of the unit's routine "skill_": clip c on the own legacy animation (else the game
+    // model's group) for its length, then the graph unpaused and no skill cast; the graph's
+    // parameters stay as they are.
+    static engine::Routine monsterCast(CharBattle& unit, std::string clip);
+    // The end of a hero's cast: the graph's steering parameters back to the AI, the graph
+    // unpaused, no skill cast.
+    void resume() const;
 
     // The "activeskill" key of the hero's skill slot: its value in eight digits. None (logged)
     // without a hero record, for a slot out of range or an empty slot.
