@@ -57,7 +57,7 @@ void ResultButtons::reserveReviewAfter(const std::string& stage) {
 
 void ResultButtons::afterPopup(const BattleResult& screen) {
     engine::GameObject* buttons = resultButtons();
-    if (buttons && possible(StageSelect::StageName)) {
+    if (buttons && BattleResult::CheckResultButtonPossible(StageSelect::StageName)) {
         buttons->setActive(result::hasTutorial(kButtonsTutorial));
         // The dialog root may have been closed by the window hub since the scene started; a drop's
         // popup shows it again, a result without one does not.
