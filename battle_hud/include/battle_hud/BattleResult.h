@@ -7,17 +7,14 @@
 // further tap lead on. Every handler reached from the scene starts with the shared touch guard.
 #include "battle/BattleHudLink.h"
 #include "engine/Component.h"
-#include "shell/CustomDelegate.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace engine {
-class Animation;
 class Transform;
-}  // namespace engine
+}
 
 namespace battle_hud {
 
@@ -105,26 +102,6 @@ private:
     engine::Routine boxView();
     engine::Routine boxPopup();
     void itmeOpen(int box);
-    void panelSetup();
-    void victorySetup();
-    void charsSet(const std::vector<std::string>& names);
-    void placeModel(engine::Transform& slot, const std::string& modelName, int heroIndex);
-    std::vector<std::string> deployedModels() const;
-    std::string medalIcon(const std::string& medal) const;
-    void showPanel(const char* name, const char* voiceKind);
-    engine::GameObject* part(const std::string& path) const;
-    engine::Animation* panelAnimation() const;
-    void setPanelClip(const std::string& clip, bool play);
-    void setPanelLabel(const std::string& path, int value, float delay);
-    void hideWorldBars() const;
-    // Gives the drop to the player (the first free slot, its key registered) and shows it; a
-    // result without a drop gives and shows nothing.
-    void showReward();
-    void resultButtonsAfterPopup();
-    // Reloads the player state and runs `exit`; a failed reload shows "통신 실패" and runs `failed`.
-    void reload(shell::CustomDelegate exit, shell::CustomDelegate failed);
-    void leaveHome(bool blackScreen);
-    void resetBattle();
 };
 
 }  // namespace battle_hud

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -80,17 +79,8 @@ public:
     bool isReviewUrlPageView = false;
 
 private:
-    engine::GameObject* hubChild(std::string_view path) const;
     void showLabels();
-    void returnHomeUnits() const;
-    void loadScene(const std::string& name, bool returnUnits) const;
-    void heroRoom();
-    void showPanel(const char* path, engine::GameObject* badgeHolder) const;
-    void openOptions() const;
-    void grantReview();
     engine::Routine tutorialStep();
-    engine::Routine boxSequence();
-    void showPrize();
 };
 
 }  // namespace territory
