@@ -29,7 +29,7 @@
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 #include "statemachine/StateMachineBehaviour.h"
-#include "worldmap/Raid_Mgr.h"
+#include "worldmap/Launch.h"
 
 #include <algorithm>
 
@@ -443,7 +443,7 @@ void BossChar::messageCameraMove(models::bremto::cameraMoveInfo info) {
 }
 
 void BossChar::messageCameraReset() {
-    if (worldmap::Raid_Mgr::_Instance().Raid())
+    if (BattleHudLink::currentLaunch().raid)
         if (engine::Transform* ground = mapPart("MapTexture/Gound")) ground->gameObject()->setActive(true);
     if (CameraTween* camera = CameraTween::My()) camera->reset();
 }
@@ -492,7 +492,7 @@ void BossChar::die() {
     gameObject()->setTag(kDeadTag);
     AIReset();
     play("Dead01");
-    if (worldmap::Raid_Mgr::_Instance().Raid())
+    if (BattleHudLink::currentLaunch().raid)
         if (engine::Transform* ground = mapPart("MapTexture/Gound")) ground->gameObject()->setActive(false);
     ELOG_INFO("battle: boss {} falls at {:.2f} s", gameObject()->name(), world().clock().time());
 }

@@ -47,6 +47,7 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "shell/TutorialState.h"
+#include "battle/BattleHudLink.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -109,6 +110,9 @@ engine::GameObject* resultButtons() {
     engine::Transform* t = root ? root->transform()->find(BattleResult::kResultButtonPath) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
+
+// The stage of the battle on show (the HUD's launch).
+const std::string& playedStage() { return battle::BattleHudLink::currentLaunch().stageName; }
 
 void reserveReviewAfter(const std::string& stage) {
     if (stage == kReviewStage) shell::PublicPopup::ReservReviewPopupOpen();
@@ -296,12 +300,13 @@ void BattleResult::panelSetup() {
 }
 
 void BattleResult::victorySetup() {
-    const bool raid = worldmap::Raid_Mgr::_Instance().Raid();
+    const worldmap::Launch& launch = battle::BattleHudLink::currentLaunch();
+    const bool raid = launch.raid;
     if (raid)
         if (engine::GameObject* g = part("Victory/ResourcesLabel/Clan_Label18")) g->setActive(true);
-    const bool story = raid || StageSelect::selectStoryTap;
+    const bool story = raid || launch.storyTab;
     const char* sheet = story ? StageSelect::kStorySheet : StageSelect::kTributeSheet;
-    const std::string stage = StageSelect::TempMapForm()["s_idx"];
+    const std::string stage = launch.formValue("s_idx");
     const battle::SheetRow row(sheet, story ? "istageindex" : "imissionindex", stage);
 
     const std::string icon = medalIcon(row.text("imedalindex").value_or(""));
@@ -319,8 +324,8 @@ void BattleResult::victorySetup() {
         if (auto* l = g->getComponent<engine::ui::Label>()) l->setText(text(rating.title));
 
     if (hud && hud->nStageType() == battle::STAGETYPE::TRIBUTE) {
-        ELOG_INFO("BattleResult.cs 309 {}", StageSelect::StageName);
-        const auto index = shell::CellNumber::toInt(StageSelect::StageName);
+        ELOG_INFO("BattleResult.cs 309 {}", launch.stageName);
+        const auto index = shell::CellNumber::toInt(launch.stageName);
         if (shell::UserData::userInfo && index)
             for (auto& tribute : shell::UserData::userInfo->tributes)
                 if (tribute && tribute->tributeIndex == *index) {
@@ -495,11 +500,10 @@ void BattleResult::touchChack() {
     setPanelClip("01", false);
     BattleUI::unitTearDown(true);
     if (StageSelect* panel = StageSelect::My()) panel->gameObject()->setActive(false);
-    StageSelect::isGetHeroStage = false;
     if (engine::GameObject* buttons = resultButtons()) buttons->setActive(false);
     engine::Ref<BattleResult> self(this);
     reload(shell::CustomDelegate([self] {
-               if (!StageSelect::StageName.empty()) reserveReviewAfter(StageSelect::StageName);
+               if (!playedStage().empty()) reserveReviewAfter(playedStage());
                if (self) self->leaveHome(true);
            }),
            shell::CustomDelegate([self, opened] {
@@ -561,12 +565,12 @@ void BattleResult::showReward() {
 
 void BattleResult::resultButtonsAfterPopup() {
     engine::GameObject* buttons = resultButtons();
-    if (buttons && CheckResultButtonPossible(StageSelect::StageName)) {
+    if (buttons && CheckResultButtonPossible(playedStage())) {
         buttons->setActive(hasTutorial(kButtonsTutorial));
         // The dialog root may have been closed by the window hub since the scene started; a drop's
         // popup shows it again, a result without one does not.
         if (buttons->activeSelf()) shell::PublicPopup::shown();
-        if (worldmap::Raid_Mgr::_Instance().Raid())
+        if (battle::BattleHudLink::currentLaunch().raid)
             for (const char* child : {"Button2", "Button3", "Popup_label23", "Popup_label24"})
                 if (engine::Transform* c = buttons->transform()->find(child)) c->gameObject()->setActive(false);
     }
@@ -588,11 +592,12 @@ void BattleResult::rePlay() {
         ELOG_ERROR("content error: no stage panel to start the replay");
         return;
     }
-    const bool mission = StageSelect::stageSetupSheetName != StageSelect::kStorySheet &&
-                         StageSelect::stageSetupSheetName != StageSelect::kTributeSheet;
-    if (!panel->stageStart()) return;
+    // A copy: the start hands the HUD a new launch.
+    const worldmap::Launch played = battle::BattleHudLink::currentLaunch();
+    const bool mission = played.setupSheet != StageSelect::kStorySheet && played.setupSheet != StageSelect::kTributeSheet;
+    if (!panel->stageStart(played)) return;
     resetBattle();
-    if (StageSelect::stageSetupSheetName == StageSelect::kTributeSheet) gameObject()->setActive(false);
+    if (played.setupSheet == StageSelect::kTributeSheet) gameObject()->setActive(false);
     else if (mission) close();
 }
 
@@ -616,12 +621,12 @@ void BattleResult::nextStage() {
     engine::Ref<engine::GameObject> shownButtons(buttons && buttons->activeSelf() ? buttons : nullptr);
     if (buttons) buttons->setActive(false);
     reload(shell::CustomDelegate([] {
-               if (worldmap::Raid_Mgr::_Instance().Raid()) {
+               if (battle::BattleHudLink::currentLaunch().raid) {
                    worldmap::Raid_Mgr::_Instance().setRaid(false);
                    shell::BlackScreenLoad::levelLoad("RaidMap");
                    return;
                }
-               reserveReviewAfter(StageSelect::StageName);
+               reserveReviewAfter(playedStage());
                if (worldmap::StageMap::lastStageMap.empty()) {
                    ELOG_ERROR("result screen: no world map was started; the next stage leads home");
                    const std::string home = shell::homeScene();
@@ -642,7 +647,7 @@ void BattleResult::backHome() {
     BattleUI::unitTearDown(false);
     engine::Ref<BattleResult> self(this);
     reload(shell::CustomDelegate([self] {
-               reserveReviewAfter(StageSelect::StageName);
+               reserveReviewAfter(playedStage());
                if (self) self->leaveHome(false);
            }),
            nullptr);
