@@ -633,7 +633,7 @@ void StageSelect::stagePopupOpen(engine::GameObject* go) {
         shell::PublicPopup::yesAnoPopupOpen(text(kRewardText), nullptr, nullptr);
         return;
     }
-    if (selectStoryTap) {
+    if (storyTabOn) {
         stageopen(afterPrefix(curSelectStageName, kStoryEntry));
         return;
     }
