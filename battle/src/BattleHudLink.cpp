@@ -1,6 +1,7 @@
 #include "battle/BattleHudLink.h"
 
 #include "engine/Log.h"
+#include "worldmap/Launch.h"
 
 namespace battle {
 
@@ -11,6 +12,11 @@ BattleHudLink* installed = nullptr;
 BattleHudLink* BattleHudLink::current() { return installed; }
 
 void BattleHudLink::setCurrent(BattleHudLink* link) { installed = link; }
+
+const worldmap::Launch& BattleHudLink::currentLaunch() {
+    static const worldmap::Launch none;
+    return installed ? installed->launch() : none;
+}
 
 int BattleHudLink::roundCoinOf(int round) const {
     const auto coins = roundCoin();

@@ -32,13 +32,11 @@
 #include "shell/UserInfo.h"
 #include "statemachine/StateMachineBehaviour.h"
 #include "battle/TutorialLink.h"
-#include "worldmap/Raid_Mgr.h"
-#include "worldmap/StageSelect.h"
+#include "worldmap/Launch.h"
 #include "cutscenes/RN_Mgr.h"
 #include "shell/Dominion.h"
 #include "shell/MorVane.h"
 #include "shell/Stage.h"
-#include "shell/StageSelectMapUI.h"
 #include "shell/TributeStage.h"
 #include "battle/CameraTween.h"
 #include "engine/tween/Tween.h"
@@ -392,7 +390,7 @@ void BattleStage::setUpTimer() {
     hud->setCurTime(0);
     float max = 600, star3 = 0.25f, star2 = 0.5f, star1 = 0.75f;
     if (!TutorialLink::guided()) {
-        const std::string index = worldmap::StageSelect::TempMapForm()["s_idx"];
+        const std::string index = BattleHudLink::currentLaunch().formValue("s_idx");
         const bool tribute = !index.empty() && index[0] == '5';
         SheetRow row(tribute ? "tributestagesetup" : "morvanestagesetup", tribute ? "imissionindex" : "istageindex", index);
         auto gauge = row.toFloat("itimegauge");
@@ -547,15 +545,17 @@ void BattleStage::beginRoundChange() {
 }
 
 std::string BattleStage::firstClearCutScene() const {
-    if (isPlunderMap || worldmap::Raid_Mgr::_Instance().Raid()) return kNoCutScene;
-    return worldmap::StageSelect::selectStoryTap ? storyCutScene() : tributeCutScene();
+    const worldmap::Launch& launch = BattleHudLink::currentLaunch();
+    if (isPlunderMap || launch.raid) return kNoCutScene;
+    return launch.storyTab ? storyCutScene() : tributeCutScene();
 }
 
 const shell::Stage* BattleStage::storyStageRecord(const char* why) {
-    const std::string& stage = worldmap::StageSelect::StageName;
+    const worldmap::Launch& launch = BattleHudLink::currentLaunch();
+    const std::string& stage = launch.stageName;
     auto info = shell::UserData::userInfo;
-    int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
-    int territory = worldmap::StageSelect::CurKDindex - 1;
+    int realm = launch.realm;
+    int territory = launch.territory - 1;
     if (info && realm >= 0 && realm < static_cast<int>(info->morvaneData.size())) {
         const auto& dominions = info->morvaneData[static_cast<size_t>(realm)]->dominionList;
         if (territory >= 0 && territory < static_cast<int>(dominions.size()))
@@ -570,14 +570,15 @@ const shell::Stage* BattleStage::storyStageRecord(const char* why) {
 std::string BattleStage::storyCutScene() const {
     const shell::Stage* record = storyStageRecord("battle end");
     if (!record || record->stageClearCount != 0) return kNoCutScene;
-    return SheetRow("morvanestagesetup", "istageindex", worldmap::StageSelect::StageName)
+    return SheetRow("morvanestagesetup", "istageindex", BattleHudLink::currentLaunch().stageName)
         .text("iendeventindex")
         .value_or(kNoCutScene);
 }
 
 std::string BattleStage::tributeCutScene() const {
-    const std::string& stage = worldmap::StageSelect::StageName;
-    ELOG_INFO("battle end: tribute stage {} of realm {}", stage, shell::StageSelectMapUI::CurSelectMorvneIndex);
+    const worldmap::Launch& launch = BattleHudLink::currentLaunch();
+    const std::string& stage = launch.stageName;
+    ELOG_INFO("battle end: tribute stage {} of realm {}", stage, launch.realm);
     auto info = shell::UserData::userInfo;
     if (!info) return kNoCutScene;
     for (const auto& t : info->tributes) {

@@ -29,7 +29,7 @@
 #include "shell/UserInfo.h"
 #include "shell/UserSaveData.h"
 #include "statemachine/StateMachineBehaviour.h"
-#include "worldmap/Raid_Mgr.h"
+#include "worldmap/Launch.h"
 
 #include <algorithm>
 
@@ -252,7 +252,7 @@ void BossChar::messageCameraMove(models::bremto::cameraMoveInfo info) { CameraRe
 
 void BossChar::messageCameraReset() {
     auto mapPart = &BossPosition::mapPart;
-    if (worldmap::Raid_Mgr::_Instance().Raid())
+    if (BattleHudLink::currentLaunch().raid)
         if (engine::Transform* ground = mapPart("MapTexture/Gound")) ground->gameObject()->setActive(true);
     CameraRelay::reset();
 }

@@ -3,6 +3,7 @@
 #include "BossClips.h"
 #include "BossPosition.h"
 #include "battle/BossChar.h"
+#include "battle/BattleHudLink.h"
 #include "battle/DamageMessage.h"
 #include "bremto/OvrinChar.h"
 #include "engine/GameObject.h"
@@ -13,7 +14,7 @@
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
 #include "shell/SoundManager.h"
-#include "worldmap/Raid_Mgr.h"
+#include "worldmap/Launch.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ void BossIntake::die() {
     boss.AIReset();
     BossClips(boss).play("Dead01");
     auto mapPart = &BossPosition::mapPart;
-    if (worldmap::Raid_Mgr::_Instance().Raid())
+    if (BattleHudLink::currentLaunch().raid)
         if (engine::Transform* ground = mapPart("MapTexture/Gound")) ground->gameObject()->setActive(false);
     ELOG_INFO("battle: boss {} falls at {:.2f} s", boss.gameObject()->name(), boss.world().clock().time());
 }

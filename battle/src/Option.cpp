@@ -27,7 +27,7 @@
 #include "shell/UserSaveData.h"
 #include "shell/TermsPage.h"
 #include "worldmap/StageMap.h"
-#include "worldmap/StageSelect.h"
+#include "worldmap/Launch.h"
 
 namespace battle {
 
@@ -218,7 +218,7 @@ void Option::backHome() {
 }
 
 void Option::goneHome() {
-    if (worldmap::StageSelect::StageName == kReviewStage) shell::PublicPopup::ReservReviewPopupOpen();
+    if (BattleHudLink::currentLaunch().stageName == kReviewStage) shell::PublicPopup::ReservReviewPopupOpen();
     shell::BlackScreenLoad::levelLoad(shell::homeScene());
     Close();
 }

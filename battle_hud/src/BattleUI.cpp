@@ -33,7 +33,6 @@
 #include "battle/TutorialLink.h"
 #include "shell/TutorialState.h"
 #include "worldmap/Raid_Mgr.h"
-#include "worldmap/StageSelect.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,15 +120,16 @@ void BattleUI::setRoundList(const std::vector<std::string>& rounds) {
     setLabel(kGoldLabel, "0");
 }
 
-void BattleUI::takeLaunch() {
+void BattleUI::takeLaunch(const worldmap::Launch& launch) {
     BattleUI* hud = My();
     if (!hud) {
         ELOG_ERROR("content error: no battle HUD at \"GameScene/{}\" to take the launch", kPath);
         return;
     }
-    hud->setRoundList(worldmap::StageSelect::hudRoundList());
-    hud->stageType = static_cast<STAGETYPE>(worldmap::StageSelect::hudStageType);
-    hud->roundCoins = worldmap::StageSelect::hudRoundCoin();
+    hud->launch_ = launch;
+    hud->setRoundList(launch.rounds);
+    hud->stageType = static_cast<STAGETYPE>(launch.stageType);
+    hud->roundCoins = launch.roundCoins;
 }
 
 void BattleUI::addRoundList(const std::string& round) { roundIndexList.push_back(round); }

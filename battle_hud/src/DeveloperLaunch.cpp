@@ -27,18 +27,18 @@ bool DeveloperLaunch::open(const std::string& stage) {
     }
     // The HUD starts on the first realm when it is shown, so the stage's realm is chosen after.
     if (engine::Transform* ui = panel->transform()->parent()) ui->gameObject()->setActive(true);
-    battle::headless::selectStoryTerritory(stage);
+    const int territory = battle::headless::selectStoryTerritory(stage);
     // The panel opens on the stage's territory as the world map opens it, and the stage's entry
     // is touched; a locked stage, or one outside the player's territories, is only selected (the
     // developer may start any stage).
-    if (worldmap::StageSelect::CurKDindex >= 1) panel->open(worldmap::StageSelect::CurKDindex);
+    if (territory >= 1) panel->open(territory);
     else panel->gameObject()->setActive(true);
     engine::Transform* entry = panel->transform()->find("Stage_Scroll/Scroll View/Button_Story" + stage);
     engine::Transform* lock = entry ? entry->find("filter") : nullptr;
     if (entry && !(lock && lock->gameObject()->activeSelf())) {
         panel->touchStage(entry->gameObject());
     } else {
-        worldmap::StageSelect::selectStoryTap = true;
+        panel->storyTabOn = true;
         panel->curSelectStageName = "Button_Story" + stage;
     }
     if (!root->getComponent<DeveloperLaunch>()) root->addComponent<DeveloperLaunch>();

@@ -61,7 +61,7 @@ void registerTypes() {
     engine::registerComponent<battle_hud::BattleHpGage>("BattleHpGage");
     engine::registerComponent<battle_hud::BossGageBar>("BossGageBar");
     shell::HandOver::installLaunch(&DeveloperLaunch::open);
-    // The stage launch hands its round list to the HUD and its failure dialog leads home by it.
+    // The stage launch hands its launch to the HUD and its failure dialog leads home by it.
     worldmap::StageSelect::handToHud = &BattleUI::takeLaunch;
     // The reward popup's end reaches the result screen.
     shell::ResultItemPopup::onResultEnd = [] {

@@ -18,6 +18,8 @@
 #include "shell/PublicPopup.h"
 #include "shell/StageSelectMapUI.h"
 #include "shell/TutorialState.h"
+#include "battle/BattleHudLink.h"
+#include "worldmap/Launch.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -30,6 +32,9 @@ namespace battle_hud {
 using worldmap::StageSelect;
 
 namespace {
+
+// The stage of the battle on show (the HUD's launch).
+const std::string& playedStage() { return battle::BattleHudLink::currentLaunch().stageName; }
 
 constexpr std::array<const char*, 10> kNoButtonStages = {"111060", "111075", "111100", "111120", "111140",
                                                          "111160", "111180", "111200", "111220", "111240"};
@@ -57,12 +62,12 @@ void ResultButtons::reserveReviewAfter(const std::string& stage) {
 
 void ResultButtons::afterPopup(const BattleResult& screen) {
     engine::GameObject* buttons = resultButtons();
-    if (buttons && BattleResult::CheckResultButtonPossible(StageSelect::StageName)) {
+    if (buttons && BattleResult::CheckResultButtonPossible(playedStage())) {
         buttons->setActive(result::hasTutorial(kButtonsTutorial));
         // The dialog root may have been closed by the window hub since the scene started; a drop's
         // popup shows it again, a result without one does not.
         if (buttons->activeSelf()) shell::PublicPopup::shown();
-        if (worldmap::Raid_Mgr::_Instance().Raid())
+        if (battle::BattleHudLink::currentLaunch().raid)
             for (const char* child : {"Button2", "Button3", "Popup_label23", "Popup_label24"})
                 if (engine::Transform* c = buttons->transform()->find(child)) c->gameObject()->setActive(false);
     }
@@ -75,11 +80,10 @@ void ResultButtons::homeAfterBox(BattleResult& screen, std::string opened) {
     result::setPanelClip(screen, "01", false);
     BattleUI::unitTearDown(true);
     if (StageSelect* panel = StageSelect::My()) panel->gameObject()->setActive(false);
-    StageSelect::isGetHeroStage = false;
     if (engine::GameObject* buttons = resultButtons()) buttons->setActive(false);
     engine::Ref<BattleResult> self(&screen);
     reload(shell::CustomDelegate([self] {
-               if (!StageSelect::StageName.empty()) reserveReviewAfter(StageSelect::StageName);
+               if (!playedStage().empty()) reserveReviewAfter(playedStage());
                if (self) leaveHome(true);
            }),
            shell::CustomDelegate([self, opened] {
@@ -125,11 +129,12 @@ void ResultButtons::rePlay(BattleResult& screen) {
         ELOG_ERROR("content error: no stage panel to start the replay");
         return;
     }
-    const bool mission = StageSelect::stageSetupSheetName != StageSelect::kStorySheet &&
-                         StageSelect::stageSetupSheetName != StageSelect::kTributeSheet;
-    if (!panel->stageStart()) return;
+    // A copy: the start hands the HUD a new launch.
+    const worldmap::Launch played = battle::BattleHudLink::currentLaunch();
+    const bool mission = played.setupSheet != StageSelect::kStorySheet && played.setupSheet != StageSelect::kTributeSheet;
+    if (!panel->stageStart(played)) return;
     resetBattle();
-    if (StageSelect::stageSetupSheetName == StageSelect::kTributeSheet) screen.gameObject()->setActive(false);
+    if (played.setupSheet == StageSelect::kTributeSheet) screen.gameObject()->setActive(false);
     else if (mission) screen.close();
 }
 
@@ -152,12 +157,12 @@ void ResultButtons::nextStage() {
     engine::Ref<engine::GameObject> shownButtons(buttons && buttons->activeSelf() ? buttons : nullptr);
     if (buttons) buttons->setActive(false);
     reload(shell::CustomDelegate([] {
-               if (worldmap::Raid_Mgr::_Instance().Raid()) {
+               if (battle::BattleHudLink::currentLaunch().raid) {
                    worldmap::Raid_Mgr::_Instance().setRaid(false);
                    shell::BlackScreenLoad::levelLoad("RaidMap");
                    return;
                }
-               reserveReviewAfter(StageSelect::StageName);
+               reserveReviewAfter(playedStage());
                if (worldmap::StageMap::lastStageMap.empty()) {
                    ELOG_ERROR("result screen: no world map was started; the next stage leads home");
                    const std::string home = shell::homeScene();
@@ -177,7 +182,7 @@ void ResultButtons::backHome(BattleResult& screen) {
     BattleUI::unitTearDown(false);
     engine::Ref<BattleResult> self(&screen);
     reload(shell::CustomDelegate([self] {
-               reserveReviewAfter(StageSelect::StageName);
+               reserveReviewAfter(playedStage());
                if (self) leaveHome(false);
            }),
            nullptr);

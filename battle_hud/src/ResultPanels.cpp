@@ -18,7 +18,8 @@
 #include "shell/TributeStage.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
-#include "worldmap/Raid_Mgr.h"
+#include "battle/BattleHudLink.h"
+#include "worldmap/Launch.h"
 #include "worldmap/StageSelect.h"
 
 #include <algorithm>
@@ -94,12 +95,13 @@ void ResultPanels::plunderDefeat(BattleResult& screen) {
 }
 
 void ResultPanels::victory(BattleResult& screen) {
-    const bool raid = worldmap::Raid_Mgr::_Instance().Raid();
+    const worldmap::Launch& launch = battle::BattleHudLink::currentLaunch();
+    const bool raid = launch.raid;
     if (raid)
         if (engine::GameObject* g = result::part(screen, "Victory/ResourcesLabel/Clan_Label18")) g->setActive(true);
-    const bool story = raid || StageSelect::selectStoryTap;
+    const bool story = raid || launch.storyTab;
     const char* sheet = story ? StageSelect::kStorySheet : StageSelect::kTributeSheet;
-    const std::string stage = StageSelect::TempMapForm()["s_idx"];
+    const std::string stage = launch.formValue("s_idx");
     const battle::SheetRow row(sheet, story ? "istageindex" : "imissionindex", stage);
 
     const std::string icon = medalIcon(row.text("imedalindex").value_or(""));
@@ -121,8 +123,9 @@ void ResultPanels::victory(BattleResult& screen) {
 }
 
 void ResultPanels::saveTributeStars(int stars) {
-    ELOG_INFO("BattleResult.cs 309 {}", StageSelect::StageName);
-    const auto index = shell::CellNumber::toInt(StageSelect::StageName);
+    const std::string& stageName = battle::BattleHudLink::currentLaunch().stageName;
+    ELOG_INFO("BattleResult.cs 309 {}", stageName);
+    const auto index = shell::CellNumber::toInt(stageName);
     if (shell::UserData::userInfo && index)
         for (auto& tribute : shell::UserData::userInfo->tributes)
             if (tribute && tribute->tributeIndex == *index) {

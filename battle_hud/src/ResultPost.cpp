@@ -8,12 +8,11 @@
 #include "shell/RequestPaths.h"
 #include "shell/ServerLink.h"
 #include "shell/Stage.h"
-#include "shell/StageSelectMapUI.h"
 #include "shell/TributeStage.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
-#include "worldmap/Raid_Mgr.h"
-#include "worldmap/StageSelect.h"
+#include "battle/BattleHudLink.h"
+#include "worldmap/Launch.h"
 
 #include <memory>
 
@@ -21,18 +20,11 @@ namespace battle_hud {
 
 namespace {
 
-std::string formValue(const char* key) {
-    const auto& form = worldmap::StageSelect::TempMapForm();
-    auto it = form.find(key);
-    return it == form.end() ? std::string() : it->second;
-}
-
 // The started stage's territory of the selected realm; none (logged) when the player state has no
 // such realm or territory.
-shell::Dominion* startedTerritory() {
+shell::Dominion* startedTerritory(int realm, int number) {
     auto info = shell::UserData::userInfo;
-    const int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
-    const int territory = worldmap::StageSelect::CurKDindex - 1;
+    const int territory = number - 1;
     if (info && realm >= 0 && realm < static_cast<int>(info->morvaneData.size()) && info->morvaneData[realm]) {
         const auto& dominions = info->morvaneData[static_cast<size_t>(realm)]->dominionList;
         if (territory >= 0 && territory < static_cast<int>(dominions.size()) && dominions[territory])
@@ -57,9 +49,13 @@ void raiseCount(const List& stages, const std::string& stage, const char* what) 
 
 ResultPost ResultPost::fromLaunch(float battleSeconds) {
     ResultPost post;
-    post.raid = worldmap::Raid_Mgr::_Instance().Raid();
-    post.stageName = worldmap::StageSelect::StageName;
-    const std::string& sheet = worldmap::StageSelect::stageSetupSheetName;
+    const worldmap::Launch& launch = battle::BattleHudLink::currentLaunch();
+    auto formValue = [&launch](const char* key) { return launch.formValue(key); };
+    post.raid = launch.raid;
+    post.stageName = launch.stageName;
+    post.realm = launch.realm;
+    post.territory = launch.territory;
+    const std::string& sheet = launch.setupSheet;
     const std::string seconds = std::to_string(static_cast<int>(battleSeconds));
     if (sheet == "morvanestagesetup" || post.raid) {
         post.kind = Kind::Story;
@@ -99,11 +95,11 @@ void ResultPost::book() const {
 }
 
 void ResultPost::bookStory() const {
-    if (shell::Dominion* territory = startedTerritory()) raiseCount(territory->morvaneStageList, stageName, "stage");
+    if (shell::Dominion* started = startedTerritory(realm, territory)) raiseCount(started->morvaneStageList, stageName, "stage");
 }
 
 void ResultPost::bookMission() const {
-    if (shell::Dominion* territory = startedTerritory()) raiseCount(territory->missionStageList, stageName, "mission");
+    if (shell::Dominion* started = startedTerritory(realm, territory)) raiseCount(started->missionStageList, stageName, "mission");
 }
 
 // A tribute the player has no record of keeps no count; its victory still opens.

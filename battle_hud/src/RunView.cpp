@@ -14,7 +14,7 @@
 #include "shell/DelegateWizard.h"
 #include "shell/LanguageMgr.h"
 #include "shell/Stage.h"
-#include "worldmap/Raid_Mgr.h"
+#include "worldmap/Launch.h"
 #include "worldmap/StageSelect.h"
 
 namespace battle_hud {
@@ -64,12 +64,13 @@ engine::Routine RunView::runIn() {
 
 // Raids and story stages name themselves; tribute and mission battles keep the scene's title.
 void RunView::setTitle() {
-    if (worldmap::Raid_Mgr::_Instance().Raid()) {
+    const worldmap::Launch& launch = battle::BattleHudLink::currentLaunch();
+    if (launch.raid) {
         if (label) label->setText(kRaidTitle);
         return;
     }
-    if (!worldmap::StageSelect::selectStoryTap) return;
-    const std::string& stage = worldmap::StageSelect::StageName;
+    if (!launch.storyTab) return;
+    const std::string& stage = launch.stageName;
     battle::SheetRow row(worldmap::StageSelect::kStorySheet, "istageindex", stage);
     const shell::Stage* record = battle::BattleStage::storyStageRecord("run-in");
     if (record && record->stageClearCount == 0) openEvent = row.text("iopeneventindex").value_or(kNoCutScene);

@@ -31,6 +31,7 @@
 #include "shell/StageSelectMapUI.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "shell/PublicPopup.h"
 #include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -114,10 +115,10 @@ int storedClears(const std::filesystem::path& storage, int stage) {
 // The stage panel of realm 1, territory 1 starts story stage `stage`.
 void openStoryStage(const std::string& stage) {
     shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-    StageSelect::CurKDindex = 1;
-    StageSelect::selectStoryTap = true;
     StageSelect* panel = StageSelect::My();
     ASSERT_NE(panel, nullptr);
+    panel->territory = 1;
+    panel->storyTabOn = true;
     panel->gameObject()->setActive(true);
     panel->stageopen(stage);
 }
@@ -223,6 +224,57 @@ TEST(BattleHudDemo, TheFirstStoryStageIsLaunchedPlayedAndItsClearBooked) {
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(storedClears(loop.storageDir(), 111001), 1);
     EXPECT_EQ(loop.world().contentErrors(), 0);
+    shell::ServerLink::install(before);
+}
+
+// A refused start hands nothing over: the HUD and the views keep no part of it, and the next,
+// accepted start's battle posts and books its own stage.
+std::string refuseTheFirstStart(const std::string& path, shell::ServerLink::Method method, const shell::ServerLink::Form& form) {
+    static bool refused = false;
+    if (path == "user/morvane/stage/start/" && !refused) {
+        refused = true;
+        return "0";
+    }
+    return toServer(path, method, form);
+}
+
+TEST(BattleHudDemo, ARefusedStartLeavesNoLaunchAndTheNextBattlePostsItsOwnStage) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    loop.world().screen() = {1136, 640};
+    engine::log::clearCaptured();
+    exchanges().clear();
+    shell::ServerLink::Sender before = shell::ServerLink::installed();
+    loginNewAccount(loop, "device-5", "mira_05");
+    shell::ServerLink::install(&refuseTheFirstStart);
+    auto& info = *shell::UserData::userInfo;
+    const int points = info.charList[0].actionPoint;
+
+    // Stage 111002 is refused: its dialog shows, nothing is spent and nothing is handed over.
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111002"));
+    EXPECT_EQ(info.charList[0].actionPoint, points);
+    BattleUI* hud = BattleUI::My();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->launch().stageName.empty());
+    EXPECT_TRUE(hud->RoundIndexList().empty());
+    EXPECT_TRUE(StageSelect::StageName.empty());
+    EXPECT_TRUE(StageSelect::TempMapForm().empty());
+    shell::PublicPopup::My()->close();
+
+    // Stage 111001 starts and its battle's result names it.
+    ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
+    EXPECT_EQ(info.charList[0].actionPoint, points - 1);
+    EXPECT_EQ(hud->launch().stageName, "111001");
+    EXPECT_EQ(hud->launch().formValue("s_idx"), "111001");
+    ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
+    tapThrough(loop, "D_88020004");
+    BattleResult* screen = BattleResult::My();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(loop.stepUntil([&] { return !screen->reply.empty(); }, 30000));
+    const Exchange* result = lastTo("user/morvane/stage/result/");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->form.rfind("k_idx=12010001 d_idx=12011001 s_idx=111001 c_time=", 0), 0u) << result->form;
+    EXPECT_EQ(storedClears(loop.storageDir(), 111001), 1);
+    EXPECT_EQ(storedClears(loop.storageDir(), 111002), 0);
     shell::ServerLink::install(before);
 }
 
@@ -368,11 +420,16 @@ TEST(BattleHudDemo, TheNextStageLeadsToTheLastWorldMapOrBackToTheRaidMap) {
     StageSelect* panel = StageSelect::My();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->territory, 1);
     EXPECT_EQ(StageSelect::CurKDindex, 1);
     EXPECT_EQ(shell::StageSelectMapUI::CurSelectMorvneIndex, 0);
     EXPECT_GE(engine::log::capturedCount("stage panel: territory 1 of realm 0 opened"), 1u);
 
+    // As a raid: its flag is up and the HUD holds a raid launch.
     worldmap::Raid_Mgr::_Instance().setRaid(true);
+    worldmap::Launch raid = BattleUI::My()->launch();
+    raid.raid = true;
+    BattleUI::takeLaunch(raid);
     BattleResult* screen = BattleResult::My();
     ASSERT_NE(screen, nullptr);
     screen->touchTime = 0;
@@ -536,12 +593,14 @@ TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
 // with the fight.
 TEST_F(HudControls, TheBossMapShowsTheBossBar) {
     ASSERT_NO_FATAL_FAILURE(login("hud-2"));
-    StageSelect::selectStoryTap = true;
-    StageSelect::StageName = "111901";
-    StageSelect::hudRoundList() = {"51100191"};
-    StageSelect::hudStageType = StageSelect::kBoss;
-    StageSelect::hudRoundCoin() = {10};
-    BattleUI::takeLaunch();
+    worldmap::Launch launch;
+    launch.setupSheet = StageSelect::kStorySheet;
+    launch.storyTab = true;
+    launch.stageName = "111901";
+    launch.rounds = {"51100191"};
+    launch.stageType = worldmap::Launch::kBoss;
+    launch.roundCoins = {10};
+    BattleUI::takeLaunch(launch);
     hud->NextMapLoad();
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "BossRound51100191"; }, 600));
     auto* bar = widget<battle_hud::BossGageBar>("bossGageBar");
@@ -570,10 +629,6 @@ TEST_F(HudControls, TheBossMapShowsTheBossBar) {
     loop.step(30);
     EXPECT_LE(bar->curGageDim, bar->gageDamageDim);
     shot(loop, "demo-boss-bar.png");
-    StageSelect::hudRoundList().clear();
-    StageSelect::hudRoundCoin().clear();
-    StageSelect::hudStageType = StageSelect::kStory;
-    StageSelect::StageName.clear();
 }
 
 }  // namespace

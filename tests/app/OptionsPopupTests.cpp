@@ -43,9 +43,15 @@ struct OptionsPopup : testsupport::DemoRoad {
         ASSERT_TRUE(Option::my);
         loop.world().clock().setTimeScale(1);
     }
+    // A battle of `stage` was launched (the HUD holds its launch).
+    static void launched(const char* stage) {
+        worldmap::Launch launch;
+        launch.stageName = stage;
+        worldmap::StageSelect::handOver(launch);
+    }
     void TearDown() override {
         shell::MainScene::m_bIsReservdReviewPopup = false;
-        worldmap::StageSelect::StageName.clear();
+        worldmap::StageSelect::keepLaunch({});
         worldmap::StageMap::lastStageMap.clear();
         loop.world().clock().setTimeScale(1);
         DemoRoad::TearDown();
@@ -216,7 +222,7 @@ TEST_F(OptionsPopup, TheOutsidePagesComeFromTheSettings) {
 }
 
 TEST_F(OptionsPopup, GoingHomeFromTheFirstBossStageShowsTheReviewPopupThere) {
-    worldmap::StageSelect::StageName = Option::kReviewStage;
+    launched(Option::kReviewStage);
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);
     ASSERT_EQ(timeScale(), 0.0);
@@ -257,7 +263,7 @@ TEST_F(OptionsPopup, GoingHomeFromTheFirstBossStageShowsTheReviewPopupThere) {
 }
 
 TEST_F(OptionsPopup, GoingHomeFromAnotherStageReservesNoReview) {
-    worldmap::StageSelect::StageName = "111020";
+    launched("111020");
     Option::my->open(OptionType::Battle);
     tap(std::string(kBattle) + "Button/Button1");
     ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 20));
@@ -268,7 +274,7 @@ TEST_F(OptionsPopup, GoingHomeFromAnotherStageReservesNoReview) {
 
 TEST_F(OptionsPopup, AFailedReloadKeepsThePopupOpenAndTimeFrozen) {
     replies.erase("user/info/" + K);
-    worldmap::StageSelect::StageName = Option::kReviewStage;
+    launched(Option::kReviewStage);
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);
     tap(std::string(kBattle) + "Button/Button1");
@@ -300,7 +306,7 @@ TEST_F(OptionsPopup, RestartingResetsTheRoundWithoutAReload) {
 }
 
 TEST_F(OptionsPopup, TheWayToTheWorldMapReloadsAndOpensTheLastMapThroughTheTipCard) {
-    worldmap::StageSelect::StageName = Option::kReviewStage;
+    launched(Option::kReviewStage);
     worldmap::StageMap::lastStageMap = "11010002";
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);

@@ -75,8 +75,7 @@ struct StagePanelDemo : ::testing::Test {
     void TearDown() override {
         shell::ServerLink::install(before);
         engine::platform::Platform::install(std::make_unique<engine::platform::Platform>());
-        StageSelect::selectStoryTap = false;
-        StageSelect::CurKDindex = 0;
+        StageSelect::keepLaunch({});
         shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
     }
     std::string scene() { return loop.world().activeScene()->name(); }
@@ -114,11 +113,11 @@ TEST_F(StagePanelDemo, TheScriptSwitchesTabsTouchesEntriesAndThePopupStartsTheSt
     loop.step();
     const std::string p = std::string("GameScene/") + kPanel;
     play("tap " + p + "/SelectTap/Mission\nwait 2\n");
-    EXPECT_FALSE(StageSelect::selectStoryTap);
+    EXPECT_FALSE(panel->storyTabOn);
     EXPECT_NE(under(std::string(kPanel) + "/Stage_Scroll/Scroll View/Button_Continent511001"), nullptr);
     shot("demo-stage-tributes.png");
     play("tap " + p + "/SelectTap/Story\nwait 2\ntap " + p + "/Stage_Scroll/Scroll View/Button_Story111002\nwait 2\n");
-    EXPECT_TRUE(StageSelect::selectStoryTap);
+    EXPECT_TRUE(panel->storyTabOn);
     auto* dialog = under("UI Root/PopUpUI/TextPopup21000/Label");
     ASSERT_TRUE(dialog && dialog->activeInHierarchy());
     EXPECT_EQ(dialog->getComponent<engine::ui::Label>()->text(), "이전 지역을 클리어해야 진행이 가능합니다.");

@@ -81,14 +81,13 @@ protected:
         // Without a saved login the start-up ends on the login scene; the round replaces it.
         ASSERT_TRUE(loop.stepUntil([] { return engine::GameObject::find("LoginScene") != nullptr; }, 1000));
         player();
-        worldmap::StageSelect::TempMapForm()["s_idx"] = "111001";
+        hud.launchValue.form["s_idx"] = "111001";
         hud.rounds = {"1110011"};
     }
     void TearDown() override {
         CharUnit::charUnitClear();
         shell::UserData::userInfo = nullptr;
         shell::UserData::userSaveData = nullptr;
-        worldmap::StageSelect::TempMapForm().clear();
     }
 
     // Hero 1 in formation cell 1 with the bow, the leather armour and the forest sprite (rate 0.5).

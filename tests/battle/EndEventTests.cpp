@@ -23,8 +23,6 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "tutorials/BattleTutorialControll.h"
-#include "worldmap/Raid_Mgr.h"
-#include "worldmap/StageSelect.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +92,10 @@ protected:
         auto tribute = std::make_shared<shell::TributeStage>();
         tribute->tributeIndex = 5001;
         info->tributes = {tribute};
-        worldmap::StageSelect::selectStoryTap = true;
-        worldmap::StageSelect::StageName = "1001";
-        worldmap::StageSelect::CurKDindex = 1;
-        shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
+        hud.launchValue.storyTab = true;
+        hud.launchValue.stageName = "1001";
+        hud.launchValue.realm = 0;
+        hud.launchValue.territory = 1;
         pool = loop.create("BattleUnitPool")->addComponent<battle::BattleUnitPoolManager>();
         root = loop.create("BattleMapRoot");
         camera = loop.create("Game Camera",
@@ -111,10 +109,6 @@ protected:
     void TearDown() override {
         battle::CharUnit::charUnitClear();
         shell::UserData::userInfo = nullptr;
-        worldmap::StageSelect::selectStoryTap = false;
-        worldmap::StageSelect::StageName.clear();
-        worldmap::StageSelect::CurKDindex = 0;
-        worldmap::Raid_Mgr::_Instance().setRaid(false);
         tutorials::BattleTutorialControll::isBattleTutorial = false;
         cutscenes::RN_Mgr::_Instance().setSceneName("");
     }
@@ -180,10 +174,10 @@ TEST_P(EndEventCases, EndsTheRoundAsItsOutcomeSays) {
     hud.round = c.round;
     hud.rounds.assign(static_cast<size_t>(c.rounds), "1001");
     stage->isPlunderMap = c.plunder;
-    worldmap::Raid_Mgr::_Instance().setRaid(c.raid);
-    worldmap::StageSelect::selectStoryTap = c.story;
-    worldmap::StageSelect::StageName = c.stageName;
-    if (c.missingRecord) worldmap::StageSelect::CurKDindex = 2;
+    hud.launchValue.raid = c.raid;
+    hud.launchValue.storyTab = c.story;
+    hud.launchValue.stageName = c.stageName;
+    if (c.missingRecord) hud.launchValue.territory = 2;
     for (auto& s : info->morvaneData[0]->dominionList[0]->morvaneStageList) s->stageClearCount = c.clearCount;
     info->tributes[0]->tributeClearCount = c.clearCount;
     if (!c.ownAlive) own->gameObject()->setActive(false);
@@ -219,7 +213,7 @@ TEST_F(EndEvent, TwoEndsOfARoundWithRoundsLeftStartOneRoundChange) {
 }
 
 TEST_F(EndEvent, TheLastRoundEndsTwoPointSixSecondsAfterTheCheck) {
-    worldmap::StageSelect::StageName = "1002";
+    hud.launchValue.stageName = "1002";
     hud.calls.clear();
     stage->stageEnd();
     run(0.1 + 2.5);
@@ -259,7 +253,7 @@ TEST_F(EndEvent, TheBannerStartsTheBattleOnceAndARoundWithNothingToDefeatIsWon) 
 }
 
 TEST_F(EndEvent, ARoundWithoutEnemiesEndsOnceTheBannerIsOver) {
-    worldmap::StageSelect::StageName = "1002";
+    hud.launchValue.stageName = "1002";
     enemy->gameObject()->setActive(false);
     hud.calls.clear();
     stage->battleStart();

@@ -277,9 +277,7 @@ protected:
     void TearDown() override {
         battle::headless::HeadlessHudLink::onResult() = nullptr;
         shell::UserData::userInfo = nullptr;
-        worldmap::StageSelect::TempMapForm().clear();
-        worldmap::StageSelect::selectStoryTap = false;
-        worldmap::StageSelect::StageName.clear();
+        worldmap::StageSelect::keepLaunch({});
     }
     battle::headless::HeadlessHudLink* link() {
         return engine::GameObject::find("GameScene")->getComponent<battle::headless::HeadlessHudLink>();
@@ -294,8 +292,13 @@ TEST_F(Launch, AStoryStageLeavesItsLaunchDataAndLoadsRoundOne) {
     EXPECT_EQ(link()->roundCoins, std::vector<int>{10});
     EXPECT_EQ(link()->stageType, battle::STAGETYPE::STORY);
     EXPECT_EQ(link()->curRound, 1);
-    EXPECT_EQ(worldmap::StageSelect::TempMapForm()["s_idx"], "111010");
-    EXPECT_TRUE(worldmap::StageSelect::selectStoryTap);
+    const worldmap::Launch& launch = link()->launch();
+    EXPECT_EQ(launch.formValue("s_idx"), "111010");
+    EXPECT_TRUE(launch.storyTab);
+    EXPECT_EQ(launch.stageName, "111010");
+    EXPECT_EQ(launch.setupSheet, "morvanestagesetup");
+    EXPECT_EQ(launch.rounds, link()->roundIndexList);
+    // The launch is the last one for the views too.
     EXPECT_EQ(worldmap::StageSelect::StageName, "111010");
     EXPECT_EQ(engine::log::capturedCount("round 1 loads MapA"), 1u);
 }
@@ -306,6 +309,8 @@ TEST_F(Launch, ASiegeRoundMakesABossStageAndTheTerritoryIsFound) {
     EXPECT_EQ(link()->roundCoins, (std::vector<int>{10, 10, 10, 10}));
     EXPECT_EQ(link()->stageType, battle::STAGETYPE::BOSS);
     EXPECT_EQ(shell::StageSelectMapUI::CurSelectMorvneIndex, 0);
+    EXPECT_EQ(link()->launch().territory, 2);
+    EXPECT_EQ(link()->launch().realm, 0);
     EXPECT_EQ(worldmap::StageSelect::CurKDindex, 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A battle HUD link for tests: fields the test sets, and one line per call in `calls`.
 #include "battle/BattleHudLink.h"
+#include "worldmap/Launch.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ public:
         if (current() == this) setCurrent(nullptr);
     }
 
+    const worldmap::Launch& launch() const override { return launchValue; }
     int CurRound() const override { return round; }
     void setCurRound(int r) override { round = r; }
     std::vector<std::string> RoundIndexList() const override { return rounds; }
@@ -49,6 +51,8 @@ public:
     std::string skillRangeTargetName;
     engine::GameObject* bossBar = nullptr;
 
+    // The launch the test sets.
+    worldmap::Launch launchValue;
     int round = 1;
     std::vector<std::string> rounds{"1001"};
     battle::STAGETYPE stageType = battle::STAGETYPE::STORY;

@@ -126,7 +126,7 @@ protected:
         CharUnit::charUnitClear();
         BattleStage::HeroHpSet().clear();
         StageProbe::heroHp() = 1000;
-        worldmap::StageSelect::TempMapForm()["s_idx"] = "1001";
+        hud.launchValue.form["s_idx"] = "1001";
         loop.world().tags().addTag("My");
         loop.world().tags().addTag("Enumy");
         for (const char* name : {"13011001", "14000001", "12000001", "12000002", "19000001"}) {
@@ -163,7 +163,6 @@ protected:
         CharUnit::charUnitClear();
         shell::UserData::userInfo = nullptr;
         shell::UserData::userSaveData = nullptr;
-        worldmap::StageSelect::TempMapForm().clear();
         tutorials::BattleTutorialControll::isBattleTutorial = false;
     }
 
@@ -464,7 +463,7 @@ TEST_F(StageSetUp, TheTutorialBattleStartsTheSetUpItselfWithATenMinuteTimer) {
 
 // A started index beginning with '5' is a tribute: its timer comes from "tributestagesetup".
 TEST_F(StageSetUp, ATributeIndexReadsTheTributeSetUpSheet) {
-    worldmap::StageSelect::TempMapForm()["s_idx"] = "511001";
+    hud.launchValue.form["s_idx"] = "511001";
     shell::AutoXmlParser::Instance->xmlData["tributestagesetup"] = shelltest::sheetOf(
         {"imissionindex", "itimegauge", "itime1", "itime2", "itime3"}, {{"511001", "400", "100", "150", "300"}});
     map();

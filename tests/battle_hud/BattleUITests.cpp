@@ -85,13 +85,19 @@ TEST_F(Hud, ARoundListResetsTheRoundAndTheGoldAndMakesTheHudTheLink) {
 }
 
 TEST_F(Hud, TheLaunchHandsItsRoundsKindAndGoldToTheHud) {
-    worldmap::StageSelect::hudRoundList() = {"1001", "1002", "5110019"};
-    worldmap::StageSelect::hudStageType = worldmap::StageSelect::kBoss;
-    worldmap::StageSelect::hudRoundCoin() = {30, 40};
+    worldmap::Launch launch = launchOf("morvanestagesetup", "111020");
+    launch.rounds = {"1001", "1002", "5110019"};
+    launch.stageType = worldmap::Launch::kBoss;
+    launch.roundCoins = {30, 40};
+    launch.territory = 3;
     hud->curRound = 3;
     ASSERT_NE(worldmap::StageSelect::handToHud, nullptr);
-    worldmap::StageSelect::handToHud();
+    worldmap::StageSelect::handOver(launch);
     EXPECT_EQ(battle::BattleHudLink::current(), hud);
+    EXPECT_EQ(hud->launch().stageName, "111020");
+    EXPECT_EQ(hud->launch().territory, 3);
+    EXPECT_EQ(&battle::BattleHudLink::currentLaunch(), &hud->launch());
+    EXPECT_EQ(worldmap::StageSelect::StageName, "111020");
     EXPECT_EQ(hud->RoundIndexList(), (std::vector<std::string>{"1001", "1002", "5110019"}));
     EXPECT_EQ(hud->nStageType(), STAGETYPE::BOSS);
     EXPECT_EQ(hud->roundCoin(), (std::vector<int>{30, 40}));

@@ -105,6 +105,33 @@ HudFixture::HudFixture() {
     loop.step();
 }
 
+worldmap::Launch HudFixture::launchOf(const std::string& sheet, const std::string& stage) {
+    worldmap::Launch launch;
+    launch.setupSheet = sheet;
+    launch.stageName = stage;
+    launch.storyTab = sheet == worldmap::StageSelect::kStorySheet;
+    launch.keyColumn = launch.storyTab ? "istageindex" : "imissionindex";
+    launch.form = {{"s_idx", stage}};
+    launch.realm = 0;
+    launch.territory = 1;
+    launch.rounds = {"1001"};
+    return launch;
+}
+
+void HudFixture::relaunch(const std::function<void(worldmap::Launch&)>& change) {
+    worldmap::Launch launch = hud->launch();
+    change(launch);
+    const std::vector<std::string> rounds = hud->roundIndexList;
+    const int round = hud->curRound;
+    const battle::STAGETYPE type = hud->stageType;
+    const std::vector<int> coins = hud->roundCoins;
+    worldmap::StageSelect::handOver(launch);
+    hud->roundIndexList = rounds;
+    hud->curRound = round;
+    hud->stageType = type;
+    hud->roundCoins = coins;
+}
+
 HudFixture::~HudFixture() {
     shell::ServerLink::install(previous);
     battle::CharUnit::charUnitClear();
@@ -115,13 +142,7 @@ HudFixture::~HudFixture() {
     shell::DelegateWizard::battleAllSkillPause.clear();
     shell::DelegateWizard::battleAllSkillResume.clear();
     shell::DelegateWizard::uiAllWindowClose.clear();
-    worldmap::StageSelect::TempMapForm().clear();
-    worldmap::StageSelect::StageName.clear();
-    worldmap::StageSelect::stageSetupSheetName.clear();
-    worldmap::StageSelect::CurKDindex = 0;
-    worldmap::StageSelect::hudRoundList().clear();
-    worldmap::StageSelect::hudRoundCoin().clear();
-    worldmap::StageSelect::hudStageType = worldmap::StageSelect::kStory;
+    worldmap::StageSelect::keepLaunch({});
     worldmap::Raid_Mgr::_Instance().setRaid(false);
     tutorials::BattleTutorialControll::isBattleTutorial = false;
     tutorials::CharRoomTutorialControll::isCharRoomTutorial = false;

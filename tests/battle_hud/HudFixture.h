@@ -6,7 +6,9 @@
 #include "battle_hud/BattleUI.h"
 #include "engine/TestLoop.h"
 #include "shell/ServerLink.h"
+#include "worldmap/Launch.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,13 @@ public:
     float fill() const;
     bool active(const std::string& pathUnderRoot) const;
 
+    // A launch of `stage` from `sheet` ("morvanestagesetup" on the Story tab) in territory 1 of
+    // the first realm, one round "1001"; the test changes what it needs and hands it over
+    // (`worldmap::StageSelect::handOver`: the HUD keeps it and takes its rounds, kind and gold).
+    static worldmap::Launch launchOf(const std::string& sheet, const std::string& stage);
+    // The HUD's launch with `change` applied, handed over again as a start would; the HUD's round,
+    // round list, kind and gold stay as they were (the test set them).
+    void relaunch(const std::function<void(worldmap::Launch&)>& change);
     static std::vector<SentRequest>& sent();
     static std::string& reply();
 

@@ -57,9 +57,17 @@ protected:
         tribute->tributeIndex = 5001;
         info->tributes = {tribute};
         shell::StageSelectMapUI::CurSelectMorvneIndex = 1;
-        worldmap::StageSelect::CurKDindex = 2;
-        worldmap::StageSelect::TempMapForm() = {{"k_idx", "2"}, {"d_idx", "12012002"}, {"s_idx", "111001"}, {"m_idx", "7"}};
-        hud->setRoundList({"1001"});
+        launch("morvanestagesetup", "111001");
+    }
+    // A launch in territory 2 of realm 1 with every index of the start forms, on round 1.
+    void launch(const char* sheet, const char* stage, bool raid = false) {
+        worldmap::Launch l = launchOf(sheet, stage);
+        l.realm = 1;
+        l.territory = 2;
+        l.form = {{"k_idx", "2"}, {"d_idx", "12012002"}, {"s_idx", "111001"}, {"m_idx", "7"}};
+        l.raid = raid;
+        worldmap::Raid_Mgr::_Instance().setRaid(raid);
+        worldmap::StageSelect::handOver(l);
         hud->curRound = 1;
     }
     BattleResult* screen() { return BattleResult::My(); }
@@ -87,9 +95,7 @@ class PostByKind : public Posting, public ::testing::WithParamInterface<PostCase
 
 TEST_P(PostByKind, RoutesBooksAndHandsTheReplyOverInTheFrameOfTheEnd) {
     const PostCase& c = GetParam();
-    worldmap::StageSelect::stageSetupSheetName = c.sheet;
-    worldmap::StageSelect::StageName = c.stage;
-    worldmap::Raid_Mgr::_Instance().setRaid(c.raid);
+    launch(c.sheet, c.stage, c.raid);
     hud->curSeconds = c.seconds;
     reply() = clearReply();
 
@@ -140,9 +146,7 @@ class ShortReply : public Posting, public ::testing::WithParamInterface<ShortCas
 
 TEST_P(ShortReply, BooksNothingShowsTheFailureAndItsOkLeadsHome) {
     const ShortCase& c = GetParam();
-    worldmap::StageSelect::stageSetupSheetName = c.sheet;
-    worldmap::StageSelect::StageName = c.stage;
-    worldmap::Raid_Mgr::_Instance().setRaid(c.raid);
+    launch(c.sheet, c.stage, c.raid);
     reply() = c.reply;
 
     hud->end();
@@ -170,8 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, ShortReply,
                                            ShortCase{"missionstagesetup", false, "3001", "0"}));
 
 TEST_F(Posting, ATwoCharacterReplyIsAResult) {
-    worldmap::StageSelect::stageSetupSheetName = "morvanestagesetup";
-    worldmap::StageSelect::StageName = "111001";
     reply() = "{}";
     hud->end();
     EXPECT_EQ(story->stageClearCount, 1);
@@ -183,8 +185,6 @@ TEST_F(Posting, APlunderMapPostsNothingAndOpensThePlunderVictory) {
     map->setActive(false);
     map->addComponent<battle::BattleStage>()->isPlunderMap = true;
     map->setActive(true);
-    worldmap::StageSelect::stageSetupSheetName = "morvanestagesetup";
-    worldmap::StageSelect::StageName = "111001";
     hud->gameObject()->setActive(false);
 
     hud->end();
@@ -198,8 +198,7 @@ TEST_F(Posting, APlunderMapPostsNothingAndOpensThePlunderVictory) {
 }
 
 TEST_F(Posting, AStoryStageWithoutARecordStillOpensItsVictory) {
-    worldmap::StageSelect::stageSetupSheetName = "morvanestagesetup";
-    worldmap::StageSelect::StageName = "119999";
+    launch("morvanestagesetup", "119999");
     reply() = clearReply();
     hud->end();
     EXPECT_EQ(story->stageClearCount, 0);

@@ -178,13 +178,10 @@ protected:
             {{"511001", "-1", "30", "40"}});
         store.xmlData["medalofhonor"] = shelltest::sheetOf({"idataindex", "iiconindex"}, {{"91100101", "Medal_07"}});
         store.xmlData["plunder"] = shelltest::sheetOf({"ileague", "ifamemin", "igold"}, {{"1", "0", "300"}, {"2", "1000", "800"}});
-        StageSelect::TempMapForm() = {{"s_idx", "111001"}};
-        StageSelect::StageName = "111001";
-        StageSelect::selectStoryTap = true;
+        StageSelect::handOver(launchOf(StageSelect::kStorySheet, "111001"));
         show();
     }
     void TearDown() override {
-        StageSelect::selectStoryTap = false;
         shell::SoundPlayEvent::isMedal = false;
     }
 
@@ -297,7 +294,7 @@ TEST_F(ResultScreen, ANewMedalShowsItsIconAndAHeldOneStaysSilent) {
     screen()->close();
 
     info->medalListInfo.clear();
-    StageSelect::TempMapForm() = {{"s_idx", "111002"}};  // "911002": six characters, no medal
+    relaunch([](worldmap::Launch& l) { l.form = {{"s_idx", "111002"}}; });  // "911002": six characters, no medal
     openVictory();
     EXPECT_EQ(icon(), "");
     EXPECT_FALSE(shell::SoundPlayEvent::isMedal);
@@ -305,8 +302,10 @@ TEST_F(ResultScreen, ANewMedalShowsItsIconAndAHeldOneStaysSilent) {
 
 TEST_F(ResultScreen, TheSheetByKind) {
     // A raid rates against the story sheet and shows its label, whatever the tab.
-    StageSelect::selectStoryTap = false;
-    worldmap::Raid_Mgr::_Instance().setRaid(true);
+    relaunch([](worldmap::Launch& l) {
+        l.storyTab = false;
+        l.raid = true;
+    });
     hud->curSeconds = 95;
     openVictory();
     EXPECT_EQ(text("Victory/ResourcesLabel/Label"), "평범한 승리!");
@@ -314,8 +313,10 @@ TEST_F(ResultScreen, TheSheetByKind) {
     screen()->close();
 
     // Otherwise the tribute sheet by "imissionindex", its label hidden.
-    worldmap::Raid_Mgr::_Instance().setRaid(false);
-    StageSelect::TempMapForm() = {{"s_idx", "511001"}};
+    relaunch([](worldmap::Launch& l) {
+        l.raid = false;
+        l.form = {{"s_idx", "511001"}};
+    });
     hud->curSeconds = 30;
     openVictory();
     EXPECT_EQ(text("Victory/ResourcesLabel/Label"), "압도적 대승!!!");
@@ -328,9 +329,11 @@ TEST_F(ResultScreen, ATributeReplacesItsStarsAndSavesWithOrWithoutARecord) {
     tribute->tributeClearStar = 3;
     info->tributes = {tribute};
     hud->stageType = battle::STAGETYPE::TRIBUTE;
-    StageSelect::selectStoryTap = false;
-    StageSelect::StageName = "511001";
-    StageSelect::TempMapForm() = {{"s_idx", "511001"}};
+    relaunch([](worldmap::Launch& l) {
+        l.storyTab = false;
+        l.stageName = "511001";
+        l.form = {{"s_idx", "511001"}};
+    });
     hud->curSeconds = 35;
     openVictory();
     EXPECT_EQ(tribute->tributeClearStar, 2);
@@ -407,7 +410,7 @@ TEST_F(ResultScreen, TheBoxesGiveTheDropAndTheButtonsFollowTheTutorial) {
 
 TEST_F(ResultScreen, WithTutorial33000TheButtonsShowAndARaidHidesFourOfTheirParts) {
     info->tutorialListInfo = {"33000"};
-    worldmap::Raid_Mgr::_Instance().setRaid(true);
+    relaunch([](worldmap::Launch& l) { l.raid = true; });
     openVictory();
     openBox(1);
     EXPECT_TRUE(active("UI Root/PopUpUI/ResultButton"));
@@ -548,9 +551,10 @@ protected:
         store.xmlData["missionlist"] = shelltest::sheetOf({"imorvanemap"}, {{"12011001"}});
         store.xmlData["herodefault"] = shelltest::sheetOf({"istage"}, {{"111005"}});
         shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-        StageSelect::CurKDindex = 1;
-        StageSelect::stageSetupSheetName = StageSelect::kStorySheet;
-        StageSelect::hudRoundList() = {"1001"};
+        relaunch([](worldmap::Launch& l) {
+            l.realm = 0;
+            l.territory = 1;
+        });
         info->charList.resize(1);
         info->charList[0].charIndex = 1;
         info->charList[0].actionPoint = 3;
@@ -590,8 +594,10 @@ TEST_F(Replay, EveryAcceptedStartSpendsTheHeroesActionPointsAndResetsTheBattle) 
     };
     for (const ReplayCase& c : cases) {
         sent().clear();
-        StageSelect::stageSetupSheetName = c.sheet;
-        StageSelect::StageName = c.stage;
+        relaunch([&c](worldmap::Launch& l) {
+            l.setupSheet = c.sheet;
+            l.stageName = c.stage;
+        });
         info->charList[0].actionPoint = 3;
         info->charList[0].nextAPTime = 0;
         hud->curRound = 1;
@@ -617,11 +623,15 @@ TEST_F(Replay, EveryAcceptedStartSpendsTheHeroesActionPointsAndResetsTheBattle) 
 
 TEST_F(Replay, AFailedStartSaysSoAndSpendsNothing) {
     for (const char* sheet : {"morvanestagesetup", "tributestagesetup", "missionstagesetup"}) {
-        StageSelect::stageSetupSheetName = sheet;
+        relaunch([sheet](worldmap::Launch& l) { l.setupSheet = sheet; });
+        const worldmap::Launch before = hud->launch();
         reply() = "";
         later();
         screen()->rePlay();
         EXPECT_EQ(dialog(), "통신 실패") << sheet;
+        // The refused start leaves the launch on show as it was (no form of its own).
+        EXPECT_EQ(hud->launch().form, before.form) << sheet;
+        EXPECT_EQ(StageSelect::lastLaunch().form, before.form) << sheet;
         EXPECT_EQ(info->charList[0].actionPoint, 3) << sheet;
         EXPECT_TRUE(result->activeSelf()) << sheet;
     }
@@ -629,7 +639,7 @@ TEST_F(Replay, AFailedStartSaysSoAndSpendsNothing) {
 
 // After a defeat on a hero-granting story stage never cleared, two free item slots still ask.
 TEST_F(Replay, AHeroStageNeverClearedWantsThreeFreeSlots) {
-    StageSelect::StageName = "111005";
+    relaunch([](worldmap::Launch& l) { l.stageName = "111005"; });
     info->hasItem = std::vector<std::shared_ptr<shell::Item>>(2);
     reply() = R"({"stageRoundRate":[30]})";
     screen()->rePlay();

@@ -266,12 +266,11 @@ protected:
         territory->morvaneStageList = {stage};
         realm->dominionList = {territory};
         info->morvaneData = {realm};
-        worldmap::StageSelect::selectStoryTap = GetParam().story;
-        worldmap::StageSelect::StageName = "1001";
-        worldmap::StageSelect::CurKDindex = 1;
-        worldmap::Raid_Mgr::_Instance().setRaid(GetParam().raid);
+        worldmap::Launch launch = launchOf(worldmap::StageSelect::kStorySheet, "1001");
+        launch.storyTab = GetParam().story;
+        launch.raid = GetParam().raid;
         cutscenes::RN_Mgr::_Instance().setSceneName("");
-        hud->setRoundList({"1001"});
+        worldmap::StageSelect::handOver(launch);
         show();
         windowClosed = false;
         shell::DelegateWizard::uiAllWindowClose += shell::CustomDelegate([this] { windowClosed = true; });
@@ -283,7 +282,6 @@ protected:
         runView = view->addComponent<battle_hud::RunView>();
     }
     ~RunIn() override {
-        worldmap::StageSelect::selectStoryTap = false;
         cutscenes::RN_Mgr::_Instance().setSceneName("");
     }
 

@@ -26,21 +26,27 @@ struct PanelRoad : DemoRoad {
         loop.world().screen() = {1136, 640};
         panel = worldmap::StageSelect::My();
         ASSERT_NE(panel, nullptr);
+        handed().clear();
+        // The HUD's hand-off still runs; the road also keeps what it was handed.
+        hudHook = worldmap::StageSelect::handToHud;
+        worldmap::StageSelect::handToHud = [](const worldmap::Launch& launch) {
+            handed().push_back(launch);
+            if (hudHook) hudHook(launch);
+        };
+    }
+
+    static inline worldmap::StageSelect::LaunchHook hudHook = nullptr;
+    // Every launch handed over since the set-up, in order.
+    static std::vector<worldmap::Launch>& handed() {
+        static std::vector<worldmap::Launch> launches;
+        return launches;
     }
 
     void TearDown() override {
         using worldmap::StageSelect;
         using worldmap::StageSelectPopup;
-        StageSelect::TempMapForm().clear();
-        StageSelect::hudRoundList().clear();
-        StageSelect::hudRoundCoin().clear();
-        StageSelect::hudStageType = StageSelect::kStory;
-        StageSelect::StageName.clear();
-        StageSelect::stageSetupSheetName.clear();
-        StageSelect::stageIndexKeyName.clear();
-        StageSelect::isGetHeroStage = false;
-        StageSelect::selectStoryTap = false;
-        StageSelect::CurKDindex = 0;
+        StageSelect::keepLaunch({});
+        StageSelect::handToHud = hudHook;
         StageSelect::leadHome = nullptr;
         StageSelectPopup::TempMapForm().clear();
         StageSelectPopup::stageSetupSheetName.clear();

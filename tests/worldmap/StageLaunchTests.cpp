@@ -53,8 +53,8 @@ struct Launch : testsupport::PanelRoad {
         info->resources[static_cast<size_t>(shell::ResourcesName::diamond)] = 500;
         shell::UserData::userInfo = info;
         shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-        StageSelect::CurKDindex = 1;
-        StageSelect::selectStoryTap = true;
+        panel->territory = 1;
+        panel->storyTabOn = true;
         StageSelect::leadHome = [] { ++leadHomeCalls; };
         leadHomeCalls = 0;
         panelObject()->setActive(true);
@@ -100,16 +100,25 @@ TEST_F(Launch, StoryPreparationBuildsTheRoundListAndTheKindFromTheSetUpRow) {
         rows.push_back(row);
     }
     setRows("morvanestagesetup", rows);
+    replies["user/morvane/stage/start/"] = kStoryReply;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
-        StageSelect::hudStageType = -1;
-        panel->stageopen(c.stage);  // the script answers "": the lists stay as prepared
+        handed().clear();
+        panelObject()->setActive(true);
+        panel->stageopen(c.stage);
+        ASSERT_EQ(handed().size(), 1u);
+        const worldmap::Launch& launch = handed()[0];
+        EXPECT_EQ(launch.rounds, c.rounds);
+        EXPECT_EQ(launch.stageType, c.kind);
+        EXPECT_EQ(launch.stageName, c.stage);
+        EXPECT_EQ(launch.setupSheet, "morvanestagesetup");
+        EXPECT_EQ(launch.keyColumn, "istageindex");
+        EXPECT_TRUE(launch.storyTab);
+        EXPECT_EQ(launch.territory, 1);
+        // The views show the launch handed over.
         EXPECT_EQ(StageSelect::hudRoundList(), c.rounds);
         EXPECT_EQ(StageSelect::hudStageType, c.kind);
         EXPECT_EQ(StageSelect::StageName, c.stage);
-        EXPECT_EQ(StageSelect::stageSetupSheetName, "morvanestagesetup");
-        EXPECT_EQ(StageSelect::stageIndexKeyName, "istageindex");
-        closeDialog();
     }
 }
 
@@ -136,7 +145,7 @@ TEST_F(Launch, ATributeHandsItsRealRoundsWithTheGoldAtTheirPositions) {
         rows.push_back(row);
     }
     setRows("tributestagesetup", rows);
-    StageSelect::selectStoryTap = false;
+    panel->storyTabOn = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tribute);
         panelObject()->setActive(true);
@@ -150,15 +159,18 @@ TEST_F(Launch, ATributeHandsItsRealRoundsWithTheGoldAtTheirPositions) {
         EXPECT_EQ(StageSelect::StageName, c.tribute);
         EXPECT_EQ(StageSelect::stageSetupSheetName, "tributestagesetup");
     }
-    // A failed start keeps the six cells as prepared and the gold of the last battle.
+    // A refused start hands nothing over: the last started tribute stays on show.
+    handed().clear();
     replies["user/morvane/tribute/start/"] = "0";
     panelObject()->setActive(true);
     panel->curSelectStageName = "Button_Continent900011";
     panel->stagePopupOpen(under(std::string(StageSelect::kPath) + "/ButtonStart"));
     EXPECT_EQ(dialog(), kFailed);
-    EXPECT_EQ(StageSelect::hudRoundList(), (std::vector<std::string>{"11", "12", "13", "14", "-1", "-1"}));
+    EXPECT_TRUE(handed().empty());
+    EXPECT_EQ(StageSelect::StageName, "900013");
+    EXPECT_EQ(StageSelect::hudRoundList(), (std::vector<std::string>{"31", "32", "33", "34", "35", "36"}));
     EXPECT_EQ(StageSelect::hudRoundCoin(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(StageSelect::TempMapForm(), (std::map<std::string, std::string>{{"s_idx", "900011"}}));
+    EXPECT_EQ(StageSelect::TempMapForm(), (std::map<std::string, std::string>{{"s_idx", "900013"}}));
 }
 
 TEST_F(Launch, TheEntryChecksRunInOrderAndTheFirstFailingOneEndsTheAttempt) {
@@ -191,6 +203,7 @@ TEST_F(Launch, TheEntryChecksRunInOrderAndTheFirstFailingOneEndsTheAttempt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         asked.clear();
+        handed().clear();
         panelObject()->setActive(true);
         for (size_t i = 0; i < 2; ++i) {
             info().charList[i].actionPoint = c.ap[i];
@@ -217,13 +230,17 @@ TEST_F(Launch, TheEntryChecksRunInOrderAndTheFirstFailingOneEndsTheAttempt) {
 
         panel->stageopen("111001");
         EXPECT_EQ(dialog(), c.dialog);
-        EXPECT_EQ(StageSelect::isGetHeroStage, c.heroStage && !c.cleared);
         if (*c.dialog) {
+            EXPECT_TRUE(handed().empty());
             EXPECT_TRUE(starts().empty());
             EXPECT_EQ(points(), before);
             EXPECT_TRUE(panelObject()->activeSelf());
         } else {
             EXPECT_EQ(starts().size(), 1u);
+            ASSERT_EQ(handed().size(), 1u);
+            EXPECT_EQ(handed()[0].heroStage, c.heroStage && !c.cleared);
+            EXPECT_EQ(StageSelect::isGetHeroStage, c.heroStage && !c.cleared);
+            EXPECT_EQ(handed()[0].formation, c.formation);
             std::vector<int> spent = before;
             for (int n : c.formation)
                 if (n > 0) --spent[static_cast<size_t>(n - 1)];
@@ -257,7 +274,7 @@ TEST_F(Launch, TheInventoryDialogsYesBuysSlotsOfThatInventory) {
     }
 }
 
-TEST_F(Launch, EachKindSendsItsFormToItsStartRouteAndKeepsIt) {
+TEST_F(Launch, EachKindSendsItsFormToItsStartRouteAndOnlyAStartedOneKeepsIt) {
     // The demo's second realm: realm 1, territory 3 is row 9 of "territoryinfo".
     ASSERT_EQ(sheet("territoryinfo")["iterritoryindex"][9], "12012003");
     struct Case {
@@ -267,27 +284,46 @@ TEST_F(Launch, EachKindSendsItsFormToItsStartRouteAndKeepsIt) {
         int territory;
         const char* line;
         std::map<std::string, std::string> form;
+        const char* rateKey;
     };
     const Case cases[] = {
         {"story", "morvanestagesetup", 1, 3, "user/morvane/stage/start/ k_idx=12010002 d_idx=12012003 s_idx=111001",
-         {{"k_idx", "12010002"}, {"d_idx", "12012003"}, {"s_idx", "111001"}}},
+         {{"k_idx", "12010002"}, {"d_idx", "12012003"}, {"s_idx", "111001"}}, "stageRoundRate"},
         {"story, first territory", "morvanestagesetup", 0, 1, "user/morvane/stage/start/ k_idx=12010001 d_idx=12011001 s_idx=111001",
-         {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}}},
-        {"tribute", "tributestagesetup", 1, 3, "user/morvane/tribute/start/ s_idx=111001", {{"s_idx", "111001"}}},
+         {{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111001"}}, "stageRoundRate"},
+        {"tribute", "tributestagesetup", 1, 3, "user/morvane/tribute/start/ s_idx=111001", {{"s_idx", "111001"}}, "tributeRoundRate"},
         {"mission", "missionstagesetup", 0, 3, "user/morvane/mission/start/ k_idx=12010001 m_idx=12011003 s_idx=111001",
-         {{"k_idx", "12010001"}, {"m_idx", "12011003"}, {"s_idx", "111001"}}},
+         {{"k_idx", "12010001"}, {"m_idx", "12011003"}, {"s_idx", "111001"}}, "missionRoundRate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        worldmap::Launch attempt;
+        attempt.setupSheet = c.sheet;
+        attempt.stageName = "111001";
+        attempt.realm = c.realm;
+        attempt.territory = c.territory;
+        attempt.form = {{"stale", "1"}};
+        const std::string path = std::string(c.line).substr(0, std::string(c.line).find(' '));
+        // Accepted: the launch handed over carries the form.
         asked.clear();
-        StageSelect::TempMapForm() = {{"stale", "1"}};
-        shell::StageSelectMapUI::CurSelectMorvneIndex = c.realm;
-        StageSelect::CurKDindex = c.territory;
-        StageSelect::stageSetupSheetName = c.sheet;
-        StageSelect::StageName = "111001";
-        EXPECT_FALSE(panel->stageStart());  // the script answers ""
+        handed().clear();
+        panelObject()->setActive(true);
+        replies[path] = std::string(R"({")") + c.rateKey + R"(":[9]})";
+        EXPECT_TRUE(panel->stageStart(attempt));
         EXPECT_EQ(starts(), std::vector<std::string>{c.line});
+        ASSERT_EQ(handed().size(), 1u);
+        EXPECT_EQ(handed()[0].form, c.form);
         EXPECT_EQ(StageSelect::TempMapForm(), c.form);
+        // Refused: the same request, and nothing of it is left.
+        StageSelect::keepLaunch({});
+        asked.clear();
+        handed().clear();
+        panelObject()->setActive(true);
+        replies[path] = "";
+        EXPECT_FALSE(panel->stageStart(attempt));
+        EXPECT_EQ(starts(), std::vector<std::string>{c.line});
+        EXPECT_TRUE(handed().empty());
+        EXPECT_TRUE(StageSelect::TempMapForm().empty());
         EXPECT_EQ(dialog(), kFailed);
         closeDialog();
     }
@@ -298,17 +334,26 @@ TEST_F(Launch, AShortOrUnreadableReplySpendsNothingAndItsOkLeadsHome) {
     for (const char* reply : bad) {
         SCOPED_TRACE(reply);
         replies["user/morvane/stage/start/"] = reply;
-        StageSelect::hudRoundCoin() = {7};
+        // The launch of an earlier battle.
+        worldmap::Launch earlier;
+        earlier.stageName = "111009";
+        earlier.form = {{"s_idx", "111009"}};
+        earlier.rounds = {"1110091"};
+        earlier.roundCoins = {7};
+        StageSelect::keepLaunch(earlier);
+        handed().clear();
         const int calls = leadHomeCalls;
         panel->stageopen("111001");
         EXPECT_EQ(dialog(), kFailed);
         EXPECT_EQ(points(), (std::vector<int>{5, 5}));
         EXPECT_EQ(info().charList[0].nextAPTime, 0);
-        EXPECT_EQ(StageSelect::hudRoundCoin(), std::vector<int>{7});
         EXPECT_TRUE(panelObject()->activeSelf());
-        // What the attempt wrote before the reply stays.
-        EXPECT_EQ(StageSelect::hudRoundList(), std::vector<std::string>{"1110011"});
-        EXPECT_EQ(StageSelect::TempMapForm().at("s_idx"), "111001");
+        // Nothing of the attempt is left: the earlier launch stays on show.
+        EXPECT_TRUE(handed().empty());
+        EXPECT_EQ(StageSelect::hudRoundCoin(), std::vector<int>{7});
+        EXPECT_EQ(StageSelect::hudRoundList(), std::vector<std::string>{"1110091"});
+        EXPECT_EQ(StageSelect::TempMapForm().at("s_idx"), "111009");
+        EXPECT_EQ(StageSelect::StageName, "111009");
         answer(shell::PublicPopup::kOk);
         EXPECT_EQ(leadHomeCalls, calls + 1);
         EXPECT_EQ(dialog(), "");
@@ -380,6 +425,7 @@ TEST_F(Launch, TheRewardSpriteAsksAboutTheRewardAndLaunchesNothing) {
     panel->curSelectStageName = "Button_Story111001";
     panel->stagePopupOpen(start);
     EXPECT_EQ(dialog(), "보상을 받으시겠습니까?");
+    EXPECT_TRUE(handed().empty());
     EXPECT_TRUE(StageSelect::hudRoundList().empty());
     EXPECT_TRUE(asked.empty());
     answer(shell::PublicPopup::kYes);

@@ -139,16 +139,16 @@ TEST_F(Panel, OpeningBuildsTheTerritorysHeaderAndListOnTheStoryTab) {
         SCOPED_TRACE(c.number);
         shell::StageSelectMapUI::CurSelectMorvneIndex = c.realm;
         tab("Mission");  // the last visit ended on the tribute tab
-        ASSERT_FALSE(StageSelect::selectStoryTap);
+        ASSERT_FALSE(panel->storyTabOn);
         panel->open(c.territory);
         EXPECT_TRUE(panel->gameObject()->activeSelf());
-        EXPECT_EQ(StageSelect::CurKDindex, c.territory);
+        EXPECT_EQ(panel->territory, c.territory);
         EXPECT_EQ(sprite("KDChange/TopSprite"), std::string("StageTap_") + c.number);
         EXPECT_EQ(label("KDChange/Label"), c.name);
         EXPECT_EQ(sprite("Story/Map"), std::string("Minimap_Stage_") + c.number);
         EXPECT_EQ(sprite("Stage_Scroll/Button_Story/Back"), std::string("Stage_Nomal_") + c.number);
         EXPECT_EQ(sprite("Stage_Scroll/Button_Mission/Back"), std::string("Stage_Nomal_") + c.number);
-        EXPECT_TRUE(StageSelect::selectStoryTap);
+        EXPECT_TRUE(panel->storyTabOn);
         EXPECT_EQ(sprite("SelectTap/Story"), "Button_StoryOn");
         EXPECT_EQ(sprite("SelectTap/Mission"), "Button_MissionOFF");
         EXPECT_TRUE(shown("Story"));
@@ -176,7 +176,7 @@ TEST_F(Panel, ATabAlreadyOnIgnoresItsTouchAndTheOtherSwitchesTheSidePanels) {
 
     at("ContinentInfo/Reward_Icon/Reward_2/Count")->gameObject()->setActive(true);
     tab("Mission");
-    EXPECT_FALSE(StageSelect::selectStoryTap);
+    EXPECT_FALSE(panel->storyTabOn);
     EXPECT_EQ(sprite("SelectTap/Mission"), "Button_MissionOn");
     EXPECT_EQ(sprite("SelectTap/Story"), "Button_StoryOff");
     EXPECT_FALSE(shown("Story"));
@@ -188,7 +188,7 @@ TEST_F(Panel, ATabAlreadyOnIgnoresItsTouchAndTheOtherSwitchesTheSidePanels) {
     tab("Mission");
     EXPECT_EQ(sprite("SelectTap/Mission"), "Button_MissionOn");
     tab("Story");
-    EXPECT_TRUE(StageSelect::selectStoryTap);
+    EXPECT_TRUE(panel->storyTabOn);
     EXPECT_TRUE(shown("Story"));
     EXPECT_FALSE(shown("ContinentInfo"));
     EXPECT_EQ(entries().front(), "Button_Story111001");
@@ -499,8 +499,8 @@ TEST_F(Panel, AfterABattleThePanelReopensOnTheNextStageWithItsOpeningEffectOnAFi
         SCOPED_TRACE(c.what);
         for (auto& s : territory(1).morvaneStageList) s->stageClearCount = 0;
         played(1, c.records);
-        StageSelect::CurKDindex = 1;
-        StageSelect::selectStoryTap = true;
+        panel->territory = 1;
+        panel->storyTabOn = true;
         panel->curSelectStageName = c.played;
         shell::StageSelectMapUI::tempSelectMorvaneIndex = -1;
         engine::log::clearCaptured();
@@ -523,7 +523,7 @@ TEST_F(Panel, AfterATributeOnlyTheRealmIsKept) {
     const auto before = entries();
     panel->resultNextStageSelect(2);
     EXPECT_EQ(shell::StageSelectMapUI::tempSelectMorvaneIndex, 2);
-    EXPECT_FALSE(StageSelect::selectStoryTap);
+    EXPECT_FALSE(panel->storyTabOn);
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(panel->curSelectStageName, "Button_Continent511001");
 }
@@ -535,6 +535,7 @@ TEST_F(Panel, StartOnTheTributeTabWithAStorySelectionSendsNothing) {
     engine::log::clearCaptured();
     panel->stagePopupOpen(at("ButtonStart")->gameObject());
     EXPECT_TRUE(asked.empty()) << ::testing::PrintToString(asked);
+    EXPECT_TRUE(handed().empty());
     EXPECT_TRUE(StageSelect::hudRoundList().empty());
     EXPECT_TRUE(engine::log::capturedContains("no tribute is selected"));
     EXPECT_EQ(dialog(), "");
@@ -561,7 +562,7 @@ TEST_F(Panel, TheDevelopersLaunchOpensTheStagesTerritoryAndSelectsEvenALockedSta
         SCOPED_TRACE(c.stage);
         ASSERT_TRUE(battle_hud::DeveloperLaunch::open(c.stage));
         EXPECT_EQ(sprite("KDChange/TopSprite"), c.header);
-        EXPECT_TRUE(StageSelect::selectStoryTap);
+        EXPECT_TRUE(panel->storyTabOn);
         EXPECT_EQ(panel->curSelectStageName, c.selected);
         EXPECT_EQ(dialog(), "");
     }

@@ -44,8 +44,8 @@ struct Popup : testsupport::PanelRoad {
         info->battlePosition = {1, 0, 0, 0, 2, 0, 0, 0, 0};
         shell::UserData::userInfo = info;
         shell::StageSelectMapUI::CurSelectMorvneIndex = 0;
-        StageSelect::CurKDindex = 1;
-        StageSelect::selectStoryTap = true;
+        panel->territory = 1;
+        panel->storyTabOn = true;
         under("UI Root/StageSelectMapUI")->setActive(true);
         popup = under(kPopup)->getComponent<StageSelectPopup>();
         ASSERT_NE(popup, nullptr);
@@ -83,9 +83,10 @@ TEST_F(Popup, OpeningAStoryStageBuildsItsRoundsAndShowsItsNameEnemiesAndHeroes) 
     EXPECT_EQ(StageSelectPopup::stageIndexKeyName, "istageindex");
     const std::string siege = cell("morvanestagesetup", "istageindex", "111901", "isiegewarfare");
     ASSERT_NE(siege, "-1");
-    EXPECT_EQ(StageSelect::hudRoundList(),
+    EXPECT_EQ(popup->prepared.rounds,
               (std::vector<std::string>{cell("morvanestagesetup", "istageindex", "111901", "icamproundsetup1"), siege}));
-    EXPECT_EQ(StageSelect::hudStageType, StageSelect::kBoss);
+    EXPECT_EQ(popup->prepared.stageType, StageSelect::kBoss);
+    EXPECT_TRUE(handed().empty());  // opening starts nothing
     EXPECT_EQ(label("Sprite/StageNameLabel"), cell("morvanestagesetup", "istageindex", "111901", "sstagename"));
 
     // Enemies: 10010001 an ordinary unit, 10019001 an event unit (fifth character "9"), the rest none.
@@ -159,14 +160,14 @@ TEST_F(Popup, AFirstViewBooksTheStageAsNotClearedAndShowsItsFirstClearPoints) {
 }
 
 TEST_F(Popup, AMissionOpensFromItsOwnSheetUnderItsTitle) {
-    StageSelect::selectStoryTap = false;
+    panel->storyTabOn = false;
     popup->open("511002");
     EXPECT_EQ(popup->stageName, "511002");
     EXPECT_EQ(popup->missionName, "511002");
     EXPECT_EQ(StageSelectPopup::stageSetupSheetName, "missionstagesetup");
     EXPECT_EQ(StageSelectPopup::stageIndexKeyName, "imissionindex");
     EXPECT_EQ(label("Sprite/StageNameLabel"), cell("missionstagesetup", "imissionindex", "511002", "stitle"));
-    EXPECT_EQ(StageSelect::hudRoundList().front(), cell("missionstagesetup", "imissionindex", "511002", "icamproundsetup1"));
+    EXPECT_EQ(popup->prepared.rounds.front(), cell("missionstagesetup", "imissionindex", "511002", "icamproundsetup1"));
 }
 
 TEST_F(Popup, AHeroWithoutPointsAsksAboutAPotionInsteadOfBeingSelected) {
@@ -242,17 +243,23 @@ TEST_F(Popup, HidingEmptiesTheHeroRowAndTheEnemySlots) {
     EXPECT_FALSE(shown("Sprite/IconC/Icon_ca/Enemy"));
 }
 
-TEST_F(Popup, AStoryStartWritesThePanelsLaunchDataSoTheBattlePostsThisStage) {
-    // A launch of another stage left its data behind.
-    StageSelect::StageName = "111005";
-    StageSelect::stageSetupSheetName = "tributestagesetup";
-    StageSelect::stageIndexKeyName = "imissionindex";
-    StageSelect::TempMapForm() = {{"s_idx", "511001"}};
+TEST_F(Popup, AStoryStartHandsOverItsOwnLaunchSoTheBattlePostsThisStage) {
+    // An earlier battle's launch is on show.
+    worldmap::Launch earlier;
+    earlier.stageName = "111005";
+    earlier.setupSheet = "tributestagesetup";
+    earlier.keyColumn = "imissionindex";
+    earlier.form = {{"s_idx", "511001"}};
+    StageSelect::keepLaunch(earlier);
     replies["user/morvane/stage/start/"] = R"({"stageRoundRate":[12,-1,-1,-1,-1]})";
     popup->open("111002");
     ASSERT_TRUE(popup->stageStart());
     const std::map<std::string, std::string> form{{"k_idx", "12010001"}, {"d_idx", "12011001"}, {"s_idx", "111002"}};
     EXPECT_EQ(StageSelectPopup::TempMapForm(), form);
+    ASSERT_EQ(handed().size(), 1u);
+    EXPECT_EQ(handed()[0].form, form);
+    EXPECT_EQ(handed()[0].territory, 1);
+    EXPECT_EQ(handed()[0].rounds, popup->prepared.rounds);
     EXPECT_EQ(StageSelect::TempMapForm(), form);
     EXPECT_EQ(StageSelect::StageName, "111002");
     EXPECT_EQ(StageSelect::stageSetupSheetName, "morvanestagesetup");
@@ -267,7 +274,7 @@ TEST_F(Popup, AStoryStartWritesThePanelsLaunchDataSoTheBattlePostsThisStage) {
 }
 
 TEST_F(Popup, AMissionStartSendsItsFormToTheMissionRoute) {
-    StageSelect::selectStoryTap = false;
+    panel->storyTabOn = false;
     replies["user/morvane/mission/start/"] = R"({"missionRoundRate":[5,6,-1,-1,-1]})";
     popup->open("511002");
     ASSERT_TRUE(popup->stageStart());
@@ -295,9 +302,15 @@ TEST_F(Popup, AFailingCheckOrReplyLeavesThePopupOpenAndSpendsNothing) {
         for (auto& hero : info().charList) hero.actionPoint = 5;
         if (c.tiredHero >= 0) info().charList[static_cast<size_t>(c.tiredHero)].actionPoint = 0;
         replies["user/morvane/stage/start/"] = c.reply;
+        handed().clear();
         popup->open("111002");
         EXPECT_FALSE(popup->stageStart());
         EXPECT_EQ(dialog(), c.dialog);
+        // Nothing of the attempt is left behind.
+        EXPECT_TRUE(handed().empty());
+        EXPECT_TRUE(StageSelect::TempMapForm().empty());
+        EXPECT_TRUE(StageSelectPopup::TempMapForm().empty());
+        EXPECT_TRUE(StageSelect::StageName.empty());
         closeDialog();
         EXPECT_TRUE(popup->gameObject()->activeSelf());
         EXPECT_EQ(points()[1], 5);

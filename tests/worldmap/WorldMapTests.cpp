@@ -79,8 +79,10 @@ struct WorldMap : testsupport::DemoRoad {
         StageSelectMapUI::CurSelectMorvneIndex = 0;
         StageSelectMapUI::tempSelectMorvaneIndex = -1;
         StageMap::lastStageMap.clear();
-        StageSelect::CurKDindex = 0;
-        StageSelect::selectStoryTap = false;
+        if (StageSelect* panel = StageSelect::My()) {
+            panel->territory = 0;
+            panel->storyTabOn = false;
+        }
         shell::UserData::userInfo.reset();
         DemoRoad::TearDown();
     }
@@ -215,8 +217,8 @@ TEST_F(WorldMap, TouchingATerritoryOpensThePanelOrSaysWhyNot) {
     play("tap WorldMap Root/OM_WM_ALL/WM_001/Collider/1\nwait 2\n");
     EXPECT_EQ(dialog(), "");
     EXPECT_TRUE(shown(StageSelect::kPath));
-    EXPECT_EQ(StageSelect::CurKDindex, 1);
-    EXPECT_TRUE(StageSelect::selectStoryTap);
+    EXPECT_EQ(StageSelect::My()->territory, 1);
+    EXPECT_TRUE(StageSelect::My()->storyTabOn);
 }
 
 TEST_F(WorldMap, ALockedTerritoryOfTheRealmInProgressIsComingEvenWhenReached) {
@@ -436,16 +438,17 @@ TEST_F(TestMap, ATouchSetsTheRoundListAndFloatsTheProblem) {
     engine::GameObject* testMap = loop.create("TestMap");
     auto* check = testMap->addComponent<StageSelectMap>();
     check->touchStage(loop.create("111001", testMap->transform()));
-    EXPECT_EQ(StageSelect::hudRoundList(), (std::vector<std::string>{"1110011", "1110021", "-1"}));
+    EXPECT_EQ(check->roundList, (std::vector<std::string>{"1110011", "1110021", "-1"}));
     EXPECT_EQ(floating(), std::vector<std::string>{StageSelectMap::kNoDataText});
     loop.step(60 * 5);
     EXPECT_TRUE(floating().empty());
     // With its boss round listed the stage passes: nothing floats.
     sheet("morvanestagesetup")["isiegewarfare"][0] = "51100191";
     check->touchStage(loop.create("111001", testMap->transform()));
-    EXPECT_EQ(StageSelect::hudRoundList().back(), "51100191");
+    EXPECT_EQ(check->roundList.back(), "51100191");
     EXPECT_TRUE(floating().empty());
-    StageSelect::hudRoundList().clear();
+    // The check starts no launch.
+    EXPECT_TRUE(StageSelect::hudRoundList().empty());
 }
 
 }  // namespace

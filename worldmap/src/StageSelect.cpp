@@ -30,6 +30,7 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "shell/TutorialState.h"
+#include "worldmap/Raid_Mgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -191,29 +192,33 @@ std::string starTime(int seconds) {
 
 }  // namespace
 
-bool StageSelect::selectStoryTap = false;
-std::string StageSelect::stageSetupSheetName;
-std::string StageSelect::stageIndexKeyName;
-bool StageSelect::isGetHeroStage = false;
-std::string StageSelect::StageName;
-int StageSelect::CurKDindex = 0;
-int StageSelect::hudStageType = StageSelect::kStory;
+namespace {
+
+// The launch handed over last; only `keepLaunch` writes it.
+Launch handedOver;
+
+}  // namespace
+
+const bool& StageSelect::selectStoryTap = handedOver.storyTab;
+const std::string& StageSelect::stageSetupSheetName = handedOver.setupSheet;
+const std::string& StageSelect::stageIndexKeyName = handedOver.keyColumn;
+const bool& StageSelect::isGetHeroStage = handedOver.heroStage;
+const std::string& StageSelect::StageName = handedOver.stageName;
+const int& StageSelect::CurKDindex = handedOver.territory;
+const int& StageSelect::hudStageType = handedOver.stageType;
 StageSelect::Hook StageSelect::leadHome = nullptr;
-StageSelect::Hook StageSelect::handToHud = nullptr;
+StageSelect::LaunchHook StageSelect::handToHud = nullptr;
 
-std::map<std::string, std::string>& StageSelect::TempMapForm() {
-    static std::map<std::string, std::string> form;
-    return form;
-}
+const std::map<std::string, std::string>& StageSelect::TempMapForm() { return handedOver.form; }
+const std::vector<std::string>& StageSelect::hudRoundList() { return handedOver.rounds; }
+const std::vector<int>& StageSelect::hudRoundCoin() { return handedOver.roundCoins; }
+const Launch& StageSelect::lastLaunch() { return handedOver; }
 
-std::vector<std::string>& StageSelect::hudRoundList() {
-    static std::vector<std::string> rounds;
-    return rounds;
-}
+void StageSelect::keepLaunch(const Launch& launch) { handedOver = launch; }
 
-std::vector<int>& StageSelect::hudRoundCoin() {
-    static std::vector<int> coins;
-    return coins;
+void StageSelect::handOver(const Launch& launch) {
+    keepLaunch(launch);
+    if (handToHud) handToHud(handedOver);
 }
 
 void StageSelect::describe(engine::TypeInfo<StageSelect>& t) {
@@ -243,21 +248,21 @@ engine::Transform* StageSelect::at(const std::string& path) const { return trans
 
 engine::Transform* StageSelect::list() const { return at("Stage_Scroll/Scroll View"); }
 
-void StageSelect::open(int territory) {
-    CurKDindex = territory;
+void StageSelect::open(int number) {
+    territory = number;
     gameObject()->setActive(true);
     stageKDSet();
-    selectStoryTap = true;
+    storyTabOn = true;
     if (engine::Transform* tab = at("SelectTap/Story")) applyTab(tab->gameObject());
     stageScrollSet();
-    ELOG_INFO("stage panel: territory {} of realm {} opened, {} entries, \"{}\" selected", territory,
+    ELOG_INFO("stage panel: territory {} of realm {} opened, {} entries, \"{}\" selected", number,
               shell::StageSelectMapUI::CurSelectMorvneIndex, entryCount_, curSelectStageName);
 }
 
 void StageSelect::stageKDSet() {
     char number[8];
-    std::snprintf(number, sizeof number, "%02d", CurKDindex);
-    const int row = CurKDindex + 7 * shell::StageSelectMapUI::CurSelectMorvneIndex - 1;
+    std::snprintf(number, sizeof number, "%02d", territory);
+    const int row = territory + 7 * shell::StageSelectMapUI::CurSelectMorvneIndex - 1;
     engine::Transform* self = transform();
     showSprite(self, "KDChange/TopSprite", std::string("StageTap_") + number);
     setText(self, "KDChange/Label", cell("territoryinfo", lang("sterritoryname"), row));
@@ -271,14 +276,14 @@ void StageSelect::smTapSelect(engine::GameObject* tab) {
     if (!tab || (sprite && sprite->spriteName().find("On") != std::string::npos)) return;
     if (!applyTab(tab)) return;
     stageScrollSet();
-    ELOG_INFO("stage panel: {} tab, {} entries", selectStoryTap ? "story" : "tribute", entryCount_);
+    ELOG_INFO("stage panel: {} tab, {} entries", storyTabOn ? "story" : "tribute", entryCount_);
 }
 
 bool StageSelect::applyTab(engine::GameObject* tab) {
     engine::Transform* tabs = tab->transform()->parent();
     engine::Transform* self = transform();
     if (tab->name() == "Story") {
-        selectStoryTap = true;
+        storyTabOn = true;
         showSprite(tab->getComponent<engine::ui::Sprite>(), "Button_StoryOn");
         showSprite(tabs, "Mission", "Button_MissionOFF");
         setShown(self, "Story", true);
@@ -286,7 +291,7 @@ bool StageSelect::applyTab(engine::GameObject* tab) {
         return true;
     }
     if (tab->name() == "Mission") {
-        selectStoryTap = false;
+        storyTabOn = false;
         showSprite(tab->getComponent<engine::ui::Sprite>(), "Button_MissionOn");
         showSprite(tabs, "Story", "Button_StoryOff");
         setShown(self, "Story", false);
@@ -312,21 +317,21 @@ void StageSelect::stageScrollSet() {
     for (engine::Transform* entry : old) dropCopy(entry);
     entryCount_ = 0;
     entries->gameObject()->setActive(false);
-    if (selectStoryTap) storyList();
+    if (storyTabOn) storyList();
     else tributeList();
     listShown(entryCount_);
 }
 
 void StageSelect::storyList() {
     const int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
-    const int row = CurKDindex + 7 * realm - 1;
+    const int row = territory + 7 * realm - 1;
     const auto min = wholeNumber(cell("territoryinfo", "istagemin", row));
     const auto max = wholeNumber(cell("territoryinfo", "istagemax", row));
     if (!min || !max) {
         ELOG_ERROR("stage panel: \"territoryinfo\" row {} has no whole \"istagemin\" / \"istagemax\"; the list stays empty", row);
         return;
     }
-    const auto dominion = dominionOf(realm, CurKDindex);
+    const auto dominion = dominionOf(realm, territory);
     const int cleared = clearedStages(dominion.get());
     const int sel = cleared > *max - *min ? cleared - 1 : cleared;
     for (int i = *min; i <= *max; ++i) storyEntry(i - *min, i, sel, *min, *max, dominion.get());
@@ -471,7 +476,7 @@ void StageSelect::touchStage(engine::GameObject* entry) {
     if (!entry) return;
     engine::Transform* t = entry->transform();
     if (isShown(t, "filter")) {
-        shell::PublicPopup::okPopupOpen(text(selectStoryTap ? kLockedStoryText : kLockedTributeText));
+        shell::PublicPopup::okPopupOpen(text(storyTabOn ? kLockedStoryText : kLockedTributeText));
         return;
     }
     if (entry->name() == curSelectStageName) return;
@@ -479,7 +484,7 @@ void StageSelect::touchStage(engine::GameObject* entry) {
         for (int i = 0; i < entries->childCount(); ++i)
             if (auto* sprite = entries->child(i)->gameObject()->getComponent<engine::ui::Sprite>()) sprite->setSpriteName("");
     select(entry);
-    if (selectStoryTap) storySideInfo(afterPrefix(entry->name(), kStoryEntry));
+    if (storyTabOn) storySideInfo(afterPrefix(entry->name(), kStoryEntry));
     else ContinentSideInfo(afterPrefix(entry->name(), kTributeEntry));
 }
 
@@ -595,9 +600,9 @@ void StageSelect::close() {
 
 void StageSelect::resultNextStageSelect(int realm) {
     shell::StageSelectMapUI::tempSelectMorvaneIndex = realm;
-    if (!selectStoryTap) return;
+    if (!storyTabOn) return;
     const std::string played = curSelectStageName;
-    open(CurKDindex);
+    open(territory);
     const auto p = wholeNumber(afterPrefix(played, kStoryEntry));
     engine::Transform* entries = list();
     engine::Transform* playedEntry = p ? childAt(entries, std::string(kStoryEntry) + std::to_string(*p)) : nullptr;
@@ -608,7 +613,7 @@ void StageSelect::resultNextStageSelect(int realm) {
     engine::Transform* next = childAt(entries, std::string(kStoryEntry) + std::to_string(*p + 1));
     const float y = playedEntry->localPosition().y;
     const int c = static_cast<int>((y - kRowTop) / -kRowHeight);
-    const auto dominion = dominionOf(shell::StageSelectMapUI::CurSelectMorvneIndex, CurKDindex);
+    const auto dominion = dominionOf(shell::StageSelectMapUI::CurSelectMorvneIndex, territory);
     int clears = 0;
     if (dominion && c >= 0 && static_cast<size_t>(c) < dominion->morvaneStageList.size() && dominion->morvaneStageList[static_cast<size_t>(c)])
         clears = dominion->morvaneStageList[static_cast<size_t>(c)]->stageClearCount;
@@ -628,7 +633,7 @@ void StageSelect::stagePopupOpen(engine::GameObject* go) {
         shell::PublicPopup::yesAnoPopupOpen(text(kRewardText), nullptr, nullptr);
         return;
     }
-    if (selectStoryTap) {
+    if (storyTabOn) {
         stageopen(afterPrefix(curSelectStageName, kStoryEntry));
         return;
     }
@@ -641,61 +646,74 @@ void StageSelect::stagePopupOpen(engine::GameObject* go) {
     tributeOpen(afterPrefix(curSelectStageName, kTributeEntry));
 }
 
-void StageSelect::tributeOpen(const std::string& tributeName) {
-    stageSetupSheetName = kTributeSheet;
-    StageName = tributeName;
-    const int row = rowOf(kTributeSheet, "imissionindex", tributeName);
-    if (row < 0) return;
-    auto& rounds = hudRoundList();
-    rounds.clear();
-    for (int n = 1; n <= 6; ++n) rounds.push_back(cell(kTributeSheet, "icamproundsetup" + std::to_string(n), row));
-    hudStageType = kTribute;
-    stageStart();
+// The attempt's stage, sheet, realm, territory and tab, as the panel stands.
+Launch StageSelect::newAttempt(const char* sheet, const std::string& stage) const {
+    Launch attempt;
+    attempt.setupSheet = sheet;
+    attempt.stageName = stage;
+    attempt.storyTab = storyTabOn;
+    attempt.realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
+    attempt.territory = territory;
+    attempt.raid = Raid_Mgr::_Instance().Raid();
+    return attempt;
 }
 
-bool StageSelect::storyRounds(const char* sheet, const char* key, const std::string& stage) {
+void StageSelect::tributeOpen(const std::string& tributeName) {
+    Launch attempt = newAttempt(kTributeSheet, tributeName);
+    const int row = rowOf(kTributeSheet, "imissionindex", tributeName);
+    if (row < 0) return;
+    for (int n = 1; n <= 6; ++n) attempt.rounds.push_back(cell(kTributeSheet, "icamproundsetup" + std::to_string(n), row));
+    attempt.stageType = kTribute;
+    stageStart(std::move(attempt));
+}
+
+bool StageSelect::storyRounds(Launch& launch, const char* sheet, const char* key, const std::string& stage) {
     const int row = rowOf(sheet, key, stage);
     if (row < 0) return false;
-    auto& rounds = hudRoundList();
+    auto& rounds = launch.rounds;
     rounds.assign(1, cell(sheet, "icamproundsetup1", row));
     for (int n = 2; n <= 5; ++n)
         if (const auto& id = cell(sheet, "icamproundsetup" + std::to_string(n), row); id != "-1") rounds.push_back(id);
-    hudStageType = kStory;
+    launch.stageType = kStory;
     if (const auto& siege = cell(sheet, "isiegewarfare", row); !siege.empty() && siege != "-1") {
-        hudStageType = kBoss;
+        launch.stageType = kBoss;
         rounds.push_back(siege);
     }
     return true;
 }
 
 void StageSelect::stageopen(const std::string& stageName) {
-    StageName = stageName;
-    stageSetupSheetName = kStorySheet;
-    stageIndexKeyName = "istageindex";
-    if (storyRounds(kStorySheet, "istageindex", stageName)) stageStart();
+    Launch attempt = newAttempt(kStorySheet, stageName);
+    attempt.keyColumn = "istageindex";
+    if (storyRounds(attempt, kStorySheet, "istageindex", stageName)) stageStart(std::move(attempt));
 }
 
-bool StageSelect::stageStart() {
-    isGetHeroStage = false;
+bool StageSelect::stageStart() { return stageStart(handedOver); }
+
+bool StageSelect::stageStart(Launch attempt) {
+    attempt.heroStage = false;
+    attempt.form.clear();
+    attempt.roundCoins.clear();
     if (!shell::UserData::userInfo) {
-        ELOG_ERROR("stage launch: no player state; stage {} does not start", StageName);
+        ELOG_ERROR("stage launch: no player state; stage {} does not start", attempt.stageName);
         return false;
     }
     if (!actionPointsAllow() || !inventoriesAllow(1)) return false;
-    if (stageSetupSheetName == kStorySheet && !heroStageAllows()) return false;
-    if (!startRequest(true)) return false;
+    if (attempt.setupSheet == kStorySheet && !heroStageAllows(attempt)) return false;
+    if (!startRequest(attempt, true)) return false;
+    attempt.formation = shell::UserData::userInfo->battlePosition;
     spendActionPoints(shell::ActionPoints::now(world().clock()));
     gameObject()->setActive(false);
-    if (handToHud) handToHud();
+    handOver(attempt);
     shell::BlackScreenLoad::levelLoad(kRunViewScene);
     return true;
 }
 
-bool StageSelect::heroStageAllows() {
-    isGetHeroStage = shell::AutoXmlParser::Instance &&
-                     shell::AutoXmlParser::Instance->xmlAttributeItemContain("herodefault", "istage", StageName) &&
-                     !shell::UserData::userInfo->isStageClear(StageName);
-    return !isGetHeroStage || inventoriesAllow(kHeroStageSlots);
+bool StageSelect::heroStageAllows(Launch& launch) {
+    launch.heroStage = shell::AutoXmlParser::Instance &&
+                       shell::AutoXmlParser::Instance->xmlAttributeItemContain("herodefault", "istage", launch.stageName) &&
+                       !shell::UserData::userInfo->isStageClear(launch.stageName);
+    return !launch.heroStage || inventoriesAllow(kHeroStageSlots);
 }
 
 bool StageSelect::actionPointsAllow() {
@@ -729,39 +747,41 @@ bool StageSelect::inventoriesAllow(int need) {
     return true;
 }
 
-bool StageSelect::startRequest(bool leadHomeOnFail) {
-    const int realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
+bool StageSelect::startRequest(Launch& launch, bool leadHomeOnFail) {
+    const int realm = launch.realm;
+    const int kd = launch.territory;
+    const std::string& stage = launch.stageName;
     shell::ServerLink::Form form;
     const char* path = shell::requestpath::kMissionStart;
     const char* rateKey = "missionRoundRate";
-    if (stageSetupSheetName == kStorySheet) {
+    if (launch.setupSheet == kStorySheet) {
         form = {{"k_idx", cell("morvaneinfo", "imorvaneindex", realm)},
-                {"d_idx", cell("territoryinfo", "iterritoryindex", CurKDindex + 7 * realm - 1)},
-                {"s_idx", StageName}};
+                {"d_idx", cell("territoryinfo", "iterritoryindex", kd + 7 * realm - 1)},
+                {"s_idx", stage}};
         path = shell::requestpath::kStageStart;
         rateKey = "stageRoundRate";
-    } else if (stageSetupSheetName == kTributeSheet) {
-        form = {{"s_idx", StageName}};
+    } else if (launch.setupSheet == kTributeSheet) {
+        form = {{"s_idx", stage}};
         path = shell::requestpath::kTributeStart;
         rateKey = "tributeRoundRate";
     } else {
         form = {{"k_idx", cell("morvaneinfo", "imorvaneindex", realm)},
-                {"m_idx", cell("missionlist", "imorvanemap", CurKDindex - 1)},
-                {"s_idx", StageName}};
+                {"m_idx", cell("missionlist", "imorvanemap", kd - 1)},
+                {"s_idx", stage}};
     }
-    TempMapForm() = std::map<std::string, std::string>(form.begin(), form.end());
+    launch.form = std::map<std::string, std::string>(form.begin(), form.end());
     const std::string reply = shell::ServerLink::request(path, shell::ServerLink::Method::PUT, form);
     std::optional<std::vector<int>> rates;
     if (reply.size() > 1) rates = roundRates(reply, rateKey);
     if (!rates) {
-        ELOG_WARN("stage launch: stage {} was not started ({} answered \"{}\")", StageName, path, reply);
+        ELOG_WARN("stage launch: stage {} was not started ({} answered \"{}\")", stage, path, reply);
         if (leadHomeOnFail) shell::PublicPopup::okPopupOpen(text(kFailedText), shell::CustomDelegate([] { if (leadHome) leadHome(); }), nullptr);
         else shell::PublicPopup::okPopupOpen(text(kFailedText));
         return false;
     }
-    hudRoundCoin() = std::move(*rates);
-    if (stageSetupSheetName == kTributeSheet) dropMissingRounds(hudRoundList(), hudRoundCoin());
-    ELOG_INFO("stage launch: stage {} started, {} round(s)", StageName, hudRoundList().size());
+    launch.roundCoins = std::move(*rates);
+    if (launch.setupSheet == kTributeSheet) dropMissingRounds(launch.rounds, launch.roundCoins);
+    ELOG_INFO("stage launch: stage {} started, {} round(s)", stage, launch.rounds.size());
     return true;
 }
 

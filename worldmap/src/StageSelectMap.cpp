@@ -103,8 +103,8 @@ std::string StageSelectMap::checkRounds(const std::vector<std::string>& rounds) 
 
 void StageSelectMap::touchStage(engine::GameObject* go) {
     if (!go) return;
-    StageSelect::hudRoundList() = roundsOf(go->name());
-    const std::string problem = checkRounds(StageSelect::hudRoundList());
+    roundList = roundsOf(go->name());
+    const std::string problem = checkRounds(roundList);
     if (!problem.empty()) showText(shell::LanguageMgr::Instance().getInCodeLanguageString(problem));
 }
 

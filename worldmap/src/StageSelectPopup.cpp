@@ -18,8 +18,10 @@
 #include "shell/LevelLoader.h"
 #include "shell/PublicPopup.h"
 #include "shell/ResourcesName.h"
+#include "shell/StageSelectMapUI.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageSelect.h"
 
 #include <algorithm>
@@ -93,7 +95,8 @@ engine::Transform* StageSelectPopup::at(const std::string& path) const { return 
 std::string StageSelectPopup::getElementSpriteName(int type, bool /*isMark*/) { return "IconEl_" + std::to_string(type + 1); }
 
 void StageSelectPopup::open(const std::string& index) {
-    if (StageSelect::selectStoryTap) {
+    const StageSelect* panel = StageSelect::My();
+    if (panel && panel->storyTabOn) {
         stageName = index;
         stageSetupSheetName = StageSelect::kStorySheet;
         stageIndexKeyName = kStoryKey;
@@ -102,7 +105,12 @@ void StageSelectPopup::open(const std::string& index) {
         stageSetupSheetName = StageSelect::kMissionSheet;
         stageIndexKeyName = kMissionKey;
     }
-    if (!StageSelect::storyRounds(stageSetupSheetName.c_str(), stageIndexKeyName.c_str(), index)) return;
+    prepared = Launch{};
+    prepared.setupSheet = stageSetupSheetName;
+    prepared.keyColumn = stageIndexKeyName;
+    prepared.stageName = stageName;
+    prepared.storyTab = panel && panel->storyTabOn;
+    if (!StageSelect::storyRounds(prepared, stageSetupSheetName.c_str(), stageIndexKeyName.c_str(), index)) return;
     if (gameObject()->activeSelf()) shown();
     else gameObject()->setActive(true);
 }
@@ -296,29 +304,25 @@ void StageSelectPopup::buttonTouch(engine::GameObject* go) {
 void StageSelectPopup::close() { gameObject()->setActive(false); }
 
 bool StageSelectPopup::stageStart() {
-    isGetHeroStage = false;
-    StageSelect::isGetHeroStage = false;
     if (!shell::UserData::userInfo) {
         ELOG_ERROR("stage popup: no player state; stage {} does not start", stageName);
         return false;
     }
     if (!StageSelect::actionPointsAllow() || !StageSelect::inventoriesAllow(1)) return false;
-    // The battle, the result posting and the result screen read the launch data of the panel.
-    StageSelect::stageSetupSheetName = stageSetupSheetName;
-    StageSelect::stageIndexKeyName = stageIndexKeyName;
-    StageSelect::StageName = stageName;
-    const bool story = stageSetupSheetName == StageSelect::kStorySheet;
-    if (story) {
-        const bool allowed = StageSelect::heroStageAllows();
-        isGetHeroStage = StageSelect::isGetHeroStage;
-        if (!allowed) return false;
-    }
-    const bool started = StageSelect::startRequest(false);
-    TempMapForm() = StageSelect::TempMapForm();
-    if (!started) return false;
+    Launch attempt = prepared;
+    const StageSelect* panel = StageSelect::My();
+    attempt.realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
+    attempt.territory = panel ? panel->territory : 0;
+    attempt.raid = Raid_Mgr::_Instance().Raid();
+    const bool story = attempt.setupSheet == StageSelect::kStorySheet;
+    if (story && !StageSelect::heroStageAllows(attempt)) return false;
+    if (!StageSelect::startRequest(attempt, false)) return false;
+    attempt.formation = shell::UserData::userInfo->battlePosition;
+    TempMapForm() = attempt.form;
+    isGetHeroStage = attempt.heroStage;
     StageSelect::spendActionPoints(shell::ActionPoints::now(world().clock()));
     close();
-    if (StageSelect::handToHud) StageSelect::handToHud();
+    StageSelect::handOver(attempt);
     if (story) shell::BlackScreenLoad::levelLoad(StageSelect::kRunViewScene);
     else shell::LevelLoader::My()->LoadLevel(StageSelect::kRunViewScene);
     return true;

@@ -14,6 +14,10 @@ namespace shell {
 class Char;
 }
 
+namespace worldmap {
+struct Launch;
+}
+
 namespace battle {
 
 class CharUnit;
@@ -32,6 +36,11 @@ public:
     static BattleHudLink* current();
     // Installs the link (none removes it); the caller keeps ownership.
     static void setCurrent(BattleHudLink* link);
+
+    // The launch of the running battle (its stage, sheet, start form, territory, tab, raid flag).
+    virtual const worldmap::Launch& launch() const = 0;
+    // The current link's launch; an empty one (no stage, no form) without a link.
+    static const worldmap::Launch& currentLaunch();
 
     virtual int CurRound() const = 0;
     virtual void setCurRound(int round) = 0;

@@ -35,8 +35,8 @@ class BattleStage : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<BattleStage>& t);
     static engine::Ref<BattleStage> battleStage;
-    // The player's record of the launched story stage (`StageSelect::StageName` in territory
-    // `CurKDindex` of the selected realm); none is logged with `why`.
+    // The player's record of the launched story stage (the HUD link's launch: its stage in its
+    // realm and territory); none is logged with `why`.
     static const shell::Stage* storyStageRecord(const char* why);
     // Hero character index to the HP it had at its last set-up or hit; kept across rounds.
     static std::map<int, int>& HeroHpSet();

@@ -23,9 +23,8 @@ constexpr int kCoinsPerRound = 10;
 }  // namespace
 
 // None found: the end routine then finds no record and plays no cut-scene.
-void selectStoryTerritory(const std::string& stage) {
+int selectStoryTerritory(const std::string& stage) {
     shell::StageSelectMapUI::CurSelectMorvneIndex = -1;
-    worldmap::StageSelect::CurKDindex = 0;
     if (auto info = shell::UserData::userInfo) {
         for (size_t r = 0; r < info->morvaneData.size(); ++r) {
             const auto& dominions = info->morvaneData[r]->dominionList;
@@ -33,12 +32,12 @@ void selectStoryTerritory(const std::string& stage) {
                 for (const auto& s : dominions[d]->morvaneStageList)
                     if (s && s->stageIndex == stage) {
                         shell::StageSelectMapUI::CurSelectMorvneIndex = static_cast<int>(r);
-                        worldmap::StageSelect::CurKDindex = static_cast<int>(d) + 1;
-                        return;
+                        return static_cast<int>(d) + 1;
                     }
         }
     }
     ELOG_WARN("battle launch: no territory of the player holds stage {}", stage);
+    return 0;
 }
 
 bool launchStoryStage(const std::string& stage) {
@@ -57,15 +56,25 @@ bool launchStoryStage(const std::string& stage) {
         rounds.push_back(*siege);
         type = STAGETYPE::BOSS;
     }
-    worldmap::StageSelect::TempMapForm()["s_idx"] = stage;
-    worldmap::StageSelect::selectStoryTap = true;
-    worldmap::StageSelect::StageName = stage;
-    selectStoryTerritory(stage);
+    worldmap::Launch launch;
+    launch.setupSheet = worldmap::StageSelect::kStorySheet;
+    launch.keyColumn = "istageindex";
+    launch.stageName = stage;
+    launch.form["s_idx"] = stage;
+    launch.storyTab = true;
+    launch.territory = selectStoryTerritory(stage);
+    launch.realm = shell::StageSelectMapUI::CurSelectMorvneIndex;
+    launch.rounds = rounds;
+    launch.stageType = static_cast<int>(type);
+    launch.roundCoins.assign(rounds.size(), kCoinsPerRound);
+    if (auto info = shell::UserData::userInfo) launch.formation = info->battlePosition;
+    worldmap::StageSelect::keepLaunch(launch);
 
     auto* link = root->getComponent<HeadlessHudLink>();
     if (!link) link = root->addComponent<HeadlessHudLink>();
+    link->launchValue = launch;
     link->roundIndexList = rounds;
-    link->roundCoins.assign(rounds.size(), kCoinsPerRound);
+    link->roundCoins = launch.roundCoins;
     link->stageType = type;
     link->curRound = 0;
     ELOG_INFO("battle launch: stage {}, {} round(s)", stage, rounds.size());

@@ -6,6 +6,7 @@
 // HUD link from the moment a launch hands it a round list (`setRoundList`).
 #include "battle/BattleHudLink.h"
 #include "shell/UIBase.h"
+#include "worldmap/Launch.h"
 
 #include <string>
 #include <string_view>
@@ -48,9 +49,9 @@ public:
     // The round list of a launch: replaces the list, round 0, gold counter "0"; the HUD becomes
     // the battle's link.
     void setRoundList(const std::vector<std::string>& rounds);
-    // The stage launch's hand-off (`worldmap::StageSelect::handToHud`): its round list, stage kind
-    // and gold per round (no HUD: logged).
-    static void takeLaunch();
+    // The stage launch's hand-off (`worldmap::StageSelect::handToHud`): the HUD keeps the launch
+    // (`launch`) and takes its round list, stage kind and gold per round (no HUD: logged).
+    static void takeLaunch(const worldmap::Launch& launch);
     void addRoundList(const std::string& round);
     // The next round's map: `curRound` r + 1 and the map ("imapimageindex") of round id r (blanks
     // removed) in its round sheet through the black screen. A round without a map is logged with
@@ -68,6 +69,7 @@ public:
     static void unitTearDown(bool everyParticipant);
 
     // battle::BattleHudLink
+    const worldmap::Launch& launch() const override { return launch_; }
     int CurRound() const override { return curRound; }
     void setCurRound(int round) override { curRound = round; }
     std::vector<std::string> RoundIndexList() const override { return roundIndexList; }
@@ -130,6 +132,7 @@ private:
     engine::ui::Sprite* sprite(const char* path) const;
     // The HUD drives the battle only as its link (the developer's headless run keeps its own).
     bool isLink() const { return current() == this; }
+    worldmap::Launch launch_;
 };
 
 }  // namespace battle_hud

@@ -15,7 +15,7 @@ public:
     enum class Kind { Story, Tribute, Mission };
     using Form = std::vector<std::pair<std::string, std::string>>;
 
-    // From the launch data left by the stage start and the raid flag.
+    // From the launch the HUD holds (`battle::BattleHudLink::launch`).
     static ResultPost fromLaunch(float battleSeconds);
 
     // Sends the request; the reply as it came.
@@ -28,6 +28,10 @@ public:
     Kind kind = Kind::Story;
     bool raid = false;
     std::string stageName;
+    // The launch's realm (0-based) and territory (1..7), where `book` counts a story stage or a
+    // mission.
+    int realm = -1;
+    int territory = 0;
     std::string path;
     Form form;
 

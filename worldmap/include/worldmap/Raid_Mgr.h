@@ -1,7 +1,8 @@
 #pragma once
 // The raid state: a plain object made on first use and kept for the run, with one flag, `Raid`
-// (false at creation). The battle's run-in, result posting, result screen and round end treat a
-// battle as a raid while it is true; every way home clears it; nothing sets it yet.
+// (false at creation): a raid is being started. The stage panel and the stage popup copy it into
+// the launch they fill (`Launch::raid`), which the battle's run-in, result posting, result screen
+// and round end read; every way home clears it; nothing sets it yet.
 
 namespace worldmap {
 

@@ -4,14 +4,13 @@
 // tab), fills a side panel for the selected entry and reopens on the next stage after a battle.
 // The start button (`stagePopupOpen`) builds the stage's round list, checks action points and
 // inventories, starts the stage at the local server, spends one action point of every formation
-// hero, hides the panel and loads "runViewScene". Its statics are the one home of the launch
-// data: the battle, the HUD and the result screen read them back, and every attempt overwrites
-// them in order (nothing clears them afterwards).
+// hero, hides the panel and loads "runViewScene". Each attempt fills its own `Launch` and hands it
+// over (`handOver`) only when it succeeds; a failed attempt leaves nothing behind.
 //
-// The HUD's share (round list, stage kind, gold per round) is left in `hudRoundList`,
-// `hudStageType` and `hudRoundCoin`; the HUD takes them before it loads the first round's map
-// (worldmap/README.md).
+// The launch statics (`StageName`, `hudRoundList`, ...) are read-only views of the launch handed
+// over last (worldmap/README.md).
 #include "engine/Component.h"
+#include "worldmap/Launch.h"
 
 #include <array>
 #include <cstdint>
@@ -41,38 +40,47 @@ public:
     static constexpr const char* kMissionSheet = "missionstagesetup";
     static constexpr const char* kRunViewScene = "runViewScene";
     // The HUD's stage kinds (the values of its `STAGETYPE`).
-    static constexpr int kStory = 0;
-    static constexpr int kTribute = 1;
-    static constexpr int kBoss = 2;
+    static constexpr int kStory = Launch::kStory;
+    static constexpr int kTribute = Launch::kTribute;
+    static constexpr int kBoss = Launch::kBoss;
 
     // The panel below "GameScene", found on first use and cached.
     static StageSelect* My();
 
-    // The start form of the last attempt: story {"k_idx", "d_idx", "s_idx"}, tribute {"s_idx"},
-    // mission {"k_idx", "m_idx", "s_idx"}.
-    static std::map<std::string, std::string>& TempMapForm();
-    static bool selectStoryTap;
-    static std::string stageSetupSheetName;
-    static std::string stageIndexKeyName;
-    static bool isGetHeroStage;
-    // Index of the stage being launched (story "istageindex" or tribute "imissionindex").
-    static std::string StageName;
-    // Territory number 1..7 of the stage within its realm (set when the panel opens).
-    static int CurKDindex;
-
-    // What the HUD takes: the round ids in play order, the stage kind and the gold per round
-    // (entry round - 1; its length need not match the round list).
-    static std::vector<std::string>& hudRoundList();
-    static int hudStageType;
-    static std::vector<int>& hudRoundCoin();
+    // Read-only views of the launch handed over last (`lastLaunch`): its start form, whether it
+    // came from the Story tab, its set-up sheet and key column, the hero-stage rule, its stage
+    // index, its territory (1..7 of the realm), and the HUD's share: the round ids in play order,
+    // the stage kind and the gold per round (entry round - 1; its length need not match the round
+    // list). None handed over yet: all empty, false or 0.
+    static const std::map<std::string, std::string>& TempMapForm();
+    static const bool& selectStoryTap;
+    static const std::string& stageSetupSheetName;
+    static const std::string& stageIndexKeyName;
+    static const bool& isGetHeroStage;
+    static const std::string& StageName;
+    static const int& CurKDindex;
+    static const std::vector<std::string>& hudRoundList();
+    static const int& hudStageType;
+    static const std::vector<int>& hudRoundCoin();
+    static const Launch& lastLaunch();
 
     // The way home the "통신 실패" dialog's OK takes (the HUD's `backHome`, set by its library);
     // none: the dialog only closes.
     using Hook = void (*)();
     static Hook leadHome;
-    // The hand-off to the HUD just before "runViewScene" loads (the HUD's library sets it to take
-    // `hudRoundList`, `hudStageType` and `hudRoundCoin`); none: the HUD is left as it was.
-    static Hook handToHud;
+    // The hand-off to the HUD just before "runViewScene" loads (the HUD's library sets it to
+    // `BattleUI::takeLaunch`); none: only `lastLaunch` changes.
+    using LaunchHook = void (*)(const Launch&);
+    static LaunchHook handToHud;
+    // A launch that started: it becomes `lastLaunch` and goes to `handToHud`.
+    static void handOver(const Launch& launch);
+    // Only `lastLaunch` changes (the headless developer launch, which has its own HUD link).
+    static void keepLaunch(const Launch& launch);
+
+    // The panel's own state: the tab on show (true: Story) and the territory (1..7 of the realm
+    // in view) it was opened on.
+    bool storyTabOn = false;
+    int territory = 0;
 
     // Shows the panel for territory `territory` (1..7) of the realm in view, on the Story tab with
     // its list built.
@@ -101,22 +109,26 @@ public:
     void stagePopupOpen(engine::GameObject* go);
     // Story preparation of stage `stageName`, then `stageStart`.
     void stageopen(const std::string& stageName);
-    // The entry checks, the start request and the hand-off; true once "runViewScene" is loading.
+    // The entry checks, the start request and the hand-off of `attempt` (its sheet, stage, realm,
+    // territory, rounds and kind filled); true once "runViewScene" is loading. Without an
+    // argument: the launch handed over last starts again (the result screen's replay).
+    bool stageStart(Launch attempt);
     bool stageStart();
 
     // The round list and kind of a story-shaped row of `sheet` (rounds 1 to 5, then the siege
-    // round); false (logged) when the sheet has no row `stage` under `key`.
-    static bool storyRounds(const char* sheet, const char* key, const std::string& stage);
+    // round) into `launch`; false (logged) when the sheet has no row `stage` under `key`.
+    static bool storyRounds(Launch& launch, const char* sheet, const char* key, const std::string& stage);
     // The entry checks shared with the stage popup: every formation hero has an action point,
     // and each inventory has `need` free slots (the dialogs of a failing check are shown).
     static bool actionPointsAllow();
     static bool inventoriesAllow(int need);
-    // The story rule for a hero-granting stage (3 free slots of each inventory); sets
-    // `isGetHeroStage`.
-    static bool heroStageAllows();
-    // The start request of `stageSetupSheetName` for `StageName`; on success the gold per round
-    // is in `hudRoundCoin`. A failed reply shows "통신 실패" (its OK leads home when `leadHomeOnFail`).
-    static bool startRequest(bool leadHomeOnFail);
+    // The story rule for a hero-granting stage (3 free slots of each inventory); sets the
+    // launch's `heroStage`.
+    static bool heroStageAllows(Launch& launch);
+    // The start request of the launch's set-up sheet for its stage; it fills the launch's form,
+    // and on success its gold per round. A failed reply shows "통신 실패" (its OK leads home when
+    // `leadHomeOnFail`).
+    static bool startRequest(Launch& launch, bool leadHomeOnFail);
     // One action point of every formation hero, starting its regeneration when none runs.
     static void spendActionPoints(int64_t now);
 
@@ -131,6 +143,7 @@ public:
 
 private:
     void tributeOpen(const std::string& tributeName);
+    Launch newAttempt(const char* sheet, const std::string& stage) const;
     bool applyTab(engine::GameObject* tab);
     void storyList();
     engine::Transform* newEntry(const char* tpl, const std::string& name, int n);

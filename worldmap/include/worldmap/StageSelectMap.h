@@ -25,8 +25,10 @@ public:
     static constexpr const char* kNoDataText = "맵데이터가 존재하지 않습니다";
 
     void onEnable() override;
-    // Sets the HUD's round list of the stage named by `go` and checks its data.
+    // Keeps the round list of the stage named by `go` (`roundList`) and checks its data.
     void touchStage(engine::GameObject* go);
+    // The round list of the stage touched last (no launch starts from this map).
+    std::vector<std::string> roundList;
     void close();
 
     // The round ids the check reads: "icamproundsetup" split at "/", then "isiegewarfare".

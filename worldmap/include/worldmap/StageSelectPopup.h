@@ -5,11 +5,12 @@
 // places the selected hero there (at most five fight) and saves the formation at once. Its start
 // button runs the launch's entry checks and starts the stage.
 //
-// The popup keeps its own record of its last start (`TempMapForm`, `stageSetupSheetName`,
-// `stageIndexKeyName`, `isGetHeroStage`; the raid room writes `TempMapForm` too), and it also
-// writes the launch data of `StageSelect`, which the battle, the result posting and the result
-// screen read.
+// The popup keeps the sheet and key of the stage it was opened on (`stageSetupSheetName`,
+// `stageIndexKeyName`) and a record of its last started launch (`TempMapForm`,
+// `isGetHeroStage`); a start fills its own `Launch` and hands it over like the stage panel
+// (`StageSelect::handOver`), only when it succeeds.
 #include "engine/Component.h"
+#include "worldmap/Launch.h"
 
 #include <map>
 #include <string>
@@ -31,16 +32,18 @@ public:
     static constexpr int kEnemyWidth = 112;
     static constexpr int kEnemyHeight = 106;
 
-    // The form of the popup's last start request.
+    // The form of the popup's last started launch.
     static std::map<std::string, std::string>& TempMapForm();
     // "morvanestagesetup" (the stage panel's Story tab) or "missionstagesetup", and its key column.
     static std::string stageSetupSheetName;
     static std::string stageIndexKeyName;
     static bool isGetHeroStage;
 
-    // Prepares the popup for a stage (Story tab) or mission index: the HUD's round list and kind
-    // as a story preparation builds them; then shows it.
+    // Prepares the popup for a stage (the stage panel on its Story tab) or mission index: the
+    // round list and kind as a story preparation builds them (`prepared`); then shows it.
     void open(const std::string& index);
+    // The launch `open` prepared: its sheet, key, stage, rounds and kind.
+    Launch prepared;
     // The start button: the entry checks, the start request and the scene change.
     bool stageStart();
     // Redraws the hero row and the formation column.

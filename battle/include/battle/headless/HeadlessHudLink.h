@@ -4,6 +4,7 @@
 // a log line. It is the current link while enabled.
 #include "battle/BattleHudLink.h"
 #include "engine/Component.h"
+#include "worldmap/Launch.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@ public:
     void onDestroy() override;
     void update() override;
 
+    const worldmap::Launch& launch() const override { return launchValue; }
     int CurRound() const override { return curRound; }
     void setCurRound(int round) override { curRound = round; }
     std::vector<std::string> RoundIndexList() const override { return roundIndexList; }
@@ -51,6 +53,8 @@ public:
     // A child "bossGageBar" with a `HeadlessGauge` (made once); the name is logged.
     engine::GameObject* showBossGageBar(const std::string& bossName) override;
 
+    // The launch of the battle it stands in for (the developer's launch sets it).
+    worldmap::Launch launchValue;
     int curRound = 1;
     std::vector<std::string> roundIndexList;
     STAGETYPE stageType = STAGETYPE::STORY;
