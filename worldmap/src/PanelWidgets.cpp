@@ -1,7 +1,6 @@
 #include "PanelWidgets.h"
 
 #include "engine/GameObject.h"
-#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -22,8 +21,6 @@ const std::string& cell(std::string_view sheet, std::string_view column, int row
     return shell::AutoXmlParser::Instance ? shell::AutoXmlParser::Instance->getXmlAttributeIndexItem(sheet, column, row)
                                           : none;
 }
-
-std::optional<int> wholeNumber(const std::string& text) { return engine::text::parseInt(text); }
 
 engine::Transform* childAt(engine::Transform* from, const std::string& path) { return from ? from->find(path) : nullptr; }
 

@@ -2,7 +2,6 @@
 // Small helpers the world map's panels share: sheet cells, texts in the player's language, and
 // the show, text and sprite settings of objects found by path below a panel (a missing object is
 // passed over).
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,6 @@ std::string text(const char* korean);
 std::string lang(const char* column);
 // The cell, "" when the sheet, column or row is missing.
 const std::string& cell(std::string_view sheet, std::string_view column, int row);
-// A whole number (`engine::text::parseInt`); none for "" or anything else. Kept for the callers
-// that still name it.
-std::optional<int> wholeNumber(const std::string& text);
 
 engine::Transform* childAt(engine::Transform* from, const std::string& path);
 engine::ui::Sprite* spriteAt(engine::Transform* from, const std::string& path);

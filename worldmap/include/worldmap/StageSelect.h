@@ -24,9 +24,6 @@ class Transform;
 namespace engine::ui {
 class Sprite;
 }
-namespace shell {
-class Dominion;
-}
 
 namespace worldmap {
 
@@ -145,13 +142,6 @@ private:
     void tributeOpen(const std::string& tributeName);
     Launch newAttempt(const char* sheet, const std::string& stage) const;
     bool applyTab(engine::GameObject* tab);
-    void storyList();
-    engine::Transform* newEntry(const char* tpl, const std::string& name, int n);
-    void storyEntry(int n, int stage, int sel, int min, int max, const shell::Dominion* dominion);
-    void tributeList();
-    void listShown(int entries);
-    void select(engine::GameObject* entry);
-    void scrollRows(double rows);
     engine::Transform* list() const;
     engine::Transform* at(const std::string& path) const;
     int entryCount_ = 0;
