@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the sanitizer preset and runs every test under AddressSanitizer and UBSan, builds the
 # optimised `default` preset with its tests beside them (so a warning that only optimised builds
-# raise cannot land), then runs the fuzz targets for a short while each (scripts/fuzz.sh). Each
-# step prints how long it took and the load average at its end.
+# raise cannot land), then runs the fuzz targets for a short while each (scripts/fuzz.sh, with the
+# sanitizer build's own mutation loop: its targets are built already). Each step prints how long
+# it took and the load average at its end.
 set -euo pipefail
 cd "$(dirname "$0")"
 started=$SECONDS
@@ -20,13 +21,14 @@ step "the sanitizer build" cmake --build --preset asan
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The optimised build runs beside the tests, at a lower priority: most of the tests' time is the
-# few long replay runs, which leave most processors idle. Its output goes to a file, shown when
-# it fails.
-cmake --preset default >/dev/null
+# few long replay runs, which leave most processors idle. It is the `default` preset in a folder
+# of its own without debug information (which changes no warning and takes a third of the
+# compile time), so ./run.sh's build keeps its own. Its output goes to a file, shown when it fails.
+cmake --preset default -B build/optimised -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
 mkdir -p build
 optimised_log=build/optimised-build.log
 optimised_start=$SECONDS
-nice -n 10 cmake --build --preset default >"$optimised_log" 2>&1 &
+nice -n 10 cmake --build build/optimised >"$optimised_log" 2>&1 &
 optimised=$!
 tests_ok=0
 step "the tests" ctest --preset asan "$@" || tests_ok=$?
@@ -38,5 +40,5 @@ if [ "$optimised_ok" -ne 0 ]; then
     echo "test.sh: the optimised build failed (its whole output: $optimised_log)"
 fi
 if [ "$tests_ok" -ne 0 ] || [ "$optimised_ok" -ne 0 ]; then exit 1; fi
-step "the fuzz targets" scripts/fuzz.sh
+step "the fuzz targets" env FUZZ_ENGINE=driver scripts/fuzz.sh
 echo "test.sh: all steps took $((SECONDS - started)) s"
