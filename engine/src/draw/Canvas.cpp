@@ -3,11 +3,11 @@
 #include "PngWriter.h"
 #include "engine/Log.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "SdlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::draw {
 
@@ -32,6 +32,11 @@ RectI RectI::intersect(const RectI& o) const {
 }
 
 Canvas::Canvas(int width, int height) : w_(std::max(1, width)), h_(std::max(1, height)), px_(size_t(w_) * size_t(h_), 0xFF000000u) {}
+
+Canvas::Canvas(int width, int height, std::vector<uint32_t> pixels)
+    : w_(std::max(1, width)), h_(std::max(1, height)), px_(std::move(pixels)) {
+    px_.resize(size_t(w_) * size_t(h_), 0xFF000000u);
+}
 
 void Canvas::resize(int width, int height) {
     w_ = std::max(1, width);
@@ -121,21 +126,9 @@ void Canvas::blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y
 
 bool Canvas::savePng(const std::filesystem::path& path, int superSize, int shrink) const {
     if (shrink > 1) return shrunk(shrink).savePng(path, superSize);
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    // Written beside the target and renamed, so a reader never sees half a picture.
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
     std::string error;
-    bool ok = PngWriter::write(tmp, px_.data(), w_, h_, std::max(1, superSize), error);
-    if (ok) {
-        std::filesystem::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(tmp, ec);
-        ELOG_ERROR("cannot write picture {}{}{}", path.string(), error.empty() ? "" : ": ", error);
-    }
+    const bool ok = PngWriter::write(path, px_.data(), w_, h_, std::max(1, superSize), error);
+    if (!ok) ELOG_ERROR("cannot write picture {}{}{}", path.string(), error.empty() ? "" : ": ", error);
     return ok;
 }
 
@@ -160,17 +153,18 @@ Canvas Canvas::shrunk(int by) const {
 }
 
 std::optional<Canvas> Canvas::loadPng(const std::filesystem::path& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!SdlLibrary::get()) return std::nullopt;  // logged
+    SDL_Surface* raw = sdl().IMG_Load(path.c_str());
     if (!raw) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* s = sdl().SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    sdl().SDL_FreeSurface(raw);
     if (!s) return std::nullopt;
     Canvas c(s->w, s->h);
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
         std::copy(row, row + s->w, c.px_.begin() + std::ptrdiff_t(size_t(y) * size_t(s->w)));
     }
-    SDL_FreeSurface(s);
+    sdl().SDL_FreeSurface(s);
     return c;
 }
 
