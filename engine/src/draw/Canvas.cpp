@@ -74,6 +74,11 @@ void Canvas::fillRectGradient(float x, float y, float w, float h, Color top, Col
         Color c = Color::lerp(top, bottom, t);
         uint8_t cr = to8(c.r), cg = to8(c.g), cb = to8(c.b), ca = to8(c.a);
         uint32_t* row = &px_[size_t(yy) * size_t(w_)];
+        if (ca == 0) continue;
+        if (ca == 255) {  // opaque: every pixel becomes the colour
+            std::fill(row + b.x, row + b.x + b.w, over(0, cr, cg, cb, ca));
+            continue;
+        }
         for (int xx = b.x; xx < b.x + b.w; ++xx) row[xx] = over(row[xx], cr, cg, cb, ca);
     }
 }
@@ -86,14 +91,18 @@ void Canvas::strokeRect(float x, float y, float w, float h, Color c, int t) {
 }
 
 void Canvas::fillCircle(float cx, float cy, float r, Color c) {
+    // Each row's span blended at once, clipped to the bounds (what blending pixel by pixel gives).
+    const RectI b = bounds();
+    const uint8_t cr = to8(c.r), cg = to8(c.g), cb = to8(c.b), ca = to8(c.a);
     int y0 = int(std::floor(cy - r)), y1 = int(std::ceil(cy + r));
-    for (int yy = y0; yy <= y1; ++yy) {
+    for (int yy = std::max(y0, b.y); yy <= y1 && yy < b.y + b.h; ++yy) {
         float dy = float(yy) + 0.5f - cy;
         float span = r * r - dy * dy;
         if (span < 0) continue;
         float dx = std::sqrt(span);
-        int x0 = int(std::lround(cx - dx)), x1 = int(std::lround(cx + dx));
-        for (int xx = x0; xx < x1; ++xx) blend(xx, yy, c);
+        const int x0 = std::max(int(std::lround(cx - dx)), b.x), x1 = std::min(int(std::lround(cx + dx)), b.x + b.w);
+        uint32_t* row = &px_[size_t(yy) * size_t(w_)];
+        for (int xx = x0; xx < x1; ++xx) row[xx] = over(row[xx], cr, cg, cb, ca);
     }
 }
 
