@@ -14,13 +14,16 @@ namespace engine::draw {
 namespace {
 uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-uint32_t over(uint32_t dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+// x / 255 for x up to 255 * 255, in shifts and adds the compiler can widen.
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+[[gnu::always_inline]] inline uint32_t over(uint32_t dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (a == 255) return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
     if (a == 0) return dst;
     uint32_t da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
     uint32_t inv = 255 - a;
-    uint32_t oa = a + da * inv / 255;
-    uint32_t orr = (r * a + dr * inv) / 255, og = (g * a + dg * inv) / 255, ob = (b * a + db * inv) / 255;
+    uint32_t oa = a + div255(da * inv);
+    uint32_t orr = div255(r * a + dr * inv), og = div255(g * a + dg * inv), ob = div255(b * a + db * inv);
     return (oa << 24) | (orr << 16) | (og << 8) | ob;
 }
 }  // namespace
