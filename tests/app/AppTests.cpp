@@ -162,7 +162,9 @@ TEST(Binary, HeadlessRunsLoadTheDrawingLibrariesOnlyToDraw) {
     };
     const Case cases[] = {
         {"to the login scene", "--until-scene LoginScene --frames 2000", false},
-        {"with a screenshot of the logo", "--frames 40 --screenshot-at 39", true},
+        // The logo is a flat sprite our canvas fills without any library; the login panel's texts
+        // need the font library and its pictures the image library.
+        {"with a screenshot of the login panel", "--frames 320 --screenshot-at 319", true},
     };
     fs::path storage = tempStorage("libraries");
     for (const auto& c : cases) {
