@@ -1,6 +1,7 @@
 // Software drawing: one frame of 2,000 widgets. Screenshots: a game screenshot (the home
-// scene, 1136 x 640) written as PNG by the canvas, against the same pixels written by
-// SDL_image's writer, which leaves every row's filter choice to libpng (the bytes are the same).
+// scene, 1136 x 640) written as PNG by the canvas (its own filter choice, libdeflate at its
+// fastest level), against the same pixels written by SDL_image's writer (libpng and zlib at
+// their defaults); each reports its file's size (file_kB), since the two compress differently.
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -90,6 +91,7 @@ void BM_SaveScreenshot(benchmark::State& st) {
     const auto file = shotFile("canvas");
     for (auto _ : st)
         if (!shot.savePng(file)) st.SkipWithError("the picture was not written");
+    st.counters["file_kB"] = double(std::filesystem::file_size(file)) / 1024.0;
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_SaveScreenshot)->Unit(benchmark::kMillisecond);
@@ -105,6 +107,7 @@ void BM_SaveScreenshotSdlImage(benchmark::State& st) {
     for (auto _ : st)
         if (IMG_SavePNG(s, file.c_str()) != 0) st.SkipWithError("the picture was not written");
     SDL_FreeSurface(s);
+    st.counters["file_kB"] = double(std::filesystem::file_size(file)) / 1024.0;
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_SaveScreenshotSdlImage)->Unit(benchmark::kMillisecond);

@@ -73,6 +73,9 @@ int run(const Options& o) {
         return 1;
     }
     if (o.language) engine::platform::Platform::current().setSystemLanguage(*o.language);
+    // Screenshots are encoded and written beside the frame loop; the world's shutdown waits
+    // for them, whatever ends the run.
+    engine::draw::FrameRenderer::setBackgroundWriting(true);
     engine::World world(cfg);
     world.screen().width = o.screenWidth;
     world.screen().height = o.screenHeight;

@@ -101,13 +101,29 @@ size_t removeStaleTemporaries(const fs::path& dir) {
     return removed;
 }
 
+// One read of the size the file has, then on until its end (a file may grow meanwhile, and some
+// report no size).
 std::optional<std::string> read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::string text;
+    size_t filled = 0;
+    text.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) + 1 : 4096);
+    for (;;) {
+        if (filled == text.size()) text.resize(text.size() * 2);
+        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        filled += size_t(got);
+    }
+    ::close(fd);
+    text.resize(filled);
+    return text;
 }
 
 std::optional<fs::path> keepAside(const fs::path& path) {

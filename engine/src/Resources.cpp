@@ -36,12 +36,14 @@ void Resources::rescan() {
     index_.clear();
     textCache_.clear();
     templateCache_.clear();
+    parsed_.clear();
     std::error_code ec;
     if (!fs::is_directory(resRoot_, ec)) return;
     for (auto it = fs::recursive_directory_iterator(resRoot_, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        fs::path rel = fs::relative(it->path(), resRoot_, ec);
+        // The listing's paths start with the root: their relative part needs no look-up of links.
+        fs::path rel = it->path().lexically_relative(resRoot_);
         std::string ext = rel.extension().string();
         std::string key = (rel.parent_path() / rel.stem()).generic_string();
         index_[key][ext] = it->path();
@@ -88,17 +90,22 @@ std::shared_ptr<const Template> Resources::loadTemplate(const std::string& path)
     if (!file) return nullptr;
     auto text = files::read(*file);
     if (!text) return nullptr;
-    LoadContext ctx;
-    ctx.file = file->string();
-    auto doc = ContentReader::parse(*text, ctx);
-    if (!doc) return nullptr;
-    if (!doc->is_object()) {
-        ctx.error("a template holds one JSON object");
-        return nullptr;
-    }
     auto t = std::make_shared<Template>();
     t->path = key;
-    t->root = std::make_shared<const Json>(std::move(*doc));
+    // Read again after the cache dropped it: parsed again only when its text changed.
+    t->root = parsed_.find(file->string(), *text);
+    if (!t->root) {
+        LoadContext ctx;
+        ctx.file = file->string();
+        auto doc = ContentReader::parse(*text, ctx);
+        if (!doc) return nullptr;
+        if (!doc->is_object()) {
+            ctx.error("a template holds one JSON object");
+            return nullptr;
+        }
+        t->root = std::make_shared<const Json>(std::move(*doc));
+        parsed_.keep(file->string(), std::move(*text), t->root);
+    }
     templateCache_[key] = t;
     return t;
 }

@@ -82,6 +82,19 @@ void mergeNode(Json& base, const Json& over) {
 // builders' recursion out of stack.
 constexpr int kMaxObjectNesting = 256;
 
+// Expands the templates below a node the caller owns where they stand: what needs no expansion
+// (a template's own tree, expanded already) is walked, not copied.
+void expandChildrenInPlace(World& w, Json& node, LoadContext& ctx, int depth, int nesting) {
+    auto kids = node.find("children");
+    if (kids == node.end() || !kids->is_array()) return;
+    for (auto& c : *kids) {
+        if (!c.is_object()) continue;
+        if (nesting + 1 > kMaxObjectNesting) c = Json::object();
+        else if (c.contains("template")) c = w.buildTreeDoc(c, ctx, depth, nesting + 1);
+        else expandChildrenInPlace(w, c, ctx, depth, nesting + 1);
+    }
+}
+
 }  // namespace
 
 Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nesting) {
@@ -116,13 +129,21 @@ Json World::buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nest
         }
         mergeNode(out, node);
     } else {
-        out = node;
+        // A plain node: its own keys copied in their order, its children expanded in their
+        // place, so each node is copied once however deep it sits.
+        out = Json::object();
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() != "children" || !it->is_array()) {
+                out[it.key()] = *it;
+                continue;
+            }
+            Json kids = Json::array();
+            for (auto& c : *it) kids.push_back(buildTreeDoc(c, ctx, depth, nesting + 1));
+            out["children"] = std::move(kids);
+        }
+        return out;
     }
-    if (out.contains("children") && out["children"].is_array()) {
-        Json kids = Json::array();
-        for (auto& c : out["children"]) kids.push_back(buildTreeDoc(c, ctx, depth, nesting + 1));
-        out["children"] = std::move(kids);
-    }
+    expandChildrenInPlace(*this, out, ctx, depth, nesting);
     return out;
 }
 
@@ -311,14 +332,19 @@ std::shared_ptr<const Json> World::readSceneFile(const std::string& name, std::s
         ELOG_ERROR("scene '{}' does not exist ({})", name, file);
         return nullptr;
     }
+    // A scene loaded before is parsed again only when its file changed.
+    ParsedFiles& parsedFiles = resources_.parsedFiles();
+    if (auto kept = parsedFiles.find(file, *text)) return kept;
     std::string why;
     auto parsed = parseJson(*text, &why);
     if (!parsed || !parsed->is_object()) {
         ELOG_ERROR("content error in {}: {}", file, parsed ? "a scene file holds one JSON object" : "not valid JSON: " + why);
         ++contentErrors_;
+        parsedFiles.forget(file);
         return nullptr;
     }
     auto doc = std::make_shared<const Json>(std::move(*parsed));
+    parsedFiles.keep(file, std::move(*text), doc);
     return doc;
 }
 

@@ -151,6 +151,44 @@ TEST(Binary, LoadingPanelTextsFollowTheDeviceLanguage) {
     fs::remove_all(storage);
 }
 
+// The window, font, picture, sound and network libraries are opened when first needed: a
+// headless run to the login scene loads none of them, and one that takes a screenshot loads
+// only the drawing ones (the dynamic loader's own report names every file it loads).
+TEST(Binary, HeadlessRunsLoadTheDrawingLibrariesOnlyToDraw) {
+    struct Case {
+        const char* what;
+        const char* args;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"to the login scene", "--until-scene LoginScene --frames 2000", false},
+        // The logo is a flat sprite our canvas fills without any library; the login panel's texts
+        // need the font library and its pictures the image library.
+        {"with a screenshot of the login panel", "--frames 320 --screenshot-at 319", true},
+    };
+    fs::path storage = tempStorage("libraries");
+    for (const auto& c : cases) {
+        fs::remove_all(storage);
+        const std::string cmd = std::string("env LD_DEBUG=files ") + MORVANE_BIN + " --storage " + storage.string() +
+                                " " + c.args + " 2>&1";
+        std::string output;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        ASSERT_TRUE(p);
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+        EXPECT_EQ(::pclose(p), 0) << c.what;
+        auto loaded = [&](const std::string& lib) { return output.find("file=" + lib) != std::string::npos; };
+        EXPECT_EQ(loaded("libSDL2-2.0.so"), c.draws) << c.what;
+        EXPECT_EQ(loaded("libSDL2_ttf-2.0.so"), c.draws) << c.what;
+        EXPECT_EQ(loaded("libSDL2_image-2.0.so"), c.draws) << c.what;
+        EXPECT_FALSE(loaded("libSDL2_mixer")) << c.what;
+        EXPECT_FALSE(loaded("libcurl")) << c.what;
+        EXPECT_FALSE(loaded("libmosquitto")) << c.what;
+    }
+    fs::remove_all(storage);
+}
+
 TEST(Binary, UntilSceneStopsWhenItLoadsAndStatusReflectsIt) {
     fs::path storage = tempStorage("until");
     auto r = runGame("--storage " + storage.string() + " --until-scene GameScene --frames 100");

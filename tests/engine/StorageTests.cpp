@@ -198,3 +198,36 @@ TEST(Resources, UnloadUnusedAssetsDropsOnlyWhatNothingHolds) {
     EXPECT_EQ(res.unloadUnusedAssets(), 3u);
     EXPECT_EQ(res.loadText("Json/held")->text, "new held");
 }
+
+// A template read again after the cache dropped it shares the document parsed the first time
+// while its file stays the same, and is parsed anew once the file changed; a scene loaded
+// again does the same. A rescan of the content forgets every parsed file.
+TEST(Resources, ContentFilesAreParsedAgainOnlyWhenTheirTextChanged) {
+    TestLoop loop;
+    loop.writeContent("Resources/Prefab/thing.prefab", R"({"name": "Old"})");
+    loop.writeContent("scenes/Kept.json", R"({"objects": [{"name": "First"}]})");
+    auto& res = loop.world().resources();
+    const auto first = res.loadTemplate("Prefab/thing")->root;
+    ASSERT_TRUE(loop.world().loadSceneNow("Kept"));
+    const std::string sceneFile = (loop.contentRoot() / "scenes/Kept.json").string();
+    const auto scene = res.parsedFiles().find(sceneFile, R"({"objects": [{"name": "First"}]})");
+    ASSERT_NE(scene, nullptr);
+
+    EXPECT_EQ(res.unloadUnusedAssets(), 1u);
+    EXPECT_EQ(res.loadTemplate("Prefab/thing")->root, first);
+    ASSERT_TRUE(loop.world().loadSceneNow("Kept"));
+    EXPECT_EQ(res.parsedFiles().find(sceneFile, R"({"objects": [{"name": "First"}]})"), scene);
+
+    ASSERT_TRUE(files::writeAtomic(res.root() / "Prefab/thing.prefab", R"({"name": "New"})"));
+    ASSERT_TRUE(files::writeAtomic(sceneFile, R"({"objects": [{"name": "Second"}]})"));
+    EXPECT_EQ(res.unloadUnusedAssets(), 1u);
+    const auto changed = res.loadTemplate("Prefab/thing")->root;
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->at("name"), "New");
+    ASSERT_TRUE(loop.world().loadSceneNow("Kept"));
+    EXPECT_NE(GameObject::find("Second"), nullptr);
+    EXPECT_EQ(GameObject::find("First"), nullptr);
+
+    loop.writeContent("Resources/Json/other.json", "{}");
+    EXPECT_EQ(res.parsedFiles().size(), 0u);
+}

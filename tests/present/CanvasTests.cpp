@@ -66,8 +66,8 @@ TEST(Canvas, PngRoundTripWithSuperSize) {
 }
 
 namespace {
-// The picture as SDL_image writes it (libpng choosing every row's filter itself), from the
-// canvas's pixels made opaque and scaled up: the reference the game's own writer must match.
+// The picture as SDL_image writes it (libpng at its default compression), from the canvas's
+// pixels made opaque and scaled up: the size the game's own writer is measured against.
 std::string sdlImagePng(const Canvas& c, int k, const std::filesystem::path& file) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.width() * k, c.height() * k, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < s->h; ++y) {
@@ -102,7 +102,10 @@ Canvas mixedPicture(int w, int h, uint32_t seed) {
 }
 }  // namespace
 
-TEST(Canvas, PngFilesAreByteForByteWhatSdlImageWrites) {
+// Every written picture reads back (through libpng, which checks each chunk's checksum and the
+// compressed stream's) as exactly its pixels, opaque and scaled up, and the fast compression
+// keeps the files within twice the size of libpng's own (a game screenshot: about 1.7 times).
+TEST(Canvas, PngFilesReadBackAsTheirPixelsWithinTwiceLibpngsSize) {
     TestLoop loop;
     auto shot = Canvas::loadPng(std::filesystem::path(MORVANE_SOURCE_DIR) / "docs/demo-home.png");
     ASSERT_TRUE(shot);
@@ -125,10 +128,32 @@ TEST(Canvas, PngFilesAreByteForByteWhatSdlImageWrites) {
     for (const auto& c : cases) {
         const auto ours = loop.storageDir() / "ours.png";
         ASSERT_TRUE(c.canvas.savePng(ours, c.superSize)) << c.what;
-        const std::string expected = sdlImagePng(c.canvas, c.superSize, loop.storageDir() / "sdl.png");
-        ASSERT_FALSE(expected.empty()) << c.what;
-        EXPECT_TRUE(files::read(ours).value_or("") == expected) << c.what;
+        auto back = Canvas::loadPng(ours);
+        ASSERT_TRUE(back) << c.what;
+        ASSERT_EQ(back->width(), c.canvas.width() * c.superSize) << c.what;
+        ASSERT_EQ(back->height(), c.canvas.height() * c.superSize) << c.what;
+        int wrong = 0;
+        for (int y = 0; y < back->height(); ++y)
+            for (int x = 0; x < back->width(); ++x)
+                wrong += back->pixel(x, y) != (c.canvas.pixel(x / c.superSize, y / c.superSize) | 0xFF000000u);
+        EXPECT_EQ(wrong, 0) << c.what;
+        const std::string libpng = sdlImagePng(c.canvas, c.superSize, loop.storageDir() / "sdl.png");
+        ASSERT_FALSE(libpng.empty()) << c.what;
+        EXPECT_LE(double(std::filesystem::file_size(ours)), 2.0 * double(libpng.size()) + 64) << c.what;
     }
+}
+
+// The same pixels always make the same file, and a new picture replaces the old one whole
+// (no temporary file is left beside it).
+TEST(Canvas, PngFilesAreTheSameForTheSamePixels) {
+    TestLoop loop;
+    const auto dir = loop.storageDir() / "same";
+    const Canvas picture = mixedPicture(120, 70, 11);
+    ASSERT_TRUE(picture.savePng(dir / "a.png"));
+    ASSERT_TRUE(mixedPicture(60, 20, 12).savePng(dir / "b.png"));
+    ASSERT_TRUE(picture.savePng(dir / "b.png"));
+    EXPECT_EQ(files::read(dir / "a.png").value_or("a"), files::read(dir / "b.png").value_or("b"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
 }
 
 // Each block of the shrunk picture is the rounded mean of its pixels; a ragged edge is dropped.

@@ -6,6 +6,7 @@
 // ".xml", ".txt", ".bytes", ".csv" text assets. Later facilities add their own kinds through
 // `findFile`.
 #include "engine/JsonFwd.h"
+#include "engine/ParsedFiles.h"
 
 #include <filesystem>
 #include <map>
@@ -34,6 +35,7 @@ public:
     // Binds to a content root; the index is built at once and sorted.
     void open(const std::filesystem::path& contentRoot);
     const std::filesystem::path& root() const { return resRoot_; }
+    // Lists the files again and forgets every cached and parsed one.
     void rescan();
 
     // None when missing (nothing is logged: callers decide).
@@ -55,6 +57,10 @@ public:
     // load reads them from disk again. Returns how many were dropped.
     size_t unloadUnusedAssets();
 
+    // The parsed documents of content files (templates here, the world's scene files), kept
+    // until the next rescan; unloading unused assets leaves them.
+    ParsedFiles& parsedFiles() { return parsed_; }
+
     // Static access through the running world.
     static Resources& current();
 
@@ -65,6 +71,7 @@ private:
     std::map<std::string, std::map<std::string, std::filesystem::path>> index_;
     std::map<std::string, std::shared_ptr<const TextAsset>> textCache_;
     std::map<std::string, std::shared_ptr<const Template>> templateCache_;
+    ParsedFiles parsed_;
 };
 
 }  // namespace engine

@@ -3,24 +3,27 @@
 #include "PngWriter.h"
 #include "engine/Log.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "SdlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::draw {
 
 namespace {
 uint8_t to8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-uint32_t over(uint32_t dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+// x / 255 for x up to 255 * 255, in shifts and adds the compiler can widen.
+inline uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+[[gnu::always_inline]] inline uint32_t over(uint32_t dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (a == 255) return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
     if (a == 0) return dst;
     uint32_t da = dst >> 24, dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
     uint32_t inv = 255 - a;
-    uint32_t oa = a + da * inv / 255;
-    uint32_t orr = (r * a + dr * inv) / 255, og = (g * a + dg * inv) / 255, ob = (b * a + db * inv) / 255;
+    uint32_t oa = a + div255(da * inv);
+    uint32_t orr = div255(r * a + dr * inv), og = div255(g * a + dg * inv), ob = div255(b * a + db * inv);
     return (oa << 24) | (orr << 16) | (og << 8) | ob;
 }
 }  // namespace
@@ -32,6 +35,11 @@ RectI RectI::intersect(const RectI& o) const {
 }
 
 Canvas::Canvas(int width, int height) : w_(std::max(1, width)), h_(std::max(1, height)), px_(size_t(w_) * size_t(h_), 0xFF000000u) {}
+
+Canvas::Canvas(int width, int height, std::vector<uint32_t> pixels)
+    : w_(std::max(1, width)), h_(std::max(1, height)), px_(std::move(pixels)) {
+    px_.resize(size_t(w_) * size_t(h_), 0xFF000000u);
+}
 
 void Canvas::resize(int width, int height) {
     w_ = std::max(1, width);
@@ -69,6 +77,11 @@ void Canvas::fillRectGradient(float x, float y, float w, float h, Color top, Col
         Color c = Color::lerp(top, bottom, t);
         uint8_t cr = to8(c.r), cg = to8(c.g), cb = to8(c.b), ca = to8(c.a);
         uint32_t* row = &px_[size_t(yy) * size_t(w_)];
+        if (ca == 0) continue;
+        if (ca == 255) {  // opaque: every pixel becomes the colour
+            std::fill(row + b.x, row + b.x + b.w, over(0, cr, cg, cb, ca));
+            continue;
+        }
         for (int xx = b.x; xx < b.x + b.w; ++xx) row[xx] = over(row[xx], cr, cg, cb, ca);
     }
 }
@@ -81,14 +94,18 @@ void Canvas::strokeRect(float x, float y, float w, float h, Color c, int t) {
 }
 
 void Canvas::fillCircle(float cx, float cy, float r, Color c) {
+    // Each row's span blended at once, clipped to the bounds (what blending pixel by pixel gives).
+    const RectI b = bounds();
+    const uint8_t cr = to8(c.r), cg = to8(c.g), cb = to8(c.b), ca = to8(c.a);
     int y0 = int(std::floor(cy - r)), y1 = int(std::ceil(cy + r));
-    for (int yy = y0; yy <= y1; ++yy) {
+    for (int yy = std::max(y0, b.y); yy <= y1 && yy < b.y + b.h; ++yy) {
         float dy = float(yy) + 0.5f - cy;
         float span = r * r - dy * dy;
         if (span < 0) continue;
         float dx = std::sqrt(span);
-        int x0 = int(std::lround(cx - dx)), x1 = int(std::lround(cx + dx));
-        for (int xx = x0; xx < x1; ++xx) blend(xx, yy, c);
+        const int x0 = std::max(int(std::lround(cx - dx)), b.x), x1 = std::min(int(std::lround(cx + dx)), b.x + b.w);
+        uint32_t* row = &px_[size_t(yy) * size_t(w_)];
+        for (int xx = x0; xx < x1; ++xx) row[xx] = over(row[xx], cr, cg, cb, ca);
     }
 }
 
@@ -121,21 +138,9 @@ void Canvas::blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y
 
 bool Canvas::savePng(const std::filesystem::path& path, int superSize, int shrink) const {
     if (shrink > 1) return shrunk(shrink).savePng(path, superSize);
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    // Written beside the target and renamed, so a reader never sees half a picture.
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
     std::string error;
-    bool ok = PngWriter::write(tmp, px_.data(), w_, h_, std::max(1, superSize), error);
-    if (ok) {
-        std::filesystem::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(tmp, ec);
-        ELOG_ERROR("cannot write picture {}{}{}", path.string(), error.empty() ? "" : ": ", error);
-    }
+    const bool ok = PngWriter::write(path, px_.data(), w_, h_, std::max(1, superSize), error);
+    if (!ok) ELOG_ERROR("cannot write picture {}{}{}", path.string(), error.empty() ? "" : ": ", error);
     return ok;
 }
 
@@ -160,17 +165,18 @@ Canvas Canvas::shrunk(int by) const {
 }
 
 std::optional<Canvas> Canvas::loadPng(const std::filesystem::path& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!SdlLibrary::get()) return std::nullopt;  // logged
+    SDL_Surface* raw = sdl().IMG_Load(path.c_str());
     if (!raw) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* s = sdl().SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    sdl().SDL_FreeSurface(raw);
     if (!s) return std::nullopt;
     Canvas c(s->w, s->h);
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
         std::copy(row, row + s->w, c.px_.begin() + std::ptrdiff_t(size_t(y) * size_t(s->w)));
     }
-    SDL_FreeSurface(s);
+    sdl().SDL_FreeSurface(s);
     return c;
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/Log.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "SdlLibrary.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,16 +23,17 @@ Font& Font::shared() {
 }
 
 Font::~Font() {
-    for (auto& [size, f] : faces_) TTF_CloseFont(static_cast<TTF_Font*>(f));
+    for (auto& [size, f] : faces_) sdl().TTF_CloseFont(static_cast<TTF_Font*>(f));
     faces_.clear();
-    if (ok_) TTF_Quit();
+    if (ok_) sdl().TTF_Quit();
 }
 
 bool Font::available() {
     if (tried_) return ok_;
     tried_ = true;
-    if (TTF_Init() != 0) {
-        ELOG_ERROR("font rendering is unavailable: {}", TTF_GetError());
+    if (!SdlLibrary::get()) return false;  // logged
+    if (sdl().TTF_Init() != 0) {
+        ELOG_ERROR("font rendering is unavailable: {}", sdl().SDL_GetError());
         return false;
     }
     ok_ = true;
@@ -58,7 +58,7 @@ void* Font::face(int size) {
     auto it = faces_.find(size);
     if (it != faces_.end()) return it->second;
     if (file_.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(file_.c_str(), size);
+    TTF_Font* f = sdl().TTF_OpenFont(file_.c_str(), size);
     if (!f) return nullptr;
     faces_[size] = f;
     return f;
@@ -67,7 +67,7 @@ void* Font::face(int size) {
 std::pair<int, int> Font::measure(const std::string& text, int size) {
     if (!available() || file_.empty()) return {int(text.size()) * size / 2, size};
     int w = 0, h = 0;
-    TTF_SizeUTF8(static_cast<TTF_Font*>(face(size)), text.c_str(), &w, &h);
+    sdl().TTF_SizeUTF8(static_cast<TTF_Font*>(face(size)), text.c_str(), &w, &h);
     return {w, h};
 }
 
@@ -100,10 +100,10 @@ const Font::Mask* Font::mask(const std::string& text, int size) {
     auto* f = static_cast<TTF_Font*>(face(size));
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    SDL_Surface* raw = sdl().TTF_RenderUTF8_Blended(f, text.c_str(), white);
     if (!raw) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* s = sdl().SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    sdl().SDL_FreeSurface(raw);
     if (!s) return nullptr;
     Mask m;
     m.w = s->w;
@@ -113,6 +113,6 @@ const Font::Mask* Font::mask(const std::string& text, int size) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(yy) * size_t(s->pitch));
         for (int xx = 0; xx < s->w; ++xx) m.alpha[size_t(yy) * size_t(m.w) + size_t(xx)] = uint8_t(row[xx] >> 24);
     }
-    SDL_FreeSurface(s);
+    sdl().SDL_FreeSurface(s);
     return &masks_.emplace(key, std::move(m)).first->second;
 }}  // namespace engine::draw

@@ -1,5 +1,6 @@
 #include "engine/draw/FrameRenderer.h"
 
+#include "engine/draw/PictureWriter.h"
 #include "engine/HookOrder.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -15,7 +16,14 @@ std::vector<std::pair<int, std::function<void(World&, Canvas&)>>>& defaults() {
     static std::vector<std::pair<int, std::function<void(World&, Canvas&)>>> d;
     return d;
 }
+
+bool& backgroundWriting() {
+    static bool on = false;
+    return on;
+}
 }  // namespace
+
+void FrameRenderer::setBackgroundWriting(bool on) { backgroundWriting() = on; }
 
 void FrameRenderer::addDefaultPass(int order, std::function<void(World&, Canvas&)> pass) {
     defaults().push_back({order, std::move(pass)});
@@ -30,11 +38,16 @@ FrameRenderer::FrameRenderer(World& w) : world_(w), canvas_(w.screen().width, w.
     }
     renderHook_ = w.addHook(Phase::Render, hookOrder::kFrameRenderer, [this] { renderPhase(); });
     endHook_ = w.addHook(Phase::FrameEnd, hookOrder::kScreenshots, [this] { frameEnd(); });
+    if (backgroundWriting()) writer_ = std::make_unique<PictureWriter>();
 }
 
 FrameRenderer::~FrameRenderer() {
     world_.removeHook(renderHook_);
     world_.removeHook(endHook_);
+    if (writer_) {
+        writer_->finish();
+        reportFailures();
+    }
 }
 
 void FrameRenderer::addPass(int order, Pass p) {
@@ -67,16 +80,43 @@ void FrameRenderer::renderPhase() {
 }
 
 void FrameRenderer::frameEnd() {
+    if (writer_) reportFailures();
     if (requests_.empty()) return;
     if (lastDrawnFrame_ != world_.clock().frameCount()) drawFrame();
     auto reqs = std::move(requests_);
     requests_.clear();
     for (auto& r : reqs) {
-        if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
+        if (writer_) {
+            handOver(r);
+        } else if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
             written_.push_back(r.file);
             ELOG_INFO("screenshot {}", r.file.string());
         }
     }
+}
+
+// The frame is copied (into the memory of a picture already written, when there is one).
+void FrameRenderer::handOver(const Request& r) {
+    PictureWriter::Picture p{r.file, writer_->spareBuffer(), canvas_.width(), canvas_.height(), r.superSize, r.shrink};
+    p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
+    writer_->write(std::move(p));
+    written_.push_back(r.file);
+    ELOG_INFO("screenshot {}", r.file.string());
+}
+
+void FrameRenderer::reportFailures() {
+    for (auto& f : writer_->takeFailures()) {
+        ELOG_ERROR("cannot write picture {}{}{}", f.file.string(), f.error.empty() ? "" : ": ", f.error);
+        if (auto it = std::find(written_.begin(), written_.end(), f.file); it != written_.end()) written_.erase(it);
+    }
+}
+
+std::vector<std::filesystem::path> FrameRenderer::writtenShots() {
+    if (writer_) {
+        writer_->finish();
+        reportFailures();
+    }
+    return written_;
 }
 
 }  // namespace engine::draw

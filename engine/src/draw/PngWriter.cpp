@@ -1,11 +1,11 @@
 #include "PngWriter.h"
 
-#include <png.h>
+#include "FastDeflate.h"
+
+#include <libdeflate.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -15,9 +15,11 @@ namespace engine::draw {
 namespace {
 
 constexpr size_t kPixelBytes = 4;
-// Longer rows could overflow the 32-bit sums; libpng chooses their filters itself.
+// Longer rows could overflow the 32-bit sums of the filter choice; they are left unfiltered.
 constexpr size_t kMaxChosenRowBytes = size_t(1) << 24;
-constexpr int kFilterFlags[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH};
+// A picture whose filtered rows pass this size is refused (a chunk's length is 31 bits, and no
+// screenshot comes near).
+constexpr size_t kMaxFilteredBytes = size_t(1) << 30;
 
 // A filtered byte's weight in the choice: its magnitude read as a signed byte. Bytes and 16-bit
 // differences throughout, so the compiler works on 16 or 8 of them at once.
@@ -31,34 +33,8 @@ inline uint8_t paeth(int16_t a, int16_t b, int16_t c) {
     return uint8_t(pa <= pb && pa <= pc ? a : bc);
 }
 
-// What libpng's error and warning hooks need; the error text is kept for the caller.
-struct ErrorSink {
-    std::string* error;
-};
-
-void onError(png_structp png, png_const_charp message) {
-    auto* sink = static_cast<ErrorSink*>(png_get_error_ptr(png));
-    *sink->error = message ? message : "libpng error";
-    std::longjmp(png_jmpbuf(png), 1);
-}
-
-void onWarning(png_structp, png_const_charp) {}
-
-// The frame, its output size and the two row buffers: plain data only, since libpng's errors
-// jump back over writeRows.
-struct Rows {
-    const uint32_t* pixels;
-    int width, scale;
-    png_uint_32 outWidth, outHeight;
-    uint8_t* row;
-    uint8_t* prev;
-    size_t bytes;
-};
-
 // One output row: each pixel's red, green, blue and an opaque alpha, `scale` times over.
-void expand(const Rows& r, png_uint_32 y, uint8_t* __restrict out) {
-    const uint32_t* __restrict src = r.pixels + size_t(y / png_uint_32(r.scale)) * size_t(r.width);
-    const int width = r.width, scale = r.scale;
+void expand(const uint32_t* __restrict src, int width, int scale, uint8_t* __restrict out) {
     if (scale == 1) {  // screenshots: one loop the compiler widens
         for (int x = 0; x < width; ++x) {
             const uint32_t p = src[x];
@@ -76,29 +52,99 @@ void expand(const Rows& r, png_uint_32 y, uint8_t* __restrict out) {
     }
 }
 
-// Everything libpng may jump out of on an error; kept out of the function that catches the
-// jump, so no local of that function is left undefined by it.
-[[gnu::noinline]] void writeRows(png_structp png, png_infop info, std::FILE* file, Rows& r) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, r.outWidth, r.outHeight, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    // libpng starts with all five filters (it keeps the row above for them), chooses the first
-    // row's itself and narrows the choice for a single row or column; the rest are chosen here.
-    const bool choose = r.outWidth > 1 && r.outHeight > 1 && r.bytes <= kMaxChosenRowBytes;
-    for (png_uint_32 y = 0; y < r.outHeight; ++y) {
-        expand(r, y, r.row);
-        if (choose && y > 0)
-            png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilterFlags[PngWriter::chooseFilter(r.row, r.prev, r.bytes)]);
-        png_write_row(png, r.row);
-        std::swap(r.row, r.prev);
+// Writes the row filtered with `filter` to `out`. The first pixel has nothing to its left.
+void applyFilter(int filter, const uint8_t* __restrict row, const uint8_t* __restrict prev, size_t bytes,
+                 uint8_t* __restrict out) {
+    const size_t head = std::min(bytes, kPixelBytes);
+    switch (filter) {
+        case 0:
+            std::memcpy(out, row, bytes);
+            return;
+        case 1:
+            std::memcpy(out, row, head);
+            for (size_t i = head; i < bytes; ++i) out[i] = uint8_t(row[i] - row[i - kPixelBytes]);
+            return;
+        case 2:
+            for (size_t i = 0; i < bytes; ++i) out[i] = uint8_t(row[i] - prev[i]);
+            return;
+        case 3:
+            for (size_t i = 0; i < head; ++i) out[i] = uint8_t(row[i] - (prev[i] >> 1));
+            for (size_t i = head; i < bytes; ++i)
+                out[i] = uint8_t(row[i] - uint8_t((uint16_t(row[i - kPixelBytes]) + uint16_t(prev[i])) >> 1));
+            return;
+        default:
+            for (size_t i = 0; i < head; ++i) out[i] = uint8_t(row[i] - prev[i]);
+            for (size_t i = head; i < bytes; ++i)
+                out[i] = uint8_t(row[i] - paeth(row[i - kPixelBytes], prev[i], prev[i - kPixelBytes]));
+            return;
     }
-    png_write_end(png, nullptr);
 }
 
-bool writeOrCatch(png_structp png, png_infop info, std::FILE* file, Rows& r) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    writeRows(png, info, file, r);
+// The work buffers of one thread, kept from picture to picture so their pages stay mapped.
+struct Scratch {
+    std::vector<uint8_t> row, prev, filtered, packed;
+};
+
+Scratch& scratch() {
+    thread_local Scratch s;
+    return s;
+}
+
+// Every row, its filter byte first.
+void filterRows(const uint32_t* pixels, int width, int height, int scale, size_t bytes, Scratch& s) {
+    s.row.assign(bytes, 0);
+    s.prev.assign(bytes, 0);
+    const size_t outHeight = size_t(height) * size_t(scale);
+    s.filtered.resize(outHeight * (bytes + 1));
+    uint8_t* out = s.filtered.data();
+    for (size_t y = 0; y < outHeight; ++y, out += bytes + 1) {
+        expand(pixels + (y / size_t(scale)) * size_t(width), width, scale, s.row.data());
+        // A row like the one above: "up" leaves only zeros, and no other filter sums that low.
+        if (y > 0 && std::memcmp(s.row.data(), s.prev.data(), bytes) == 0) {
+            out[0] = 2;
+            std::memset(out + 1, 0, bytes);
+            std::swap(s.row, s.prev);
+            continue;
+        }
+        const int filter = bytes <= kMaxChosenRowBytes ? PngWriter::chooseFilter(s.row.data(), s.prev.data(), bytes) : 0;
+        out[0] = uint8_t(filter);
+        applyFilter(filter, s.row.data(), s.prev.data(), bytes, out + 1);
+        std::swap(s.row, s.prev);
+    }
+}
+
+void putBigEndian(std::string& out, uint32_t v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(b, 4);
+}
+
+// A chunk: its length, type and data, and the checksum of the type and data.
+void putChunk(std::string& out, const char* type, const uint8_t* data, size_t size) {
+    putBigEndian(out, uint32_t(size));
+    const size_t start = out.size();
+    out.append(type, 4);
+    if (size > 0) out.append(reinterpret_cast<const char*>(data), size);
+    putBigEndian(out, libdeflate_crc32(0, out.data() + start, size + 4));
+}
+
+bool writeWhole(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    std::FILE* file = std::fopen(tmp.c_str(), "wb");
+    if (!file) {
+        error = "cannot open the file";
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) std::filesystem::rename(tmp, path, ec);
+    if (!written || !closed || ec) {
+        error = written && closed ? "cannot rename the file" : "cannot finish the file";
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
     return true;
 }
 
@@ -131,35 +177,42 @@ int PngWriter::chooseFilter(const uint8_t* row, const uint8_t* prev, size_t byte
     return best;
 }
 
-bool PngWriter::write(const std::filesystem::path& path, const uint32_t* pixels, int width, int height, int scale,
-                      std::string& error) {
+bool PngWriter::encode(const uint32_t* pixels, int width, int height, int scale, std::string& out,
+                       std::string& error) {
     if (width < 1 || height < 1 || scale < 1) {
         error = "no pixels";
         return false;
     }
-    Rows r{pixels, width, scale, png_uint_32(width) * png_uint_32(scale), png_uint_32(height) * png_uint_32(scale),
-           nullptr, nullptr, 0};
-    r.bytes = size_t(r.outWidth) * kPixelBytes;
-    std::vector<uint8_t> rowA(r.bytes), rowB(r.bytes);
-    r.row = rowA.data();
-    r.prev = rowB.data();
-
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot open the file";
+    const uint64_t outWidth = uint64_t(width) * uint64_t(scale), outHeight = uint64_t(height) * uint64_t(scale);
+    if (outWidth * kPixelBytes + 1 > kMaxFilteredBytes / outHeight) {
+        error = "the picture is too large";
         return false;
     }
-    ErrorSink sink{&error};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, onError, onWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info && writeOrCatch(png, info, file, r);
-    if (!info && error.empty()) error = "libpng cannot start";
-    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-    if (std::fclose(file) != 0 && ok) {
-        error = "cannot finish the file";
-        ok = false;
-    }
-    return ok;
+    Scratch& s = scratch();
+    const size_t bytes = size_t(outWidth) * kPixelBytes;
+    filterRows(pixels, width, height, scale, bytes, s);
+    s.packed.clear();
+    FastDeflate::compress(s.filtered.data(), s.filtered.size(), s.packed);
+    const size_t packed = s.packed.size();
+    // Signature, header (size, 8 bits per channel, RGBA, no interlacing), the data, the end.
+    static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.clear();
+    out.reserve(packed + 64);
+    out.append(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+    std::string header;
+    putBigEndian(header, uint32_t(outWidth));
+    putBigEndian(header, uint32_t(outHeight));
+    header += std::string{char(8), char(6), char(0), char(0), char(0)};
+    putChunk(out, "IHDR", reinterpret_cast<const uint8_t*>(header.data()), header.size());
+    putChunk(out, "IDAT", s.packed.data(), packed);
+    putChunk(out, "IEND", nullptr, 0);
+    return true;
+}
+
+bool PngWriter::write(const std::filesystem::path& path, const uint32_t* pixels, int width, int height, int scale,
+                      std::string& error) {
+    thread_local std::string bytes;
+    return encode(pixels, width, height, scale, bytes, error) && writeWhole(path, bytes, error);
 }
 
 }  // namespace engine::draw

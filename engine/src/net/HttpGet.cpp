@@ -1,6 +1,6 @@
 #include "engine/net/HttpGet.h"
 
-#include <curl/curl.h>
+#include "NetLibraries.h"
 
 #include <mutex>
 
@@ -20,7 +20,9 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
 std::shared_ptr<HttpGet> HttpGet::start(std::string url, double timeoutSeconds) {
     // The library's global set-up is not thread-safe: do it once, here on the main thread.
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        if (CurlLibrary::get()) curlCalls().globalInit(CURL_GLOBAL_DEFAULT);
+    });
     std::shared_ptr<HttpGet> request(new HttpGet(std::move(url), timeoutSeconds));
     request->worker_ = std::thread([raw = request.get()] { raw->run(); });
     return request;
@@ -39,7 +41,8 @@ const std::string& HttpGet::body() const { return isDone() ? body_ : kEmpty; }
 const std::string& HttpGet::error() const { return isDone() ? error_ : kEmpty; }
 
 void HttpGet::run() {
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::get();  // opened by start(), on the main thread
+    CURL* curl = lib ? lib->easyInit() : nullptr;
     if (!curl) {
         error_ = "the HTTP client could not be created";
         done_.store(true, std::memory_order_release);
@@ -47,26 +50,26 @@ void HttpGet::run() {
     }
     const long timeoutMs = timeout_ > 0 ? static_cast<long>(timeout_ * 1000) : 1;
     char reason[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
-    const CURLcode rc = curl_easy_perform(curl);
+    lib->easySetopt(curl, CURLOPT_URL, url_.c_str());
+    lib->easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    lib->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, reason);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &body_);
+    const CURLcode rc = lib->easyPerform(curl);
     if (rc != CURLE_OK) {
-        error_ = reason[0] ? reason : curl_easy_strerror(rc);
+        error_ = reason[0] ? reason : lib->easyStrerror(rc);
     } else {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status_);
+        lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status_);
         if (status_ < 200 || status_ >= 300) error_ = "HTTP status " + std::to_string(status_);
     }
-    curl_easy_cleanup(curl);
+    lib->easyCleanup(curl);
     done_.store(true, std::memory_order_release);
 }
 

@@ -1,26 +1,27 @@
 #include "engine/net/MqttClient.h"
 
-#include <mosquitto.h>
+#include "NetLibraries.h"
 
 namespace engine::net {
 
 MqttClient::MqttClient(const std::string& clientId) {
+    if (!MosquittoLibrary::get()) return;  // logged; start() then fails
     static std::once_flag once;
-    std::call_once(once, [] { mosquitto_lib_init(); });
-    mosq_ = mosquitto_new(clientId.empty() ? nullptr : clientId.c_str(), true, this);
+    std::call_once(once, [] { mqttCalls().mosquitto_lib_init(); });
+    mosq_ = mqttCalls().mosquitto_new(clientId.empty() ? nullptr : clientId.c_str(), true, this);
     if (!mosq_) return;
-    mosquitto_connect_callback_set(mosq_, &MqttClient::onConnect);
-    mosquitto_disconnect_callback_set(mosq_, &MqttClient::onDisconnect);
-    mosquitto_message_callback_set(mosq_, &MqttClient::onMessage);
+    mqttCalls().mosquitto_connect_callback_set(mosq_, &MqttClient::onConnect);
+    mqttCalls().mosquitto_disconnect_callback_set(mosq_, &MqttClient::onDisconnect);
+    mqttCalls().mosquitto_message_callback_set(mosq_, &MqttClient::onMessage);
 }
 
 MqttClient::~MqttClient() {
     if (!mosq_) return;
     if (looping_) {
-        mosquitto_disconnect(mosq_);
-        mosquitto_loop_stop(mosq_, true);
+        mqttCalls().mosquitto_disconnect(mosq_);
+        mqttCalls().mosquitto_loop_stop(mosq_, true);
     }
-    mosquitto_destroy(mosq_);
+    mqttCalls().mosquitto_destroy(mosq_);
 }
 
 void MqttClient::addSubscription(const std::string& topic, int qos) { subscriptions_.emplace_back(topic, qos); }
@@ -31,14 +32,14 @@ bool MqttClient::start(const std::string& host, int port, std::string& error) {
         return false;
     }
     if (looping_) return true;
-    int rc = mosquitto_connect_async(mosq_, host.c_str(), port, 30);
+    int rc = mqttCalls().mosquitto_connect_async(mosq_, host.c_str(), port, 30);
     if (rc != MOSQ_ERR_SUCCESS) {
-        error = rc == MOSQ_ERR_ERRNO ? "cannot reach the broker" : mosquitto_strerror(rc);
+        error = rc == MOSQ_ERR_ERRNO ? "cannot reach the broker" : mqttCalls().mosquitto_strerror(rc);
         return false;
     }
-    rc = mosquitto_loop_start(mosq_);
+    rc = mqttCalls().mosquitto_loop_start(mosq_);
     if (rc != MOSQ_ERR_SUCCESS) {
-        error = mosquitto_strerror(rc);
+        error = mqttCalls().mosquitto_strerror(rc);
         return false;
     }
     looping_ = true;
@@ -47,7 +48,7 @@ bool MqttClient::start(const std::string& host, int port, std::string& error) {
 
 bool MqttClient::publish(const std::string& topic, const std::string& payload, int qos, bool retain) {
     if (!mosq_ || !connected()) return false;
-    return mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), qos,
+    return mqttCalls().mosquitto_publish(mosq_, nullptr, topic.c_str(), static_cast<int>(payload.size()), payload.data(), qos,
                              retain) == MOSQ_ERR_SUCCESS;
 }
 
@@ -62,7 +63,7 @@ std::vector<MqttMessage> MqttClient::takeMessages() {
 void MqttClient::onConnect(mosquitto* m, void* self, int rc) {
     auto* client = static_cast<MqttClient*>(self);
     if (rc != 0) return;
-    for (const auto& [topic, qos] : client->subscriptions_) mosquitto_subscribe(m, nullptr, topic.c_str(), qos);
+    for (const auto& [topic, qos] : client->subscriptions_) mqttCalls().mosquitto_subscribe(m, nullptr, topic.c_str(), qos);
     client->connected_.store(true);
 }
 

@@ -7,7 +7,8 @@
 #include "engine/Describe.h"
 #include "engine/Json.h"
 
-#include <SDL.h>
+#include "../draw/SdlLibrary.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -137,10 +138,10 @@ void Platform::tickVideos(World& w) {
 }
 
 std::string Platform::clipboard() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        char* t = SDL_GetClipboardText();
+    if (draw::SdlLibrary::ifOpen() && draw::sdl().SDL_WasInit(SDL_INIT_VIDEO)) {
+        char* t = draw::sdl().SDL_GetClipboardText();
         std::string s = t ? t : "";
-        SDL_free(t);
+        draw::sdl().SDL_free(t);
         return s;
     }
     if (!clipboardRead_) {
@@ -153,7 +154,8 @@ std::string Platform::clipboard() {
 void Platform::setClipboard(const std::string& text) {
     clipboardRead_ = true;
     clipboard_ = text;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+    if (draw::SdlLibrary::ifOpen() && draw::sdl().SDL_WasInit(SDL_INIT_VIDEO))
+        draw::sdl().SDL_SetClipboardText(text.c_str());
 }
 
 void Platform::quit(World& w) {

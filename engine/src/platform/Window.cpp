@@ -3,39 +3,42 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
-#include <SDL.h>
+#include "../draw/SdlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace engine::platform {
 
+using draw::sdl;
+
 Window::~Window() {
-    if (texture_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
-    if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
-    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    if (window_) SDL_Quit();
+    if (texture_) sdl().SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
+    if (renderer_) sdl().SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+    if (window_) sdl().SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    if (window_) sdl().SDL_Quit();
 }
 
 bool Window::open(int width, int height, const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        ELOG_ERROR("cannot open a window: {}", SDL_GetError());
+    if (!draw::SdlLibrary::get()) return false;  // logged
+    if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ELOG_ERROR("cannot open a window: {}", sdl().SDL_GetError());
         return false;
     }
-    auto* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    auto* win = sdl().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (!win) {
-        ELOG_ERROR("cannot open a window: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ELOG_ERROR("cannot open a window: {}", sdl().SDL_GetError());
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    auto* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, 0);
-    auto* tex = ren ? SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
+    auto* ren = sdl().SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!ren) ren = sdl().SDL_CreateRenderer(win, -1, 0);
+    auto* tex = ren ? sdl().SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
     if (!tex) {
-        ELOG_ERROR("cannot draw into the window: {}", SDL_GetError());
-        if (ren) SDL_DestroyRenderer(ren);
-        SDL_DestroyWindow(win);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ELOG_ERROR("cannot draw into the window: {}", sdl().SDL_GetError());
+        if (ren) sdl().SDL_DestroyRenderer(ren);
+        sdl().SDL_DestroyWindow(win);
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     window_ = win;
@@ -56,7 +59,7 @@ std::string Window::keyName(int code) {
         case SDLK_TAB: return "tab";
         default: break;
     }
-    std::string n = SDL_GetKeyName(code);
+    std::string n = sdl().SDL_GetKeyName(code);
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return n;
 }
@@ -65,7 +68,7 @@ bool Window::pump(World& w) {
     Input& in = w.input();
     SDL_Event e;
     auto point = [&](int x, int y) { return Vec2{float(x), float(h_ - 1 - y)}; };
-    while (SDL_PollEvent(&e)) {
+    while (sdl().SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
@@ -114,10 +117,10 @@ void Window::present(const draw::Canvas& c) {
     auto* ren = static_cast<SDL_Renderer*>(renderer_);
     int cw = std::min(c.width(), w_), ch = std::min(c.height(), h_);
     SDL_Rect r{0, 0, cw, ch};
-    SDL_UpdateTexture(tex, &r, c.pixels().data(), c.width() * 4);
-    SDL_RenderClear(ren);
-    SDL_RenderCopy(ren, tex, &r, &r);
-    SDL_RenderPresent(ren);
+    sdl().SDL_UpdateTexture(tex, &r, c.pixels().data(), c.width() * 4);
+    sdl().SDL_RenderClear(ren);
+    sdl().SDL_RenderCopy(ren, tex, &r, &r);
+    sdl().SDL_RenderPresent(ren);
 }
 
 }  // namespace engine::platform

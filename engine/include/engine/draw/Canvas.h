@@ -21,6 +21,9 @@ struct RectI {
 class Canvas {
 public:
     Canvas(int width, int height);
+    // A canvas holding these pixels (0xAARRGGBB, row 0 at the top; padded with black or cut
+    // to width x height).
+    Canvas(int width, int height, std::vector<uint32_t> pixels);
 
     int width() const { return w_; }
     int height() const { return h_; }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class World;
 }
 
 namespace engine::draw {
+
+class PictureWriter;
 
 class FrameRenderer {
 public:
@@ -44,20 +47,30 @@ public:
     void captureScreenshot(const std::string& file, int superSize = 1, int shrink = 1);
     // Draw every frame (the window needs it); the frame is then also what screenshots take.
     void setDrawEveryFrame(bool on) { everyFrame_ = on; }
-    std::vector<std::filesystem::path> writtenShots() const { return written_; }
+    // The screenshots written so far, in the order they were asked for (waits for the ones
+    // still being written).
+    std::vector<std::filesystem::path> writtenShots();
+    // Renderers made from now on hand their screenshots to a worker thread (PictureWriter)
+    // instead of writing them before the frame ends: "screenshot FILE" is logged when the frame
+    // is handed over, a failure when a later frame ends, and the renderer's end (the world's
+    // shutdown) waits for every picture. Off unless set (the game binary sets it).
+    static void setBackgroundWriting(bool on);
 
 private:
-    void renderPhase();
-    void frameEnd();
-    World& world_;
-    Canvas canvas_;
-    std::vector<std::pair<int, Pass>> passes_;
     struct Request {
         std::filesystem::path file;
         int superSize;
         int shrink;
     };
+    void renderPhase();
+    void frameEnd();
+    void handOver(const Request& r);
+    void reportFailures();
+    World& world_;
+    Canvas canvas_;
+    std::vector<std::pair<int, Pass>> passes_;
     std::vector<Request> requests_;
+    std::unique_ptr<PictureWriter> writer_;  // set when writing in the background
     std::vector<std::filesystem::path> written_;
     bool everyFrame_ = false;
     int64_t drawn_ = 0;
