@@ -305,6 +305,8 @@ void HomePlacement::ActiveUnits(shell::MainScene& scene, bool active) {
 }
 
 void HomePlacement::unload(shell::MainScene& scene) {
+    // The deck screen's icon bar is built again from the hero list at the next visit.
+    if (DefenceDeckUI* ui = DefenceDeckUI::find()) ui->OnRelease();
     for (const auto& r : scene.listHeros) {
         if (!r) continue;
         if (engine::Transform* hand = r->transform()->find(kHandHolder))
