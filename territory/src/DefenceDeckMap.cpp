@@ -382,9 +382,11 @@ engine::GameObject* DefenceDeckMap::placeTower(engine::Transform* tile, int nTyp
     return tower;
 }
 
-// The template's copy, stripped of its battle unit, state machine and navigation agent before it
-// is switched on.
-engine::GameObject* DefenceDeckMap::makeTower(int nType) {
+engine::GameObject* DefenceDeckMap::makeTower(int nType) { return towerModel(world(), transform(), nType); }
+
+// The template's copy under `holder`, stripped of its battle unit, state machine and navigation
+// agent before it is switched on.
+engine::GameObject* DefenceDeckMap::towerModel(engine::World& world, engine::Transform* holder, int nType) {
     const std::string name = std::to_string(kFirstTowerTemplate + nType);
     auto* hub = models::bremto::QDManager::my.get();
     auto prefab = hub ? hub->prefabDic.Item(name) : nullptr;
@@ -392,18 +394,18 @@ engine::GameObject* DefenceDeckMap::makeTower(int nType) {
         ELOG_ERROR("content error: no tower template \"{}\"", name);
         return nullptr;
     }
-    engine::GameObject* waiting = world().createObject("TowerWaiting", transform());
+    engine::GameObject* waiting = world.createObject("TowerWaiting", holder);
     waiting->setActive(false);
-    engine::GameObject* tower = world().instantiate(*prefab, waiting->transform());
+    engine::GameObject* tower = world.instantiate(*prefab, waiting->transform());
     if (tower) {
-        strip(world(), tower->getComponent<models::BattleUnit>());
-        strip(world(), tower->getComponent("CharBattle"));  // the battle's tower parts stay in the battle
-        strip(world(), tower->getComponent("CastleWeapon"));
-        strip(world(), tower->getComponent("StateMachineBehaviour"));
-        strip(world(), tower->getComponent<engine::NavMeshAgent>());
-        tower->transform()->setParent(transform());
+        strip(world, tower->getComponent<models::BattleUnit>());
+        strip(world, tower->getComponent("CharBattle"));  // the battle's tower parts stay in the battle
+        strip(world, tower->getComponent("CastleWeapon"));
+        strip(world, tower->getComponent("StateMachineBehaviour"));
+        strip(world, tower->getComponent<engine::NavMeshAgent>());
+        tower->transform()->setParent(holder);
     }
-    world().destroyImmediate(waiting);
+    world.destroyImmediate(waiting);
     return tower;
 }
 

@@ -19,6 +19,7 @@
 #include "shell/LanguageMgr.h"
 #include "shell/MainScene.h"
 #include "shell/PublicPopup.h"
+#include "shell/ResourcesName.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -238,14 +239,15 @@ void DefenceDeckUI::BuildConfirmButtonTouch(engine::GameObject*) {
     if (!preview) return;
     const int type = preview->TowerType;
     const int cost = preview->BuildCost;
+    const int price = preview->BuildPrice;
     const int tile = deck->getTileIndex(deck->dragTower->gameObject());
     if (!deck->CreateTowerToDragTower()) return;
     const std::string body = "{\"i_idx\":" + std::to_string(DefenceDeckMap::kFirstTowerRow + type) + ",\"deck\":[" + deckEntries() + "]}";
     engine::Ref<DefenceDeckUI> self(this);
     server::VelRequests::JsonApi(
         "user/defence/buyItem/" + uuid(), body,
-        [self, cost](int, const std::string&) {
-            if (self) self->purchased(cost);
+        [self, cost, price](int, const std::string&) {
+            if (self) self->purchased(cost, price);
         },
         [self, tile](int code, const std::string& text) {
             if (self) self->purchaseFailed(code, text, tile);
@@ -253,8 +255,12 @@ void DefenceDeckUI::BuildConfirmButtonTouch(engine::GameObject*) {
     UpdateUI();
 }
 
-void DefenceDeckUI::purchased(int cost) {
+// The server took the price from the stored record; the player state in memory follows it, so the
+// resource bar shows what a restart would find.
+void DefenceDeckUI::purchased(int cost, int price) {
     ELOG_INFO("user/defence/buyItem/ success!!");
+    if (auto* user = shell::UserData::userInfo.get())
+        user->resourcesSet(shell::ResourcesName::gold, user->resourcesGet(shell::ResourcesName::gold) - price);
     if (deck) {
         deck->SceneMode(Mode::Normal);
         deck->heroMarks(false);

@@ -255,7 +255,8 @@ void HomePlacement::placeTowers(shell::MainScene& scene) {
             ELOG_ERROR("home map: tower entry {} \"{}\" is no tower row", i, entry);
             continue;
         }
-        d->CreateTower(tile, row - 1);
+        if (d->CreateTower(tile, row - 1))
+            ELOG_INFO("home map: the tower of row {} stands on tile {}", entry, tile->gameObject()->name());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "territory/Tower_Popup.h"
 
-#include "bremto/QDManager.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,10 +8,8 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "models/BattleUnit.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/LanguageMgr.h"
 #include "shell/PublicPopup.h"
@@ -82,30 +79,15 @@ void Tower_Popup::setLabel(const std::string& path, const std::string& text) {
 }
 
 void Tower_Popup::createPreview(int type) {
-    const std::string name = std::to_string(DefenceDeckMap::kFirstTowerTemplate + type);
-    auto* hub = models::bremto::QDManager::my.get();
-    auto prefab = hub ? hub->prefabDic.Item(name) : nullptr;
-    if (!prefab) {
-        ELOG_ERROR("content error: no tower template \"{}\"", name);
-        return;
-    }
-    engine::GameObject* waiting = world().createObject("TowerWaiting", transform());
-    waiting->setActive(false);
-    engine::GameObject* tower = world().instantiate(*prefab, waiting->transform());
-    if (tower) {
-        for (engine::Component* c : {static_cast<engine::Component*>(tower->getComponent<models::BattleUnit>()), tower->getComponent("CharBattle"),
-                                     tower->getComponent("CastleWeapon"), tower->getComponent("StateMachineBehaviour"),
-                                     static_cast<engine::Component*>(tower->getComponent<engine::NavMeshAgent>())})
-            if (c) world().destroyImmediate(c);
-        tower->transform()->setParent(transform(), false);
-        tower->transform()->setLocalPosition({-167, -46, -123});
-        tower->transform()->setLocalRotation(engine::Quat::euler(23.5f, 213, 14.5f));
-        tower->transform()->setLocalScale({100, 100, 100});
-        tower->setName("Tower_Obj");
-        shell::VelLib::setLayer(tower->transform(), std::max(0, world().tags().nameToLayer("UI")));
-        if (auto* clips = tower->getComponentInChildren<engine::Animation>()) clips->play("01");
-    }
-    world().destroyImmediate(waiting);
+    engine::GameObject* tower = DefenceDeckMap::towerModel(world(), transform(), type);
+    if (!tower) return;
+    tower->transform()->setParent(transform(), false);
+    tower->transform()->setLocalPosition({-167, -46, -123});
+    tower->transform()->setLocalRotation(engine::Quat::euler(23.5f, 213, 14.5f));
+    tower->transform()->setLocalScale({100, 100, 100});
+    tower->setName("Tower_Obj");
+    shell::VelLib::setLayer(tower->transform(), std::max(0, world().tags().nameToLayer("UI")));
+    if (auto* clips = tower->getComponentInChildren<engine::Animation>()) clips->play("01");
 }
 
 void Tower_Popup::destroyPreview() {

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Camera;
+class World;
 class Material;
 }
 
@@ -101,6 +102,9 @@ public:
     void SetHeroIdleMode();
     // The hero number of a hero object on the map (the entry of its deck place); -1 when none.
     static int heroNumber(engine::GameObject* hero);
+    // A tower model of type nType under holder: the template 15090001 + nType without its battle
+    // unit, state machine and navigation agent, active; none (logged) without the template.
+    static engine::GameObject* towerModel(engine::World& world, engine::Transform* holder, int nType);
     // The material of the dictionary by name, none without the asset hub.
     static std::shared_ptr<engine::Material> material(const char* name);
 

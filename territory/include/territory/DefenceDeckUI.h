@@ -79,7 +79,7 @@ private:
     void findMap();
     void buildIconBar();
     void setButton(const char* name, bool on);
-    void purchased(int cost);
+    void purchased(int cost, int price);
     void purchaseFailed(int code, const std::string& text, int tile);
     engine::Routine DestroyTower(engine::GameObject* tower);
 };
