@@ -298,6 +298,7 @@ void DefenceDeckMap::CreateAlphaTower(engine::Transform* parent, int nType, int 
     box->setCenter({0, 1, 0});
     box->setSize({2, 2, 2});
     const int layer = std::max(0, world().tags().nameToLayer("Default"));
+    tower->setLayer(layer);
     shell::VelLib::setLayer(tower->transform(), layer);
     if (auto* clips = tower->getComponentInChildren<engine::Animation>()) clips->play("01");
     auto* info = tower->addComponent<TowerObject>();

@@ -86,7 +86,9 @@ void Tower_Popup::createPreview(int type) {
     tower->transform()->setLocalRotation(engine::Quat::euler(23.5f, 213, 14.5f));
     tower->transform()->setLocalScale({100, 100, 100});
     tower->setName("Tower_Obj");
-    shell::VelLib::setLayer(tower->transform(), std::max(0, world().tags().nameToLayer("UI")));
+    const int ui = std::max(0, world().tags().nameToLayer("UI"));
+    tower->setLayer(ui);
+    shell::VelLib::setLayer(tower->transform(), ui);
     if (auto* clips = tower->getComponentInChildren<engine::Animation>()) clips->play("01");
 }
 

@@ -217,8 +217,7 @@ TEST(DeckTowers, APlacedPreviewStandsAsATowerAndWritesOneEntry) {
 TEST(DeckScreen, AMovedTowerConfirmedOnAFreeTileLeavesTheOldTileFreeAndCancelKeepsIt) {
     for (bool confirm : {true, false}) {
         Deck w;
-        w.deckUI->gameObject()->setActive(false);
-        w.deckUI->gameObject()->setActive(true);  // shown: the editor in mode Normal
+        w.show();
         engine::Transform* old = w.towerOn(42);
         entries()[41] = "99090001";
         w.deck->TowerTouch(old->gameObject());
@@ -247,6 +246,7 @@ TEST(DeckScreen, AMovedTowerConfirmedOnAFreeTileLeavesTheOldTileFreeAndCancelKee
 TEST(DeckScreen, RemovingATowerLowersThePointsAtOnceAndTheTowerFallsForASecond) {
     Deck w;
     w.towerSheet(30);
+    w.show();
     w.deck->listTileState.clear();
     w.deck->CreateTower(w.tileAt(42), 3);
     w.deckUI->BuildPoint = 12;
@@ -266,9 +266,9 @@ TEST(DeckScreen, RemovingATowerLowersThePointsAtOnceAndTheTowerFallsForASecond) 
     EXPECT_EQ(w.count(w.tileAt(42), "DeleteIcon(Clone)"), 0);
     w.deck->setDefensePositionFromTileState();  // leaving now: the falling tower is no deck tower
     EXPECT_EQ(entries()[41], "-1");
-    w.loop.stepSeconds(0.9);
+    w.loop.step(54);
     EXPECT_EQ(w.count(w.tileAt(42), "Tower_Obj"), 1);
-    w.loop.stepSeconds(0.2);
+    w.loop.step(12);
     EXPECT_EQ(w.count(w.tileAt(42), "Tower_Obj"), 0);
 }
 

@@ -93,6 +93,11 @@ DeckFixture::DeckFixture() {
     loop.step();
 }
 
+void DeckFixture::show() {
+    deckUI->gameObject()->setActive(false);
+    deckUI->gameObject()->setActive(true);
+}
+
 engine::Transform* DeckFixture::at(const std::string& path) const { return map->transform()->find(path); }
 engine::Transform* DeckFixture::ui(const std::string& path) const { return deckUI->transform()->find(path); }
 bool DeckFixture::shown(engine::Transform* t) const { return t && t->gameObject()->activeSelf(); }

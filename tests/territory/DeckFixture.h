@@ -17,6 +17,8 @@ namespace tests {
 struct DeckFixture : HomeFixture {
     DeckFixture();
 
+    // The deck screen shown afresh: the editor found, in mode Normal.
+    void show();
     engine::Transform* at(const std::string& path) const;  // under the map
     engine::Transform* ui(const std::string& path) const;  // under the deck panel
     bool shown(engine::Transform* t) const;

@@ -33,11 +33,9 @@ struct Heroes : DeckFixture {
         for (int n = 1; n <= owned; ++n) addHero(n);
         for (size_t i = 0; i < onDeck.size(); ++i) DefenceDeckMap::setHeroSlot(static_cast<int>(i) + 1, onDeck[i]);
         enterHome();
-        loop.stepSeconds(0.5);
-        deckUI->gameObject()->setActive(false);
-        deckUI->gameObject()->setActive(true);  // mode Normal
-        deck->SetHeroDefenceMode();
-        loop.stepSeconds(1.2);
+        loop.step(30);
+        deckUI->prepareMap();  // the hub's entry: the places shown, every hero running to its own
+        loop.step(72);
     }
     engine::Transform* place(int p) { return at(std::string(DefenceDeckMap::kHeroPlaces) + "/" + std::to_string(p)); }
     engine::Transform* marker(int p) {
@@ -91,11 +89,11 @@ TEST(DeckHeroes, TheRunIsTwiceTheDistanceFastAndStandsStillAfterItsBudget) {
     EXPECT_EQ(hero->transform()->parent(), w.place(9));
     EXPECT_FLOAT_EQ(hero->getComponent<engine::NavMeshAgent>()->speed, 2 * distance);
     hero->getComponent<engine::BoxCollider>()->setEnabled(false);
-    w.loop.stepSeconds(0.5);
+    w.loop.step(30);
     hero->transform()->setPosition({50, 0, 50});  // held away: the budget ends the run
-    w.loop.stepSeconds(0.3);
+    w.loop.step(18);
     EXPECT_FALSE(hero->getComponent<engine::BoxCollider>()->enabled());
-    w.loop.stepSeconds(0.3);
+    w.loop.step(18);
     EXPECT_TRUE(hero->getComponent<engine::BoxCollider>()->enabled());
     EXPECT_EQ(hero->transform()->position(), w.place(9)->position());
     EXPECT_EQ(hero->getComponent<engine::NavMeshAgent>()->speed, 0);
@@ -110,6 +108,7 @@ TEST(DeckHeroes, AnIconSelectsAHeroOnTheDeckOrStartsAddingOrDoesNothing) {
     for (const Case& c : {Case{3, Mode::Normal, false}, Case{1, Mode::HeroSelect, false}, Case{2, Mode::AddHero, true}}) {
         Heroes w(2, {1});
         for (int n : {1, 2, 3}) w.icon(n);
+        w.deck->towerMarks(false);
         w.deck->HeroIconTouch(w.icon(c.icon));
         EXPECT_EQ(w.deck->SceneMode(), c.mode) << c.icon;
         auto* tile = w.deck->getTileToIndex(40)->gameObject()->getComponent<engine::Renderer>();
@@ -135,7 +134,7 @@ TEST(DeckHeroes, AHeroAddedToAFreeSlotAppearsThereRunsOnAndIsWritten) {
     EXPECT_EQ(added->getComponent<CharDeck>()->TargetDefSlot, 7);
     EXPECT_EQ(added->transform()->position(), w.marker(7)->position());
     EXPECT_EQ(w.deck->heroes().size(), 2u);
-    w.loop.stepSeconds(1.1);
+    w.loop.step(66);
     EXPECT_TRUE(added->getComponent<engine::BoxCollider>()->enabled());
     EXPECT_FALSE(w.deck->selectedHeroInfo.has_value());
 }
@@ -186,12 +185,14 @@ TEST(DeckHeroes, MovingOntoAStandingHeroSwapsThemAndOntoAFreeSlotEmptiesTheOld) 
 
 // Selecting a hero and ending the selection (a tower touched) keeps the hero in the deck.
 TEST(DeckHeroes, TakingOffNeedsAnotherHeroAndEndingASelectionKeepsTheEntries) {
-    Heroes one(1, {1});
-    one.deck->HeroTouch(one.heroOn(1));
-    one.deck->HeroDeleteIconTouch(one.place(1)->find("DeleteHeroIcon(Clone)")->find("Sprite")->gameObject());
-    EXPECT_EQ(one.dialog(), "영웅은 반드시 한명 이상 배치되어야 합니다.");
-    EXPECT_NE(one.heroOn(1), nullptr);
-    EXPECT_EQ(one.slot(1), one.all("1"));
+    {
+        Heroes one(1, {1});
+        one.deck->HeroTouch(one.heroOn(1));
+        one.deck->HeroDeleteIconTouch(one.place(1)->find("DeleteHeroIcon(Clone)")->find("Sprite")->gameObject());
+        EXPECT_EQ(one.dialog(), "영웅은 반드시 한명 이상 배치되어야 합니다.");
+        EXPECT_NE(one.heroOn(1), nullptr);
+        EXPECT_EQ(one.slot(1), one.all("1"));
+    }
 
     Heroes two(2, {1, 2});
     two.deck->HeroTouch(two.heroOn(2));

@@ -32,20 +32,17 @@ namespace {
 
 struct Screen : DeckFixture {
     Screen() { towerSheet(30); }
-    void show() {
-        deckUI->gameObject()->setActive(false);
-        deckUI->gameObject()->setActive(true);
-    }
     std::string text(engine::Transform* t) { return t->gameObject()->getComponent<engine::ui::Label>()->text(); }
     std::string sprite(engine::Transform* t) { return t->gameObject()->getComponent<engine::ui::Sprite>()->spriteName(); }
 };
 
-// The server's side of the deck screen's requests: every request recorded as "PATH key=value ...",
-// each answered with `reply`.
+// The server's side of the deck screen's requests: every deck request recorded as "PATH key=value
+// ...", each answered with `reply`.
 struct Answering {
     static inline std::string reply;
     static inline std::vector<std::string> sent;
     static std::string answer(const std::string& path, shell::ServerLink::Method, const shell::ServerLink::Form& form) {
+        if (path.rfind("user/defence/", 0) != 0) return "";  // the player record's refresh
         std::string line = path;
         for (const auto& [key, value] : form) line += " " + key + "=" + value;
         sent.push_back(line);
@@ -156,7 +153,7 @@ TEST(DeckScreen, LeavingWaitsForTheCameraClipThenShowsTheHubAndEndsEditing) {
         EXPECT_EQ(w.count(w.deck->getTileToIndex(41), "BuildIcon(Clone)"), 0);
         EXPECT_EQ(w.shown(w.at("Arrangement/Arrangement")), clip) << clip;
         EXPECT_EQ(hub->activeSelf(), !clip) << clip;
-        w.loop.stepSeconds(0.7);
+        w.loop.step(42);
         EXPECT_TRUE(hub->activeSelf()) << clip;
         EXPECT_FALSE(w.shown(w.at("Arrangement/Arrangement"))) << clip;
         EXPECT_EQ(w.deck->SceneMode(), Mode::None) << clip;
@@ -250,7 +247,7 @@ TEST(DeckScreen, AConfirmedBuildIsBoughtAndARefusedOneTakesTheTowerDown) {
         Answering server(c.reply);
         w.deckUI->BuildConfirmButtonTouch();
         const bool bought = std::string(c.reply) == "1";
-        ASSERT_EQ(server.sent.size(), 1u) << c.reply;
+        ASSERT_EQ(server.sent.size(), 1u) << c.reply << ": " << server.sent.back();
         EXPECT_EQ(server.sent[0].rfind("user/defence/buyItem/", 0), 0u) << server.sent[0];
         EXPECT_NE(server.sent[0].find(" i_idx=99090002 deck=[-1,"), std::string::npos) << server.sent[0];
         EXPECT_NE(server.sent[0].find(",99090002,"), std::string::npos) << server.sent[0];
