@@ -13,8 +13,9 @@ namespace server {
 
 namespace {
 
-bool ownsHero(const CLogicClients& s, int index) {
-    return std::any_of(s.heroinfo.begin(), s.heroinfo.end(), [index](const auto& h) { return h.index == index; });
+// A deck names a hero by its number, the hero record's index + 1.
+bool ownsHero(const CLogicClients& s, int number) {
+    return std::any_of(s.heroinfo.begin(), s.heroinfo.end(), [number](const auto& h) { return h.index + 1 == number; });
 }
 
 bool isTowerRow(int row) { return ServerSheets::hasRow("ecastleweapon", "idataindex", std::to_string(row)); }

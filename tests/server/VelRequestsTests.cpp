@@ -366,6 +366,13 @@ std::string deckBody(std::vector<int> towers, const std::string& before = "") {
     return before + "\"deck\":" + Json(deck).dump() + "}";
 }
 
+// Every hero place holding hero `number`, no tower.
+std::vector<int> heroDeck(int number) {
+    std::vector<int> deck(96, -1);
+    for (int i = 0; i < 40; ++i) deck[i] = number;
+    return deck;
+}
+
 struct Reply {
     std::string kind;  // "success" or "fail"
     int code = -2;
@@ -393,6 +400,9 @@ TEST_F(Facade, TheDeckSaveStoresNinetySixKnownEntriesAndNothingElse) {
         {"a deck", saved, true},
         {"95 entries", "{\"deck\":" + Json(std::vector<int>(95, -1)).dump() + "}", false},
         {"no owned hero", "{\"deck\":" + Json([] { std::vector<int> d(96, -1); d[4] = 77; return d; }()).dump() + "}", false},
+        // Heroes are numbered from 1: the last one is the number of heroes, 0 is none.
+        {"the last hero", "{\"deck\":" + Json(heroDeck(static_cast<int>(s->heroinfo.size()))).dump() + "}", true},
+        {"hero 0", "{\"deck\":" + Json(heroDeck(0)).dump() + "}", false},
         {"no tower row", deckBody({99090009}, "{"), false},
         {"text entries", "{\"deck\":" + Json(std::vector<std::string>(96, "-1")).dump() + "}", false},
         {"no object", "[1]", false},
@@ -405,7 +415,7 @@ TEST_F(Facade, TheDeckSaveStoresNinetySixKnownEntriesAndNothingElse) {
         const Json user = Json::parse(read(server::savefile::User).value_or("{}"));
         if (c.stored) {
             EXPECT_EQ(user["defencePosision"], Json::parse(c.body)["deck"]) << c.what;
-            EXPECT_EQ(g_sent.back().rfind("POST user/defence/deck/" + kKey + " deck=[1,1,1,1,-1", 0), 0u) << g_sent.back();
+            EXPECT_EQ(g_sent.back().rfind("POST user/defence/deck/" + kKey + " deck=" + Json::parse(c.body)["deck"].dump(), 0), 0u) << g_sent.back();
         } else {
             EXPECT_EQ(read(server::savefile::User).value_or(""), before) << c.what;
         }
