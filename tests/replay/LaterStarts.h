@@ -22,7 +22,8 @@ inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "Game
 
 inline std::vector<int> deckOf(const Played& r) {
     std::vector<int> deck;
-    for (const auto& e : r.file("UserInfo.dat")["defencePosision"]) deck.push_back(e.is_number() ? e.get<int>() : -2);
+    const engine::Json user = r.file("UserInfo.dat");
+    for (const auto& e : user["defencePosision"]) deck.push_back(e.is_number() ? e.get<int>() : -2);
     return deck;
 }
 
