@@ -1,6 +1,7 @@
 #pragma once
 // The later starts played on the storage folder the first hour left (`playLater`), in order, each
-// checked: it ends by its own quit with no error line, loads a returning player's scenes and
+// checked: it ends by its own quit with no error line, loads a returning player's scenes (home at
+// once, the device record signs in) and
 // records no tutorial; then each start's own checks (`kStartChecks`, one entry per start file).
 //
 // The starts so far, on the defence deck: the second builds a tower on tile 041 and moves the hero
@@ -18,16 +19,23 @@
 namespace tests::replay {
 
 // A returning player's start: straight home.
-inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "GameScene", "LoginScene", "11010002"};
+inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "GameScene", "11010002"};
+
+// The player record a run left: a later start's as it ended, else the one in the storage folder.
+inline engine::Json userOf(const Played& r) {
+    if (r.userRecord.empty()) return r.file("UserInfo.dat");
+    auto parsed = engine::parseJson(r.userRecord);
+    return parsed ? *parsed : engine::Json();
+}
 
 inline std::vector<int> deckOf(const Played& r) {
     std::vector<int> deck;
-    const engine::Json user = r.file("UserInfo.dat");
+    const engine::Json user = userOf(r);
     for (const auto& e : user["defencePosision"]) deck.push_back(e.is_number() ? e.get<int>() : -2);
     return deck;
 }
 
-inline int goldOf(const Played& r) { return r.file("UserInfo.dat").value("gold", -1); }
+inline int goldOf(const Played& r) { return userOf(r).value("gold", -1); }
 
 // What the first hour left, and each later start in order.
 struct LaterRoad {
@@ -83,7 +91,8 @@ inline void expectLaterStarts(const Played& first, unsigned seed) {
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << i + 2;
         EXPECT_EQ(r.scenes(), kLaterScenes) << "start " << i + 2;
         EXPECT_EQ(r.lines(" recorded"), std::vector<std::string>{}) << "start " << i + 2;
-        EXPECT_EQ(r.lines("stopping after"), std::vector<std::string>{}) << "start " << i + 2;
+        // The script's own quit ended the run, not the frame limit.
+        EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
     }
     const LaterRoad road{first, starts};
     for (size_t i = 0; i < kStartChecks.size(); ++i) {

@@ -31,6 +31,8 @@ struct Played {
     fs::path storage;
     std::string out;  // what the binary printed, ending with "status N"
     std::string log;
+    // A later start's "UserInfo.dat" as it stood when the start ended (the next start rewrites it).
+    std::string userRecord;
 
     bool exitedNormally() const { return out.size() >= 9 && out.compare(out.size() - 9, 9, "\nstatus 0") == 0; }
     engine::Json file(const char* name) const {
@@ -150,6 +152,7 @@ inline std::vector<Played> playLater(const fs::path& storage, unsigned seed, int
                                                " --language " + kLanguage + " --frames " + std::to_string(framesLimit) +
                                                " --log " + log.string());
         r.log = engine::files::read(log).value_or("");
+        r.userRecord = engine::files::read(storage / "UserInfo.dat").value_or("");
         starts.push_back(std::move(r));
     }
     return starts;
