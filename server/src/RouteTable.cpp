@@ -2,6 +2,7 @@
 
 #include "server/BasicRoutes.h"
 #include "server/CombineRoutes.h"
+#include "server/DefenceRoutes.h"
 #include "server/DrawRoutes.h"
 #include "server/EquipRoutes.h"
 #include "server/HeroRoutes.h"
@@ -86,6 +87,8 @@ std::vector<Route> keyedTable() {
         {49, M::PUT, "follower/equip", {"h_idx", "eq_idx"}, routes::followerEquip, {Follower, Hero}},
         {50, M::PUT, "follower/equipOff", {"h_idx", "eq_idx"}, routes::followerEquipOff, {Follower, Hero}},
         {51, M::DELETE, "item/sellItem", {}, routes::sellItem, {}},
+        {52, M::POST, "defence/deck", {"deck"}, routes::defenceDeck, {}},
+        {53, M::POST, "defence/buyItem", {"i_idx", "deck"}, routes::defenceBuy, {}},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/CellNumber.h"
@@ -270,6 +271,29 @@ void VelRequests::recordCoupon(engine::Json used, const std::string& code) {
     ServerLink::request(shell::requestpath::kCouponSave, Method::PUT, form);
 }
 
+// --- JSON requests ---
+
+// The body's members go to the server as form fields (texts as they are, anything else as its
+// JSON text); the server answers "1" on success, else an error code, or "" when it refused the
+// request (code 0).
+void VelRequests::JsonApi(const std::string& path, const std::string& json, ApiDelegate success, ApiDelegate fail) {
+    const std::optional<engine::Json> body = engine::parseJson(json);
+    if (!body || !body->is_object()) {
+        ELOG_ERROR("{}: the request body is no JSON object; nothing is sent", path);
+        if (fail) fail(0, "");
+        return;
+    }
+    ServerLink::Form form;
+    for (auto& [key, value] : body->items()) form.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    const std::string reply = ServerLink::request(path, Method::POST, form);
+    if (reply == "1") {
+        if (success) success(1, reply);
+        return;
+    }
+    const int code = engine::text::toInt(reply, 0);
+    if (fail) fail(code, reply);
+}
+
 // --- Requests with nothing to do yet ---
 
 void VelRequests::RequestRestApi(const std::string&, Method, const ServerLink::Form&, VelRequestDelegate) {}
@@ -283,7 +307,6 @@ void VelRequests::RequestTerritoryLevelup(VelRequestDelegate) {}
 void VelRequests::RequestTerritoryLevelupTemp(const std::string&, VelRequestDelegate) {}
 void VelRequests::RequestMineStart(VelRequestDelegate) {}
 void VelRequests::RequestGoldCartExtention(int, IndexDelegate) {}
-void VelRequests::JsonApi(const std::string&, const std::string&, ApiDelegate, ApiDelegate) {}
 void VelRequests::RequestEventGacha(const std::string&, ApiDelegate) {}
 
 }  // namespace server

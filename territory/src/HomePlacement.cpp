@@ -255,7 +255,8 @@ void HomePlacement::placeTowers(shell::MainScene& scene) {
             ELOG_ERROR("home map: tower entry {} \"{}\" is no tower row", i, entry);
             continue;
         }
-        d->CreateTower(tile, row - 1);
+        if (d->CreateTower(tile, row - 1))
+            ELOG_INFO("home map: the tower of row {} stands on tile {}", entry, tile->gameObject()->name());
     }
 }
 
@@ -305,6 +306,8 @@ void HomePlacement::ActiveUnits(shell::MainScene& scene, bool active) {
 }
 
 void HomePlacement::unload(shell::MainScene& scene) {
+    // The deck screen's icon bar is built again from the hero list at the next visit.
+    if (DefenceDeckUI* ui = DefenceDeckUI::find()) ui->OnRelease();
     for (const auto& r : scene.listHeros) {
         if (!r) continue;
         if (engine::Transform* hand = r->transform()->find(kHandHolder))

@@ -1,5 +1,7 @@
 #include "HubButtons.h"
 
+#include "territory/DefenceDeckUI.h"
+
 #include "HubBadges.h"
 #include "HubParts.h"
 #include "battle/Option.h"
@@ -147,6 +149,7 @@ void HubButtons::deckMode(MainUI& hub) {
     hub.gameObject()->setActive(false);
     showUnderGameScene("UI Root/VelUI/DefenseDeckUI");
     showUnderGameScene("UI Root/VelUI/ResourceTap");
+    if (DefenceDeckUI* deck = DefenceDeckUI::find()) deck->prepareMap();
 }
 
 }  // namespace territory

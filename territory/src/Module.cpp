@@ -11,6 +11,7 @@
 #include "territory/CharDeck.h"
 #include "territory/DefenceDeckMap.h"
 #include "territory/DefenceDeckUI.h"
+#include "territory/DefenceIcon.h"
 #include "territory/HeroStatue.h"
 #include "territory/HomePlacement.h"
 #include "territory/MainNavMove.h"
@@ -20,6 +21,7 @@
 #include "territory/MainUserLeadHeroIcon.h"
 #include "territory/TerritoryPoolManager.h"
 #include "territory/TowerObject.h"
+#include "territory/Tower_Popup.h"
 
 namespace territory {
 
@@ -32,6 +34,8 @@ void registerTypes() {
     engine::registerComponent<territory::DefenceDeckMap>("DefenceDeckMap");
     engine::registerComponent<territory::DefenceDeckUI>("DefenceDeckUI");
     engine::registerComponent<territory::TowerObject>("TowerObject");
+    engine::registerComponent<territory::DefenceIcon>("DefenceIcon");
+    engine::registerComponent<territory::Tower_Popup>("Tower_Popup");
     engine::registerComponent<territory::CharDeck>("CharDeck");
     engine::registerComponent<territory::MainNavMove>("MainNavMove");
     engine::registerComponent<territory::MainSceneCameraControl>("MainSceneCameraControl");

@@ -2,6 +2,7 @@
 // storage folder through the binary, checked step by step (the scenes in order, the tutorial
 // records, the save files at the end), played again with the same seed and date to the same
 // bytes, and once with another seed to home.
+#include "LaterStarts.h"
 #include "Replay.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,9 @@ TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceAndToHomeWithAnotherSeed) 
 
     // Another seed plays other battles but the same road: every scene, home at the end.
     EXPECT_EQ(other.scenes(), kScenes);
+
+    // The later starts, on the storage the first run left.
+    tests::replay::expectLaterStarts(a, 12345);
 
     if (!HasFailure())
         for (const Played& r : runs) fs::remove_all(r.storage);

@@ -31,6 +31,8 @@ struct Played {
     fs::path storage;
     std::string out;  // what the binary printed, ending with "status N"
     std::string log;
+    // A later start's "UserInfo.dat" as it stood when the start ended (the next start rewrites it).
+    std::string userRecord;
 
     bool exitedNormally() const { return out.size() >= 9 && out.compare(out.size() - 9, 9, "\nstatus 0") == 0; }
     engine::Json file(const char* name) const {
@@ -127,6 +129,33 @@ inline std::map<std::string, std::string> storedFiles(const Played& r) {
         if (entry.is_regular_file() && entry.path().filename() != "morvane.log")
             files[fs::relative(entry.path(), r.storage).string()] = engine::files::read(entry.path()).value_or("");
     return files;
+}
+
+// The later starts: "content/replays/later/start-N.input" for N = 2, 3, ... while the file exists,
+// each a run of the binary, in order, on the storage folder an earlier run left (the save files,
+// the settings and the device record carry over). Each start logs to "start-N.log" there.
+inline std::vector<fs::path> laterStarts() {
+    std::vector<fs::path> found;
+    const fs::path folder = fs::path(MORVANE_SOURCE_DIR) / "content/replays/later";
+    for (int n = 2; fs::exists(folder / ("start-" + std::to_string(n) + ".input")); ++n)
+        found.push_back(folder / ("start-" + std::to_string(n) + ".input"));
+    return found;
+}
+
+inline std::vector<Played> playLater(const fs::path& storage, unsigned seed, int framesLimit = 30000) {
+    std::vector<Played> starts;
+    for (const fs::path& input : laterStarts()) {
+        Played r;
+        r.storage = storage;
+        const fs::path log = storage / (input.stem().string() + ".log");
+        r.out = tests::runMorvane(storage, "--input " + input.string() + " --seed " + std::to_string(seed) + " --date " + kDate +
+                                               " --language " + kLanguage + " --frames " + std::to_string(framesLimit) +
+                                               " --log " + log.string());
+        r.log = engine::files::read(log).value_or("");
+        r.userRecord = engine::files::read(storage / "UserInfo.dat").value_or("");
+        starts.push_back(std::move(r));
+    }
+    return starts;
 }
 
 }  // namespace tests::replay

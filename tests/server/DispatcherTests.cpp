@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(RouteTable, HoldsEveryRouteOnceInOrder) {
     auto& t = server::RouteTable::instance();
     ASSERT_EQ(t.literalRoutes().size(), 46u);
-    ASSERT_EQ(t.keyedRoutes().size(), 5u);
+    ASSERT_EQ(t.keyedRoutes().size(), 7u);
     std::set<std::string> paths;
     int n = 0;
     for (auto& r : t.literalRoutes()) {

@@ -76,6 +76,11 @@ struct Facade : ServerFixture {
                                               couponRow("HEAD06", "TAIL06", "x", "1", "1"),
                                               couponRow("HEAD07", "TAIL07", "70", "0", "0"),
                                               couponRow("HEAD08", "TAIL08", "80", "0", "0")}));
+        loop.writeContent("Resources/Xml/ecastleweapon.xml",
+                          xmlSheet("ecastleweapon", {xmlRow({{"idataindex", "99090001"}, {"igold", "300"}, {"icost", "2"}}),
+                                                     xmlRow({{"idataindex", "99090002"}, {"igold", "500"}, {"icost", "3"}})}));
+        loop.writeContent("Resources/Xml/fieldbuild.xml",
+                          xmlSheet("fieldbuild", {xmlRow({{"idataindex", "99011001"}, {"icastleweaponcost", "6"}})}));
         loop.writeContent("scenes/Facade.json", kScene);
         ASSERT_TRUE(loop.world().loadSceneNow("Facade"));
         s = &start();
@@ -330,7 +335,6 @@ TEST_F(Facade, TheEmptyRequestMethodsSendNothingAndNeverCallBack) {
         [&] { VelRequests::RequestTerritoryLevelupTemp("3", reply); },
         [&] { VelRequests::RequestMineStart(reply); },
         [&] { VelRequests::RequestGoldCartExtention(2, index); },
-        [&] { VelRequests::JsonApi("user/defence/save", "{}", api, api); },
         [&] { VelRequests::RequestEventGacha("1", api); },
     };
     const auto before = snapshot(loop.storageDir());
@@ -350,4 +354,94 @@ TEST_F(Facade, CombinesAreSentAsTheyCome) {
                                                 "POST user/item/combine i_keyA=ia i_keyB=ib",
                                                 "POST user/item/combine i_keyA=ic i_keyB=id"}));
     EXPECT_EQ(calls, 0);
+}
+
+namespace {
+
+// A deck of heroes 1 on place 1 and the given towers on tiles 41, 42, ... as the request's array.
+std::string deckBody(std::vector<int> towers, const std::string& before = "") {
+    std::vector<int> deck(96, -1);
+    for (int i = 0; i < 4; ++i) deck[i] = 1;
+    for (size_t t = 0; t < towers.size(); ++t) deck[40 + t] = towers[t];
+    return before + "\"deck\":" + Json(deck).dump() + "}";
+}
+
+// Every hero place holding hero `number`, no tower.
+std::vector<int> heroDeck(int number) {
+    std::vector<int> deck(96, -1);
+    for (int i = 0; i < 40; ++i) deck[i] = number;
+    return deck;
+}
+
+struct Reply {
+    std::string kind;  // "success" or "fail"
+    int code = -2;
+    std::string text;
+};
+
+Reply send(const std::string& path, const std::string& body) {
+    Reply r;
+    VelRequests::JsonApi(
+        path, body, [&](int code, const std::string& text) { r = {"success", code, text}; },
+        [&](int code, const std::string& text) { r = {"fail", code, text}; });
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Facade, TheDeckSaveStoresNinetySixKnownEntriesAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::string body;
+        bool stored;
+    };
+    const std::string saved = deckBody({99090002}, "{");
+    const Case cases[] = {
+        {"a deck", saved, true},
+        {"95 entries", "{\"deck\":" + Json(std::vector<int>(95, -1)).dump() + "}", false},
+        {"no owned hero", "{\"deck\":" + Json([] { std::vector<int> d(96, -1); d[4] = 77; return d; }()).dump() + "}", false},
+        // Heroes are numbered from 1: the last one is the number of heroes, 0 is none.
+        {"the last hero", "{\"deck\":" + Json(heroDeck(static_cast<int>(s->heroinfo.size()))).dump() + "}", true},
+        {"hero 0", "{\"deck\":" + Json(heroDeck(0)).dump() + "}", false},
+        {"no tower row", deckBody({99090009}, "{"), false},
+        {"text entries", "{\"deck\":" + Json(std::vector<std::string>(96, "-1")).dump() + "}", false},
+        {"no object", "[1]", false},
+    };
+    for (const Case& c : cases) {
+        const std::string before = read(server::savefile::User).value_or("");
+        const Reply r = send("user/defence/deck/" + kKey, c.body);
+        EXPECT_EQ(r.kind, c.stored ? "success" : "fail") << c.what;
+        EXPECT_EQ(r.code, c.stored ? 1 : 0) << c.what;
+        const Json user = Json::parse(read(server::savefile::User).value_or("{}"));
+        if (c.stored) {
+            EXPECT_EQ(user["defencePosision"], Json::parse(c.body)["deck"]) << c.what;
+            EXPECT_EQ(g_sent.back().rfind("POST user/defence/deck/" + kKey + " deck=" + Json::parse(c.body)["deck"].dump(), 0), 0u) << g_sent.back();
+        } else {
+            EXPECT_EQ(read(server::savefile::User).value_or(""), before) << c.what;
+        }
+    }
+}
+
+TEST_F(Facade, ATowerPurchaseChecksTheDeckTheBudgetAndTheGold) {
+    struct Case {
+        const char* what;
+        int row;
+        std::vector<int> towers;
+        int gold;
+        int code;  // 1 when bought
+    };
+    // The budget is 6; tower 99090001 costs 2 and 300 gold, 99090002 costs 3 and 500.
+    for (const Case& c : {Case{"not in the deck", 99090002, {99090001}, 1000, 1029}, Case{"over the budget", 99090001, {99090001, 99090002, 99090001}, 1000, 1026},
+                          Case{"short of gold", 99090002, {99090002}, 499, 1027}, Case{"bought", 99090002, {99090002, 99090001}, 500, 1}}) {
+        s->userinfo.gold = c.gold;
+        ASSERT_TRUE(s->writeUserInfo());
+        const Json before = Json::parse(read(server::savefile::User).value_or("{}"));
+        const Reply r = send("user/defence/buyItem/" + kKey, deckBody(c.towers, "{\"i_idx\":" + std::to_string(c.row) + ","));
+        EXPECT_EQ(r.kind, c.code == 1 ? "success" : "fail") << c.what;
+        EXPECT_EQ(r.code, c.code) << c.what;
+        const Json user = Json::parse(read(server::savefile::User).value_or("{}"));
+        EXPECT_EQ(user["gold"], c.code == 1 ? c.gold - 500 : c.gold) << c.what;
+        if (c.code == 1) EXPECT_EQ(user["defencePosision"][41], 99090001) << c.what;
+        else EXPECT_EQ(user["defencePosision"], before["defencePosision"]) << c.what;
+    }
 }

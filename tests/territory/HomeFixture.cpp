@@ -16,17 +16,13 @@
 
 namespace tests {
 
-namespace {
-
-shell::Sheet sheetOf(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows) {
-    shell::Sheet sheet;
+void HomeFixture::sheet(const std::string& name, std::vector<std::string> columns, std::vector<std::vector<std::string>> rows) {
+    shell::Sheet& sheet = shell::AutoXmlParser::Instance->xmlData[name];
+    sheet.clear();
     for (auto& c : columns) sheet[c];
     for (auto& row : rows)
         for (size_t i = 0; i < columns.size() && i < row.size(); ++i) sheet[columns[i]].push_back(row[i]);
-    return sheet;
 }
-
-}  // namespace
 
 HomeFixture::HomeFixture() {
     loop.writeContent("Resources/QD/Prefab/Player/13010001.prefab", R"({"name": "13010001", "children": [{"name": "Skill"}]})");
@@ -45,11 +41,11 @@ HomeFixture::HomeFixture() {
     auto* store = loop.create("Tables")->addComponent<shell::AutoXmlParser>();
     shell::AutoXmlParser::Instance = store;
     store->isInit = true;
-    store->xmlData["ecastleweapon"] = sheetOf({"idataindex", "igold", "icost"},
+    sheet("ecastleweapon", {"idataindex", "igold", "icost"},
                                               {{"99090001", "300", "2"}, {"99090002", "500", "3"}});
-    store->xmlData["follower"] = sheetOf({"idataindex", "iimageindex"}, {{"99050001", "15011001"}, {"99050002", "13010001"}});
-    store->xmlData["territory"] = sheetOf({"idataindex", "ilevel"}, {{"99010001", "1"}, {"99010012", "12"}, {"99010013", "13"}});
-    store->xmlData["fieldbuild"] = sheetOf({"idataindex", "icastleweaponcost"}, {{"99011001", "5"}, {"99011002", "8"}});
+    sheet("follower", {"idataindex", "iimageindex"}, {{"99050001", "15011001"}, {"99050002", "13010001"}});
+    sheet("territory", {"idataindex", "ilevel"}, {{"99010001", "1"}, {"99010012", "12"}, {"99010013", "13"}});
+    sheet("fieldbuild", {"idataindex", "icastleweaponcost"}, {{"99011001", "5"}, {"99011002", "8"}});
     shell::UserData::userInfo = shell::UserInfo::Create();
     shell::UserData::userInfo->fieldLevel = 1;
     shell::UserData::userInfo->myTerritoryIndex = "99010001";

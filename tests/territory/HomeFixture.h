@@ -5,6 +5,7 @@
 #include "engine/TestLoop.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,8 @@ struct HomeFixture {
     void addHero(int charIndex);
     void addFollower(int heroAt, int keyAt, const std::string& key, int dataIndex);
     engine::Transform* area(const std::string& name);
+    // Sheet `name` of the table store, replaced: the columns, then one list of cells per row.
+    static void sheet(const std::string& name, std::vector<std::string> columns, std::vector<std::vector<std::string>> rows);
 
     engine::TestLoop loop;
     shell::MainScene* home = nullptr;

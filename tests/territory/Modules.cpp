@@ -1,6 +1,7 @@
 // The modules the home territory tests use.
 #include "support/TestModules.h"
 
+#include "engine/anim/Module.h"
 #include "engine/nav/Module.h"
 #include "engine/Describe.h"
 #include "support/RecordingUnit.h"
@@ -8,6 +9,7 @@
 #include "tutorials/Module.h"
 
 void tests::registerModules() {
+    engine::registerAnimation();
     engine::registerNavigation();
     territory::registerTypes();
     tutorials::registerTypes();

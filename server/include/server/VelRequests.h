@@ -59,6 +59,11 @@ public:
     static void RequestItemEvo(const std::string& keyA, const std::string& keyB, VelRequestDelegate del);
     static void RequestItemCompose(const std::string& keyA, const std::string& keyB, VelRequestDelegate del);
 
+    // POST of a JSON object's members as form fields, at once: `success` (1, reply) when the
+    // server answers "1", else `fail` (the reply as a number, 0 when it is none; the reply). A body
+    // that is no JSON object is not sent (logged) and fails with 0.
+    static void JsonApi(const std::string& path, const std::string& json, ApiDelegate success, ApiDelegate fail);
+
     // Request methods with nothing to do yet: they send nothing and never call back.
     static void RequestRestApi(const std::string& protocol, shell::ServerLink::Method method,
                                const shell::ServerLink::Form& form, VelRequestDelegate del);
@@ -72,7 +77,6 @@ public:
     static void RequestTerritoryLevelupTemp(const std::string& level, VelRequestDelegate del);
     static void RequestMineStart(VelRequestDelegate del);
     static void RequestGoldCartExtention(int line, IndexDelegate del);
-    static void JsonApi(const std::string& path, const std::string& json, ApiDelegate success, ApiDelegate fail);
     static void RequestEventGacha(const std::string& index, ApiDelegate del);
 
     // The developer code in force (the setting, else the built-in default).
