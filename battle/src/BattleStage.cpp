@@ -242,11 +242,12 @@ BattleStage::HeroPlacement BattleStage::beginHero(int cell) {
     if (!info || cell - 1 >= static_cast<int>(info->battlePosition.size())) return hero;
     const int entry = info->battlePosition[static_cast<size_t>(cell - 1)];
     if (entry == 0) return hero;
-    hero.heroIndex = entry - 1;
-    if (hero.heroIndex < 0 || hero.heroIndex >= static_cast<int>(info->charList.size())) {
+    const shell::Char* named = info->formationHero(entry);
+    if (!named) {
         ELOG_ERROR("battle set-up: formation cell {} names hero {}, which the player does not have", cell, entry);
         return hero;
     }
+    hero.heroIndex = static_cast<int>(named - info->charList.data());
     engine::Transform* at = position("StartPosMy" + std::to_string(cell));
     auto* pool = BattleUnitPoolManager::my.get();
     if (!at || !pool) return hero;

@@ -2,10 +2,7 @@
 
 #include "battle/BattleHudLink.h"
 #include "battle/BattleStage.h"
-#include "battle/BattleUnitPoolManager.h"
-#include "battle/CharUnit.h"
-#include "battle/OvrinBehaviourScript.h"
-#include "battle/StatParticipant.h"
+#include "battle/BattleTearDown.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Clock.h"
 #include "engine/Describe.h"
@@ -28,6 +25,8 @@
 #include "shell/TermsPage.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/Launch.h"
+#include "worldmap/Raid_Mgr.h"
+#include "worldmap/StageSelect.h"
 
 namespace battle {
 
@@ -58,6 +57,7 @@ const char* hudSprite(float speed) {
 }  // namespace
 
 engine::Ref<Option> Option::my;
+Option::Hook Option::couponBox = nullptr;
 
 void Option::describe(engine::TypeInfo<Option>& t) {
     t.base<engine::Behaviour>();
@@ -182,19 +182,19 @@ void Option::mainOptionButtonEvent(engine::GameObject* go) {
     else if (r && name == "PushButton") r->setPush(!r->Push());
     else if (r && name == "EffectButton") r->setEffect(!r->Effect());
     else if (r && name == "BgmButton") r->setBgm(!r->Bgm());
-    else if (name == "Close" || name == "CouponButton") Close();
+    else if (name == "Close") Close();
+    else if (name == "CouponButton") {
+        if (couponBox) couponBox();
+        else ELOG_ERROR("options: no coupon box to open");
+        Close();
+    }
     shell::UserData::LoginDataSave();
     init();
     if (languagePicked) shell::LanguageMgr::_Instance().ChangeLanguage();
 }
 
-void Option::tearDownBattle() const {
-    auto& list = OvrinBehaviourScript::OvrinScriptList();
-    for (size_t i = 0; i < list.size(); ++i) {
-        OvrinBehaviourScript* p = list[i].get();
-        if (!p || (p->getClassName() != "CharBattle" && p->getClassName() != "BossChar")) continue;
-        if (p->gameObject()->activeInHierarchy()) p->gameObject()->sendMessage("disable");
-    }
+void Option::closeStagePanel() const {
+    if (worldmap::StageSelect* panel = worldmap::StageSelect::My()) panel->close();
 }
 
 void Option::hideResultButton() const {
@@ -202,9 +202,8 @@ void Option::hideResultButton() const {
 }
 
 void Option::backHome() {
-    tearDownBattle();
-    CharUnit::charUnitClear();
-    if (BattleUnitPoolManager::my) BattleUnitPoolManager::my->Clear();
+    BattleTearDown::run(false);
+    worldmap::Raid_Mgr::_Instance().setRaid(false);
     hideResultButton();
     if (auto* t = underRoot("UI Root/StageSelectMapUI")) t->gameObject()->setActive(false);
     if (!shell::UserData::my) {
@@ -218,26 +217,23 @@ void Option::backHome() {
 }
 
 void Option::goneHome() {
+    closeStagePanel();
     if (BattleHudLink::currentLaunch().stageName == kReviewStage) shell::PublicPopup::ReservReviewPopupOpen();
     shell::BlackScreenLoad::levelLoad(shell::homeScene());
     Close();
 }
 
 void Option::reStart() {
-    tearDownBattle();
+    BattleTearDown::run(false);
     hideResultButton();
-    CharUnit::charUnitClear();
-    if (BattleUnitPoolManager::my) BattleUnitPoolManager::my->Clear();
     if (auto* hud = BattleHudLink::current()) hud->setCurRound(0);
     shell::BlackScreenLoad::levelLoad("runViewScene");
     Close();
 }
 
 void Option::goLastWorldMap() {
-    tearDownBattle();
+    BattleTearDown::run(false);
     hideResultButton();
-    CharUnit::charUnitClear();
-    if (BattleUnitPoolManager::my) BattleUnitPoolManager::my->Clear();
     if (!shell::UserData::my) {
         ELOG_ERROR("options: no player data object; the way to the world map cannot reload the player state");
         return;
@@ -249,6 +245,7 @@ void Option::goLastWorldMap() {
 }
 
 void Option::backToWorldMap() {
+    closeStagePanel();
     if (worldmap::StageMap::lastStageMap.empty()) {
         ELOG_ERROR("options: no world map was started; the popup stays open");
         return;

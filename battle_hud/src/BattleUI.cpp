@@ -1,10 +1,9 @@
 #include "battle_hud/BattleUI.h"
 
 #include "battle/BattleStage.h"
-#include "battle/BattleUnitPoolManager.h"
+#include "battle/BattleTearDown.h"
 #include "battle/CharUnit.h"
 #include "battle/Option.h"
-#include "battle/OvrinBehaviourScript.h"
 #include "battle/SheetRow.h"
 #include "battle/StatParticipant.h"
 #include "battle_hud/BattleCamera.h"
@@ -231,20 +230,7 @@ void BattleUI::optionOpen() {
     else ELOG_ERROR("battle HUD: no options popup to open");
 }
 
-void BattleUI::unitTearDown(bool everyParticipant) {
-    std::vector<engine::Ref<battle::OvrinBehaviourScript>> units;
-    for (auto& entry : battle::OvrinBehaviourScript::OvrinScriptList())
-        if (entry && (everyParticipant || entry->getClassName() == "CharBattle" || entry->getClassName() == "BossChar"))
-            units.push_back(entry);
-    for (auto& unit : units) {
-        if (unit && unit->gameObject()->activeInHierarchy()) unit->gameObject()->sendMessage("disable");
-        if (!unit) continue;
-        if (!everyParticipant) unit->callMethod("endDestoryEnumy");
-        else if (auto* own = unit->gameObject()->getComponent("CharBattle")) own->callMethod("endDestoryEnumy");
-    }
-    battle::CharUnit::charUnitClear();
-    if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
-}
+void BattleUI::unitTearDown(bool everyParticipant) { battle::BattleTearDown::run(everyParticipant); }
 
 void BattleUI::backHome() {
     unitTearDown(false);

@@ -24,11 +24,12 @@ std::vector<std::string> ResultPodium::deployedModels() {
     if (!info) return names;
     for (int p : info->battlePosition) {
         if (p <= 0) continue;
-        if (static_cast<size_t>(p) > info->charList.size()) {
+        const shell::Char* hero = info->formationHero(p);
+        if (!hero) {
             ELOG_ERROR("result screen: the formation names hero {}, which the player does not have", p);
             continue;
         }
-        names.push_back(shell::CellNumber::eightDigits(info->charList[static_cast<size_t>(p - 1)].DefIndex()));
+        names.push_back(shell::CellNumber::eightDigits(hero->DefIndex()));
         if (static_cast<int>(names.size()) == BattleResult::kPodiumSize) break;
     }
     return names;

@@ -324,6 +324,12 @@ int World::sceneIndex(const std::string& name) const {
     return -1;
 }
 
+bool World::sceneExists(const std::string& name) const {
+    if (name.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(cfg_.contentRoot / "scenes" / (name + ".json"), ec);
+}
+
 std::shared_ptr<const Json> World::readSceneFile(const std::string& name, std::string& file) {
     auto path = cfg_.contentRoot / "scenes" / (name + ".json");
     file = path.string();

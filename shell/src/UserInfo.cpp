@@ -274,6 +274,15 @@ int UserInfo::getMyLeague() const {
     return league;
 }
 
+Char* UserInfo::formationHero(int entry) {
+    return const_cast<Char*>(static_cast<const UserInfo&>(*this).formationHero(entry));
+}
+
+const Char* UserInfo::formationHero(int entry) const {
+    if (entry <= 0 || static_cast<size_t>(entry) > charList.size()) return nullptr;
+    return &charList[static_cast<size_t>(entry - 1)];
+}
+
 bool UserInfo::isStageClear(const std::string& stageIndex) const {
     bool clear = false;
     for (const auto& realm : morvaneData) {

@@ -40,9 +40,24 @@ void HubButtons::returnHomeUnits() {
     if (shell::MainScene::my) shell::MainScene::my->setMoveHeroToManager();
 }
 
+// A scene the content does not have would leave home with its heroes handed back and nothing
+// loaded: the button then changes nothing.
+bool HubButtons::sceneThere(const char* name) {
+    if (engine::World::current().sceneExists(name)) return true;
+    ELOG_WARN("hub: the scene \"{}\" is not in the content; the button changes nothing", name);
+    return false;
+}
+
 void HubButtons::loadScene(const char* name, bool returnUnits) {
+    if (!sceneThere(name)) return;
     if (returnUnits) returnHomeUnits();
     shell::BlackScreenLoad::levelLoad(name);
+}
+
+void HubButtons::worldMap() {
+    if (!sceneThere(kWorldMap)) return;
+    returnHomeUnits();
+    cutscenes::RN_Mgr::LoadLevel(kWorldMap);
 }
 
 void HubButtons::heroRoom(MainUI& hub) {
@@ -99,11 +114,7 @@ void HubButtons::touch(MainUI& hub, engine::GameObject* go) {
         {"Button_Plunder", [](MainUI&, engine::GameObject*) { loadScene("OM_Plunder_AA", true); }},
         {"Button_Boss", [](MainUI&, engine::GameObject*) { loadScene("RaidMap", true); }},
         {"Button_VIP", [](MainUI&, engine::GameObject*) { loadScene("OM_Bar", false); }},
-        {"ConQuest",
-         [](MainUI&, engine::GameObject*) {
-             returnHomeUnits();
-             cutscenes::RN_Mgr::LoadLevel("World Map_Re");
-         }},
+        {"ConQuest", [](MainUI&, engine::GameObject*) { worldMap(); }},
         {"ButtonE", [](MainUI& h, engine::GameObject*) { heroRoom(h); }},
         {"ChatA_Button", [](MainUI&, engine::GameObject* b) { chatOpen(b); }},
         {"ChatB_Button", [](MainUI&, engine::GameObject* b) { chatClose(b); }},

@@ -19,8 +19,14 @@ public:
     static void deckMode(MainUI& hub);
 
 private:
+    static constexpr const char* kWorldMap = "World Map_Re";
+
     static void returnHomeUnits();
+    // False (logged) when the content has no scene of that name.
+    static bool sceneThere(const char* name);
+    // Nothing changes, the home units included, when the scene is not there.
     static void loadScene(const char* name, bool returnUnits);
+    static void worldMap();
     static void heroRoom(MainUI& hub);
     static void showPanel(const char* path, engine::GameObject* badgeHolder);
     static void openOptions();

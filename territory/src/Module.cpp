@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/Option.h"
 #include "cutscenes/Module.h"
 #include "engine/Describe.h"
 #include "engine/nav/Module.h"
@@ -44,6 +45,9 @@ void registerTypes() {
     engine::registerComponent<territory::MainUI>("MainUI");
     engine::registerComponent<territory::MainUserLeadHeroIcon>("MainUserLeadHeroIcon");
     shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
+    battle::Option::couponBox = [] {
+        if (MainUI* hub = MainUI::My()) hub->CreateCouponPopup();
+    };
 }
 
 }  // namespace territory

@@ -521,7 +521,14 @@ struct HudControls : ::testing::Test {
 // sides and the enemy's side falls.
 TEST_F(HudControls, TapsOnTheIconsSkillsAndGroundOfTheFirstStage) {
     ASSERT_NO_FATAL_FAILURE(login("hud-1"));
+    // The list is out of its numbers' order (1, 2, 1, 1): the launch names the formation's heroes by
+    // list position as the battle does, and spends a point of each of the three placed.
+    std::vector<int> points;
+    for (const auto& hero : shell::UserData::userInfo->charList) points.push_back(hero.actionPoint);
     ASSERT_NO_FATAL_FAILURE(openStoryStage("111001"));
+    EXPECT_FALSE(engine::log::capturedContains("which the player does not have"));
+    const auto& heroes = shell::UserData::userInfo->charList;
+    for (size_t i = 0; i < heroes.size(); ++i) EXPECT_EQ(heroes[i].actionPoint, points[i] - (i == 1 ? 0 : 1)) << i;
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "runViewScene"; }, 120));
     ASSERT_NO_FATAL_FAILURE(tapThrough(loop, "D_88020004"));
     ASSERT_TRUE(loop.stepUntil([&] { return loop.world().activeScene()->name() == "Round1110011"; }, 600));

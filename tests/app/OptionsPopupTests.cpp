@@ -17,6 +17,7 @@
 #include "shell/PublicPopup.h"
 #include "shell/ReviewPopup.h"
 #include "shell/SoundManager.h"
+#include "worldmap/Raid_Mgr.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 
@@ -53,6 +54,7 @@ struct OptionsPopup : testsupport::DemoRoad {
         shell::MainScene::m_bIsReservdReviewPopup = false;
         worldmap::StageSelect::keepLaunch({});
         worldmap::StageMap::lastStageMap.clear();
+        worldmap::Raid_Mgr::_Instance().setRaid(false);
         loop.world().clock().setTimeScale(1);
         DemoRoad::TearDown();
     }
@@ -77,6 +79,18 @@ struct OptionsPopup : testsupport::DemoRoad {
         const std::filesystem::path kept = std::filesystem::path(MORVANE_BINARY_DIR) / "shots";
         std::filesystem::create_directories(kept);
         std::filesystem::copy_file(loop.storageDir() / name, kept / name, std::filesystem::copy_options::overwrite_existing);
+    }
+    // The stage panel left open with a selection, as a launch from it leaves it, and a raid running.
+    static void panelLeftOpen() {
+        worldmap::StageSelect* panel = worldmap::StageSelect::My();
+        ASSERT_NE(panel, nullptr);
+        panel->gameObject()->setActive(true);
+        panel->curSelectStageName = "Button_Story111001";
+        worldmap::Raid_Mgr::_Instance().setRaid(true);
+    }
+    static bool panelClosed() {
+        worldmap::StageSelect* panel = worldmap::StageSelect::My();
+        return !panel->gameObject()->activeSelf() && panel->curSelectStageName.empty();
     }
     size_t asks(const std::string& prefix) {
         return static_cast<size_t>(std::count_if(asked.begin(), asked.end(), [&](const std::string& a) { return a.rfind(prefix, 0) == 0; }));
@@ -209,6 +223,26 @@ TEST_F(OptionsPopup, TheLanguageButtonsShowTheCurrentLanguageAndPickANewOne) {
     shot("options-main.png");
 }
 
+TEST_F(OptionsPopup, TheCouponButtonOpensTheHubsCouponBoxAndClosesTheOptions) {
+    under("UI Root/MainUI")->setActive(true);
+    ASSERT_EQ(under("UI Root/MainUI/Cupon_Popup"), nullptr);
+    Option::my->open(OptionType::Main);
+    const std::string before = stored();
+    record().setPush(!record().Push());  // a change the touch's save must carry
+    tap(std::string(kMain) + "Button/CouponButton");
+    engine::GameObject* box = under("UI Root/MainUI/Cupon_Popup");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_FALSE(shown("UI Root/Option/Popup_OptionMain"));
+    EXPECT_NE(stored(), before);
+    // A second time the same box shows again.
+    box->setActive(false);
+    Option::my->open(OptionType::Main);
+    tap(std::string(kMain) + "Button/CouponButton");
+    EXPECT_EQ(under("UI Root/MainUI/Cupon_Popup"), box);
+    EXPECT_TRUE(box->activeSelf());
+}
+
 TEST_F(OptionsPopup, TheOutsidePagesComeFromTheSettings) {
     loop.world().settings().setString(Option::kForumUrlKey, "https://forum.test/board");
     loop.world().settings().setString("webSiteUrl", "https://site.test");
@@ -264,10 +298,14 @@ TEST_F(OptionsPopup, GoingHomeFromTheFirstBossStageShowsTheReviewPopupThere) {
 
 TEST_F(OptionsPopup, GoingHomeFromAnotherStageReservesNoReview) {
     launched("111020");
+    ASSERT_NO_FATAL_FAILURE(panelLeftOpen());
     Option::my->open(OptionType::Battle);
     tap(std::string(kBattle) + "Button/Button1");
+    // The way home clears the raid at once and closes the stage panel once the reload is in.
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
     ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 20));
     loop.step(2);
+    EXPECT_TRUE(panelClosed());
     EXPECT_FALSE(shown("UI Root/PopUpUI/Review_Popup"));
     EXPECT_EQ(asks("user/review/load"), 0u);
 }
@@ -275,12 +313,14 @@ TEST_F(OptionsPopup, GoingHomeFromAnotherStageReservesNoReview) {
 TEST_F(OptionsPopup, AFailedReloadKeepsThePopupOpenAndTimeFrozen) {
     replies.erase("user/info/" + K);
     launched(Option::kReviewStage);
+    ASSERT_NO_FATAL_FAILURE(panelLeftOpen());
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);
     tap(std::string(kBattle) + "Button/Button1");
     loop.step(10);
     EXPECT_EQ(scene(), "LoginScene");
     EXPECT_TRUE(shown("UI Root/Option/Popup_Option"));
+    EXPECT_FALSE(panelClosed());
     EXPECT_EQ(timeScale(), 0.0);
     EXPECT_FALSE(shell::MainScene::m_bIsReservdReviewPopup);
     tap(std::string(kBattle) + "Button/Button4");
@@ -308,10 +348,13 @@ TEST_F(OptionsPopup, RestartingResetsTheRoundWithoutAReload) {
 TEST_F(OptionsPopup, TheWayToTheWorldMapReloadsAndOpensTheLastMapThroughTheTipCard) {
     launched(Option::kReviewStage);
     worldmap::StageMap::lastStageMap = "11010002";
+    ASSERT_NO_FATAL_FAILURE(panelLeftOpen());
     Option::my->open(OptionType::Battle);
     loop.stepSeconds(0.2);
     tap(std::string(kBattle) + "Button/Button3");
     EXPECT_EQ(asks("user/info/"), 1u);
+    EXPECT_TRUE(panelClosed());
+    EXPECT_TRUE(worldmap::Raid_Mgr::_Instance().Raid());  // only the way home clears it
     EXPECT_FALSE(shown("UI Root/Option/Popup_Option"));
     EXPECT_FLOAT_EQ(static_cast<float>(timeScale()), 1.7f);
     EXPECT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 300));

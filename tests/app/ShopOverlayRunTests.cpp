@@ -1,8 +1,8 @@
 // The binary from a stored login with the first-play chain recorded (150000): the hand-over runs
 // the defence, territory and gold-mine tutorials and comes home, where the hub shows the shop
 // overlay; the main road's part road/shop-overlay.input plays it. Afterwards 33000 is recorded
-// and the shop, altar and forge buttons answer taps. The overlay's text with its arrow is kept
-// as shots/demo-shop-overlay.png in the build folder.
+// and the shop, altar and forge buttons answer taps, and so does the bar in the same run. The
+// overlay's text with its arrow is kept as shots/demo-shop-overlay.png in the build folder.
 #include "BinaryRun.h"
 #include "MainRoad.h"
 #include "StoredLogin.h"
@@ -43,6 +43,11 @@ TEST_F(ShopOverlayRun, AfterTheFirstPlayChainTheOverlayRecordsItsStepAndOpensThe
         "tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonC/ButtonC\n"
         "waitscene Forge 30\nwait 30\n"
         "tap Forge/ForgeUI/BackButton\n"
+        "waitscene 11010002 30\nwait 120\n"
+        // The bar opened with them, in the same run.
+        "tap GameScene/UI Root/MainUI/Sprite/Button_VIP\n"
+        "waitscene OM_Bar 30\nwaitfor GameScene/UI Root/VelUI/SlavelyUI/BackButton 10\nwait 30\nscreenshot bar.png\n"
+        "tap GameScene/UI Root/VelUI/SlavelyUI/BackButton\n"
         "waitscene 11010002 30\nwait 120\nscreenshot home-after.png\nquit\n"));
     std::string out = tests::runMorvane(storage, "--frames 12000 --input " + (storage / "shop.input").string());
     ASSERT_NE(out.find("status 0"), std::string::npos) << out << log();
@@ -57,7 +62,8 @@ TEST_F(ShopOverlayRun, AfterTheFirstPlayChainTheOverlayRecordsItsStepAndOpensThe
     ASSERT_TRUE(user && user->is_object());
     const auto& ids = (*user)["tutorialInfos"];
     EXPECT_EQ(std::count(ids.begin(), ids.end(), engine::Json(33000)), 1);
-    for (const char* shot : {"shop-row2.png", "gallery/23-shop-overlay.png", "shop-popup.png", "home-after.png"})
+    EXPECT_NE(text.find("scene 'OM_Bar' loaded"), std::string::npos);
+    for (const char* shot : {"shop-row2.png", "gallery/23-shop-overlay.png", "shop-popup.png", "bar.png", "home-after.png"})
         EXPECT_TRUE(fs::exists(storage / shot)) << shot;
     const fs::path kept = fs::path(MORVANE_BINARY_DIR) / "shots";
     fs::create_directories(kept);

@@ -66,7 +66,35 @@ namespace {
 
 using tests::HudFixture;
 
-class Hud : public ::testing::Test, public HudFixture {};
+class Hud : public ::testing::Test, public HudFixture {
+protected:
+    struct Unit {
+        const char* name;
+        const char* kind;
+        bool active;
+    };
+    // A battle under way in a raid: one probe per unit (an inactive one put away after its start),
+    // a unit group and a pooled unit "Unit".
+    std::vector<engine::GameObject*> raidUnderWay(const std::vector<Unit>& units) {
+        std::vector<engine::GameObject*> objects;
+        for (const Unit& u : units) {
+            engine::GameObject* g = loop.create(u.name);
+            g->addComponent<tests::HomeProbe>()->kind = u.kind;
+            objects.push_back(g);
+        }
+        loop.step();
+        for (size_t i = 0; i < units.size(); ++i)
+            if (!units[i].active) objects[i]->setActive(false);
+        auto group = std::make_shared<battle::CharUnit>();
+        group->unitIndex = 1;
+        EXPECT_TRUE(battle::CharUnit::charUnitAdd(group));
+        auto* pool = battle::BattleUnitPoolManager::my.get();
+        EXPECT_NE(pool, nullptr);
+        if (pool) pool->unitDic["Unit"].push_back(engine::Ref<engine::GameObject>(loop.create("Unit", pool->transform())));
+        worldmap::Raid_Mgr::_Instance().setRaid(true);
+        return objects;
+    }
+};
 
 // ---- rounds ----------------------------------------------------------------------------------
 
@@ -348,28 +376,10 @@ INSTANTIATE_TEST_SUITE_P(Tutorials, OptionButton,
 
 TEST_F(Hud, TheWayHomeTearsTheBattleDownAndLoadsTheTerritoryScene) {
     tests::HomeProbe::calls().clear();
-    struct Unit {
-        const char* name;
-        const char* kind;
-        bool active;
-    };
-    std::vector<engine::GameObject*> objects;
-    for (Unit u : {Unit{"Hero", "CharBattle", true}, Unit{"Boss", "BossChar", true}, Unit{"Pooled", "CharBattle", false},
-                   Unit{"Other", "CastleWeapon", true}}) {
-        engine::GameObject* g = loop.create(u.name);
-        auto* probe = g->addComponent<tests::HomeProbe>();
-        probe->kind = u.kind;
-        objects.push_back(g);
-    }
-    loop.step();
-    objects[2]->setActive(false);
-    auto group = std::make_shared<battle::CharUnit>();
-    group->unitIndex = 1;
-    ASSERT_TRUE(battle::CharUnit::charUnitAdd(group));
+    raidUnderWay({{"Hero", "CharBattle", true}, {"Boss", "BossChar", true}, {"Pooled", "CharBattle", false},
+                  {"Other", "CastleWeapon", true}});
     auto* pool = battle::BattleUnitPoolManager::my.get();
     ASSERT_NE(pool, nullptr);
-    pool->unitDic["Unit"].push_back(engine::Ref<engine::GameObject>(loop.create("Unit", pool->transform())));
-    worldmap::Raid_Mgr::_Instance().setRaid(true);
 
     hud->backHome();
 
@@ -380,6 +390,45 @@ TEST_F(Hud, TheWayHomeTearsTheBattleDownAndLoadsTheTerritoryScene) {
     EXPECT_FALSE(pool->isContain("Unit"));
     EXPECT_EQ(engine::log::capturedCount("home to HomeMap"), 1u);
     EXPECT_EQ(engine::log::capturedCount("OtherHome"), 0u);
+}
+
+// Each of the options' three ways out tears the battle down as the HUD's way home does: an active
+// unit hears "disable", every unit of the two classes is destroyed, the groups and the pool are
+// emptied; only the way home clears the raid flag.
+TEST_F(Hud, TheOptionsWaysOutDestroyTheUnitsAndOnlyTheWayHomeClearsTheRaid) {
+    struct Case {
+        const char* what;
+        void (battle::Option::*leave)();
+        bool raidAfter;
+    };
+    const Case cases[] = {{"home", &battle::Option::backHome, false},
+                          {"restart", &battle::Option::reStart, true},
+                          {"world map", &battle::Option::goLastWorldMap, true}};
+    auto* option = battle::Option::my.get();
+    ASSERT_NE(option, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tests::HomeProbe::calls().clear();
+        std::vector<engine::GameObject*> objects = raidUnderWay(
+            {{"Hero", "CharBattle", true}, {"Boss", "BossChar", true}, {"Pooled", "CharBattle", false}, {"Other", "CastleWeapon", true}});
+        auto* pool = battle::BattleUnitPoolManager::my.get();
+        ASSERT_NE(pool, nullptr);
+
+        (option->*c.leave)();
+
+        EXPECT_EQ(tests::HomeProbe::calls(), (std::vector<std::string>{"Hero disable", "Hero destroy", "Boss disable",
+                                                                       "Boss destroy", "Pooled destroy"}));
+        EXPECT_EQ(worldmap::Raid_Mgr::_Instance().Raid(), c.raidAfter);
+        EXPECT_TRUE(battle::CharUnit::getCharUnitDicKeyList().empty());
+        EXPECT_FALSE(pool->isContain("Unit"));
+        std::vector<engine::Ref<engine::GameObject>> refs(objects.begin(), objects.end());
+        loop.step();
+        EXPECT_FALSE(refs[0] || refs[1] || refs[2]);
+        ASSERT_TRUE(refs[3]);  // another class stays
+        option->Close();
+        loop.world().destroy(objects[3]);
+        loop.step();
+    }
 }
 
 // ---- coins and the round change ------------------------------------------------------------------

@@ -37,8 +37,8 @@ const std::vector<std::string> kScenes = {
     "World Map_Re", "runViewScene", "D_88020004", "Round1110011", "Round1110011", "World Map_Re",
     // the replay of 111002 from the list, home by the result screen
     "runViewScene", "Round1110011", "Round1110011", "11010002",
-    // the hub: the world map and back, the altar, the forge
-    "World Map_Re", "11010002", "Hero_Altar", "11010002", "Forge", "11010002"};
+    // the hub: the world map and back, the altar, the forge, the bar
+    "World Map_Re", "11010002", "Hero_Altar", "11010002", "Forge", "11010002", "OM_Bar", "11010002"};
 
 // The tutorial steps recorded, in order: the step table's and the first-play chain's.
 const std::vector<std::string> kRecords = {
@@ -132,6 +132,8 @@ TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceAndToHomeWithAnotherSeed) 
         if (name.rfind("gallery/", 0) == 0) ++pictures;
     }
     EXPECT_GE(pictures, 20u);
+    // The bar, open since the shop overlay, and the coupon box from the options' coupon button.
+    for (const char* shot : {"hub-bar.png", "hub-options-coupon.png"}) EXPECT_EQ(filesA.count(shot), 1u) << shot;
 
     // Another seed plays other battles but the same road: every scene, home at the end.
     EXPECT_EQ(other.scenes(), kScenes);

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,7 +108,7 @@ protected:
 
     void SetUp() override {
         loop.writeContent("scenes/Hub.json", kHubScene);
-        for (const char* scene : {"Castle", "Gold", "Forge", "Hero_Altar", "OM_Plunder_AA", "RaidMap", "OM_Bar", "01013001"})
+        for (const char* scene : {"Castle", "Gold", "Forge", "Hero_Altar", "OM_Plunder_AA", "RaidMap", "OM_Bar", "01013001", "World Map_Re"})
             loop.writeContent(std::string("scenes/") + scene + ".json", R"({"objects": [{"name": "Root"}]})");
         ASSERT_TRUE(loop.world().loadSceneNow("Hub"));
         loop.world().dontDestroyOnLoad(engine::GameObject::find("GameScene"));
@@ -249,6 +250,41 @@ TEST_F(Hub, SceneButtonsReturnTheHomeUnitsFirstExceptTheBarAndTheHeroScene) {
         EXPECT_TRUE(engine::log::capturedContains(std::string("scene ") + c.scene + " loads without the black screen"))
             << c.button;
         EXPECT_EQ(calls, c.unitsBack ? std::vector<std::string>{"units back in Hub"} : std::vector<std::string>{}) << c.button;
+    }
+}
+
+// A button whose scene the content lacks keeps home as it is: the units stay on the map, the hub
+// stays shown, no scene change is asked for (nor the tip screen), and the line names the scene.
+TEST_F(Hub, AButtonWhoseSceneIsMissingChangesNothing) {
+    struct Case {
+        const char* button;
+        const char* scene;
+        const char* territory = "99010001";
+    };
+    const Case cases[] = {{"ButtonA", "Castle"},
+                          {"Button_Boss", "RaidMap"},
+                          {"Button_VIP", "OM_Bar"},
+                          {"ConQuest", "World Map_Re"},
+                          {"ButtonE", "01013001", "99010002"}};
+    homeWithProbe();
+    auto* tip = loop.create("LoadingTip", at("UI Root/RN_UI")->transform());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::filesystem::remove(loop.contentRoot() / "scenes" / (std::string(c.scene) + ".json"));
+        user().myTerritoryIndex = c.territory;
+        tip->setActive(false);
+        show();
+        calls.clear();
+        engine::log::clearCaptured();
+        touch(c.button);
+        loop.step(3);
+        EXPECT_EQ(loop.world().activeScene()->name(), "Hub");
+        EXPECT_TRUE(calls.empty());
+        EXPECT_TRUE(shown("UI Root/MainUI"));
+        EXPECT_FALSE(tip->activeSelf());
+        EXPECT_FALSE(shown("UI Root/CharRoomUI"));
+        EXPECT_TRUE(engine::log::capturedContains(std::string("hub: the scene \"") + c.scene + "\" is not in the content"));
+        EXPECT_FALSE(engine::log::capturedContains("loads without the black screen"));
     }
 }
 

@@ -170,12 +170,18 @@ TEST_F(ShopOverlay, EachTextWaitsForItsTapWithTheArrowAtItsButton) {
 }
 
 // The last tap hides the panel and sends the record; only "1" lists 33000, and without it the
-// hub's next check runs the overlay again from its first text.
+// hub's next check runs the overlay again from its first text. The record also opens the two
+// buttons of 33000 that the sequence does not unlock ("Button_VIP", "Button_Quest"), whose badges
+// started before it; a badge of another id stays.
 TEST_F(ShopOverlay, TheRecordListsTheStepOnlyOnTheAnswerOne) {
     struct Case {
         const char* reply;
         bool listed;
     };
+    const std::array<const char*, 3> others{"Button_VIP", "Button_Quest", "Button_Plunder"};
+    for (const char* b : others) badges[b] = badge(b);
+    loop.step();
+    for (const char* b : others) ASSERT_EQ(TutorialManager::My()->tutorialLockIconDic[b].get(), badges[b]) << b;
     for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}}) {
         SCOPED_TRACE(c.reply);
         replies["user/tutorial/update/"] = c.reply;
@@ -192,6 +198,8 @@ TEST_F(ShopOverlay, TheRecordListsTheStepOnlyOnTheAnswerOne) {
         EXPECT_EQ(records(), 1u);
         EXPECT_EQ(has(Tuto_Store::kId), c.listed);
         for (const char* b : {"Button_Charge", "ButtonD", "ButtonC"}) EXPECT_FALSE(badges[b]->activeSelf()) << b;
+        for (const char* b : {"Button_VIP", "Button_Quest"}) EXPECT_EQ(badges[b]->activeSelf(), !c.listed) << b;
+        EXPECT_TRUE(badges["Button_Plunder"]->activeSelf());
         EXPECT_EQ(cutscenes::RN_Mgr::Start_TutoStore(), !c.listed);
         EXPECT_EQ(panel()->activeSelf(), !c.listed);
         if (!c.listed) {
@@ -205,7 +213,7 @@ TEST_F(ShopOverlay, TheRecordListsTheStepOnlyOnTheAnswerOne) {
             panel()->setActive(false);
             loop.step();
         }
-        for (const char* b : kButtons) badges[b]->setActive(true);  // locked again for the next case
+        for (auto& [button, b] : badges) b->setActive(true);  // locked again for the next case
     }
 }
 

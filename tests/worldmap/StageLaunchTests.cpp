@@ -251,6 +251,41 @@ TEST_F(Launch, TheEntryChecksRunInOrderAndTheFirstFailingOneEndsTheAttempt) {
     }
 }
 
+// The check and the spending read a formation entry as the hero's list position + 1, as the
+// battle does: with a hero list out of its numbers' order (hero 3 drawn before hero 2), entry 2 is
+// the list's second hero, hero 3.
+TEST_F(Launch, TheChecksAndTheSpendingNameTheHeroAtTheEntrysListPosition) {
+    struct Case {
+        const char* what;
+        std::vector<int> ap;  // by list position: heroes 1, 3, 2
+        const char* dialog;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"the second in the list has no point", {5, 0, 5}, kNoPoint, {5, 0, 5}},
+        {"hero number 2 has none but stands outside", {5, 5, 0}, "", {4, 4, 0}},
+    };
+    replies["user/morvane/stage/start/"] = kStoryReply;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        handed().clear();
+        panelObject()->setActive(true);
+        info().charList.resize(3);
+        const int numbers[] = {1, 3, 2};
+        for (size_t i = 0; i < 3; ++i) {
+            info().charList[i].charIndex = numbers[i];
+            info().charList[i].actionPoint = c.ap[i];
+        }
+        info().battlePosition = {1, 0, 0, 0, 2, 0, 0, 0, 0};
+        panel->stageopen("111001");
+        EXPECT_EQ(dialog(), c.dialog);
+        EXPECT_EQ(handed().size(), *c.dialog ? 0u : 1u);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(info().charList[i].actionPoint, c.after[i]) << i;
+        EXPECT_EQ(engine::log::capturedCount("which the player does not have"), 0u);
+        closeDialog();
+    }
+}
+
 TEST_F(Launch, TheInventoryDialogsYesBuysSlotsOfThatInventory) {
     struct Case {
         int freeItems;

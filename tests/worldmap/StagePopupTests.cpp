@@ -234,6 +234,26 @@ TEST_F(Popup, FormationTouchesPlaceSwapAndMoveHeroesWithAtMostFive) {
     }
 }
 
+// A formation entry is a hero's list position + 1, whatever the hero's own number: with the list in
+// the reverse of its numbers' order, the column, the marks and a placement all go by position.
+TEST_F(Popup, TheFormationNamesHeroesByTheirListPositionWhateverTheirNumbers) {
+    for (int i = 0; i < 6; ++i) info().charList[static_cast<size_t>(i)].charIndex = 6 - i;
+    info().charList[1].actionPoint = 3;
+    popup->open("111001");
+    EXPECT_EQ(sprite(cellPath(0) + "/Hero/char"), "17090601");
+    EXPECT_EQ(sprite(cellPath(4) + "/Hero/char"), "17090501");
+    EXPECT_EQ(label(cellPath(4) + "/Hero/name"), "3/10");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown(icon(i, "world_label11")), i == 0 || i == 1) << i;
+    touchHero(3);
+    touchCell(6);
+    EXPECT_EQ(info().battlePosition, (std::vector<int>{1, 0, 0, 0, 2, 0, 4, 0, 0}));
+    EXPECT_EQ(sprite(cellPath(6) + "/Hero/char"), "17090301");
+    EXPECT_TRUE(shown(icon(3, "world_label11")));
+    // The same hero onto another cell leaves its old one.
+    touchCell(8);
+    EXPECT_EQ(info().battlePosition, (std::vector<int>{1, 0, 0, 0, 2, 0, 0, 0, 4}));
+}
+
 TEST_F(Popup, HidingEmptiesTheHeroRowAndTheEnemySlots) {
     popup->open("111001");
     ASSERT_TRUE(shown("Sprite/IconC/Icon_ca/Enemy"));

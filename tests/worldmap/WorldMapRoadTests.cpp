@@ -1,17 +1,20 @@
 // The road from home to the world map and back on the demo content with the local server and a
 // new account, driven by input scripts: the hub's "ConQuest" opens "World Map_Re" through the tip
 // screen, the first territory shows its open stages, the arrows page to the second realm and back,
-// and "Button_Town" leads home; the bar's back-button panel leads home too. Screenshots of both
+// and "Button_Town" leads home; the bar's back-button panel leads home too, and the castle button,
+// whose scene the demo lacks, leaves home as it is. Screenshots of both
 // realms are kept in the build folder's "shots" (world-map.png, world-map-realm2.png).
 #include "support/HomeDemo.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/draw/FrameRenderer.h"
 #include "engine/ui/Label.h"
 #include "server/CLogicClients.h"
 #include "server/Form.h"
+#include "shell/MainScene.h"
 #include "shell/ServerLink.h"
 #include "shell/StageSelectMapUI.h"
 #include "support/ScriptPlay.h"
@@ -100,6 +103,27 @@ TEST_F(WorldMapRoad, TheBarsBackButtonPanelLeadsHome) {
          "tap GameScene/UI Root/VelUI/SlavelyUI/BackButton\nwaitscene 11010002 30\nwait 10\n");
     if (HasFatalFailure()) return;
     EXPECT_FALSE(under("UI Root/VelUI/SlavelyUI")->activeSelf());
+}
+
+// The castle button (open: its tutorial is recorded) leads to a scene the demo does not have: a tap on it leaves home as it was,
+// both heroes still standing on the map (not handed back to the pool), the hub shown, and the log
+// names the scene.
+TEST_F(WorldMapRoad, TheCastleButtonWithoutItsSceneKeepsTheHeroesAtHome) {
+    loop.world().screen() = {1136, 640};
+    shell::MainScene* before = home();
+    ASSERT_EQ(before->listHeros.size(), 2u);
+    ASSERT_FALSE(under("UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonA/ButtonA/Tutorial_IconLock")->activeSelf());
+    play("tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonA/ButtonA\nwait 60\n");
+    if (HasFatalFailure()) return;
+    shot("hub-castle-missing.png");
+    EXPECT_EQ(scene(), "11010002");
+    EXPECT_EQ(home(), before);
+    for (const auto& hero : before->listHeros) {
+        ASSERT_TRUE(hero);
+        EXPECT_TRUE(hero->activeInHierarchy()) << hero->name();
+    }
+    EXPECT_TRUE(under("UI Root/MainUI")->activeSelf());
+    EXPECT_TRUE(engine::log::capturedContains("hub: the scene \"Castle\" is not in the content"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "shell/VelLib.h"
 #include "shell/UserInfo.h"
+#include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
 
 namespace tutorials {
@@ -114,7 +115,15 @@ void Tuto_Store::recordStep() {
         return;
     }
     ELOG_INFO("shop overlay: tutorial {} recorded", kId);
-    hideShopBadges();
+    hideRecordedBadges();
+}
+
+// Every badge the record unlocks, not only the five of the sequence: the hub's badges started
+// (and stayed) before the record, and would otherwise wait for the next start to hide.
+void Tuto_Store::hideRecordedBadges() {
+    TutorialManager* m = TutorialManager::My();
+    if (!m) return;
+    for (const std::string& button : TutorialLockIcon::buttonsUnlockedBy(kId)) m->tutorialLockIconSetActive(false, button);
 }
 
 }  // namespace tutorials

@@ -37,6 +37,13 @@ std::string TutorialLockIcon::unlockId(const std::string& buttonName) {
     return "";
 }
 
+std::vector<std::string> TutorialLockIcon::buttonsUnlockedBy(const std::string& id) {
+    std::vector<std::string> buttons;
+    for (size_t i = 0; i + 1 < lockIconUnLockTutoIndex.size(); i += 2)
+        if (lockIconUnLockTutoIndex[i + 1] == id) buttons.push_back(lockIconUnLockTutoIndex[i]);
+    return buttons;
+}
+
 std::string TutorialLockIcon::touchText(const std::string& buttonName) {
     if (buttonName == "Button_Boss" || buttonName == "Button_Guild") return "1지역 클리어 후 이용가능 합니다.";
     if (buttonName == "ButtonA") return "혼돈의 대륙 클리어 후 오픈됩니다.";

@@ -49,8 +49,8 @@ bool LaunchChecks::actionPointsAllow() {
     const auto& info = *shell::UserData::userInfo;
     for (int n : info.battlePosition) {
         if (n <= 0) continue;
-        auto hero = std::find_if(info.charList.begin(), info.charList.end(), [n](const shell::Char& c) { return c.charIndex == n; });
-        if (hero == info.charList.end()) {
+        const shell::Char* hero = info.formationHero(n);
+        if (!hero) {
             ELOG_ERROR("stage launch: the formation names hero {}, which the player does not have", n);
             continue;
         }
@@ -80,13 +80,13 @@ void LaunchChecks::spendActionPoints(int64_t now) {
     auto& info = *shell::UserData::userInfo;
     for (int n : info.battlePosition) {
         if (n <= 0) continue;
-        if (static_cast<size_t>(n) > info.charList.size()) {
+        shell::Char* hero = info.formationHero(n);
+        if (!hero) {
             ELOG_ERROR("stage launch: formation hero {} is outside the hero list; it spends nothing", n);
             continue;
         }
-        shell::Char& hero = info.charList[static_cast<size_t>(n - 1)];
-        --hero.actionPoint;
-        if (hero.nextAPTime == 0) hero.nextAPTime = now;
+        --hero->actionPoint;
+        if (hero->nextAPTime == 0) hero->nextAPTime = now;
     }
 }
 

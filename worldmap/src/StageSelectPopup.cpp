@@ -46,11 +46,6 @@ constexpr engine::Color kPointsBottom{50 / 255.0f, 213 / 255.0f, 181 / 255.0f, 1
 
 std::string heroFace(const shell::Char& hero) { return "17090" + std::to_string(hero.charIndex) + "01"; }
 
-const shell::Char* heroNumbered(const shell::UserInfo& info, int n) {
-    auto it = std::find_if(info.charList.begin(), info.charList.end(), [n](const shell::Char& c) { return c.charIndex == n; });
-    return it == info.charList.end() ? nullptr : &*it;
-}
-
 // The number after `prefix` in a touched object's name; none when it is not a whole number.
 std::optional<int> numberAfter(const std::string& name, const char* prefix) {
     if (!engine::text::startsWith(name, prefix)) return std::nullopt;
@@ -227,7 +222,8 @@ void StageSelectPopup::heroIcon(int i, const shell::Char& hero) {
     const auto& formation = shell::UserData::userInfo->battlePosition;
     faceSet(icon, hero);
     setShown(icon, "select", i == curSelectIconIndex);
-    setShown(icon, "world_label11", std::find(formation.begin(), formation.end(), hero.charIndex) != formation.end());
+    const int entry = shell::UserInfo::formationEntry(i);
+    setShown(icon, "world_label11", std::find(formation.begin(), formation.end(), entry) != formation.end());
     const bool tired = hero.actionPoint <= 0;
     setShown(icon, "Time", tired);
     setShown(icon, "StaminaPotion", tired);
@@ -241,7 +237,7 @@ void StageSelectPopup::leftIconSet() {
         if (!cellObject || cellObject->childCount() == 0) continue;
         engine::Transform* icon = cellObject->child(0);
         const int n = info->battlePosition[i];
-        const shell::Char* hero = n > 0 ? heroNumbered(*info, n) : nullptr;
+        const shell::Char* hero = info->formationHero(n);
         if (n > 0 && !hero) ELOG_ERROR("stage popup: the formation names hero {}, which the player does not have", n);
         icon->gameObject()->setActive(hero != nullptr);
         if (!hero) continue;
@@ -287,7 +283,7 @@ void StageSelectPopup::iconBTouch(engine::GameObject* go) {
         return;
     }
     auto& formation = info->battlePosition;
-    const int hero = info->charList[static_cast<size_t>(curSelectIconIndex)].charIndex;
+    const int hero = shell::UserInfo::formationEntry(curSelectIconIndex);
     if (auto old = std::find(formation.begin(), formation.end(), hero); old != formation.end()) *old = 0;
     const auto filled = std::count_if(formation.begin(), formation.end(), [](int n) { return n > 0; });
     if (filled >= kFightingHeroes && formation[static_cast<size_t>(cellIndex)] == 0) return;

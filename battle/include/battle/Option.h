@@ -22,6 +22,10 @@ public:
     static constexpr float kSpeeds[3] = {1.0f, 1.7f, 2.4f};
 
     static engine::Ref<Option> my;
+    // Shows the coupon box (the hub's `CreateCouponPopup`, set by the hub's library); none: the
+    // coupon button only closes the popup, with an error line.
+    using Hook = void (*)();
+    static Hook couponBox;
 
     void start() override;
     void open(OptionType t);
@@ -45,7 +49,7 @@ private:
     void setSprite(const std::string& path, const std::string& sprite) const;
     void drawSwitch(const std::string& path, bool on) const;
     void drawLanguage() const;
-    void tearDownBattle() const;
+    void closeStagePanel() const;
     void hideResultButton() const;
     void goneHome();
     void backToWorldMap();

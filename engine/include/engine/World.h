@@ -103,6 +103,8 @@ public:
     Scene& keepAliveScene() { return *keepAlive_; }
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }
     int sceneIndex(const std::string& name) const;
+    // A scene of that name can be asked for: its file is under scenes/ (listed in the build or not).
+    bool sceneExists(const std::string& name) const;
     // Switches at the end of this frame.
     void loadScene(const std::string& name);
     void loadScene(int index);

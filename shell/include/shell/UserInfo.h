@@ -42,6 +42,12 @@ public:
     void setGameSpeed(float speed);
 
     bool isStageClear(const std::string& stageIndex) const;
+    // The hero a formation entry names: the entry is the hero's list index + 1 in `charList`
+    // (whatever its `charIndex`); none for 0 or an entry outside the list.
+    Char* formationHero(int entry);
+    const Char* formationHero(int entry) const;
+    // The formation entry of the hero at list index `heroIndex`.
+    static int formationEntry(int heroIndex) { return heroIndex + 1; }
     int getMyLeague() const;
 
     // The follower in slot k (0 to 4) of hero h of `charList`: its data index, -1 when the slot is

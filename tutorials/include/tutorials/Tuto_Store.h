@@ -53,6 +53,7 @@ private:
     void pointAt(const char* button);
     void hideShopBadges();
     void recordStep();
+    void hideRecordedBadges();
 
     engine::Ref<engine::GameObject> textBox_;
     std::string arrowButton_;

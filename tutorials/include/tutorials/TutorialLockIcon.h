@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tutorials {
 
@@ -31,6 +32,8 @@ public:
 
     // The unlocking id of a button; "" for a button outside the table.
     static std::string unlockId(const std::string& buttonName);
+    // The buttons whose unlocking id is `id`, in the table's order.
+    static std::vector<std::string> buttonsUnlockedBy(const std::string& id);
     // What a touch on the locked button says; "" for the buttons that say nothing.
     static std::string touchText(const std::string& buttonName);
 
