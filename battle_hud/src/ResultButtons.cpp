@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace battle_hud {
 
@@ -151,11 +152,18 @@ void ResultButtons::resetBattle() {
     if (auto* pool = battle::BattleUnitPoolManager::my.get()) pool->Clear();
 }
 
-void ResultButtons::nextStage() {
-    BattleUI::unitTearDown(false);
+shell::CustomDelegate ResultButtons::hideButtonsUntilFailure() {
     engine::GameObject* buttons = resultButtons();
     engine::Ref<engine::GameObject> shownButtons(buttons && buttons->activeSelf() ? buttons : nullptr);
     if (buttons) buttons->setActive(false);
+    return shell::CustomDelegate([shownButtons] {
+        if (shownButtons) shownButtons->setActive(true);
+    });
+}
+
+void ResultButtons::nextStage() {
+    BattleUI::unitTearDown(false);
+    shell::CustomDelegate showAgain = hideButtonsUntilFailure();
     reload(shell::CustomDelegate([] {
                if (battle::BattleHudLink::currentLaunch().raid) {
                    worldmap::Raid_Mgr::_Instance().setRaid(false);
@@ -173,19 +181,18 @@ void ResultButtons::nextStage() {
                if (StageSelect* panel = StageSelect::My())
                    panel->resultNextStageSelect(shell::StageSelectMapUI::CurSelectMorvneIndex);
            }),
-           shell::CustomDelegate([shownButtons] {
-               if (shownButtons) shownButtons->setActive(true);
-           }));
+           std::move(showAgain));
 }
 
 void ResultButtons::backHome(BattleResult& screen) {
     BattleUI::unitTearDown(false);
+    shell::CustomDelegate showAgain = hideButtonsUntilFailure();
     engine::Ref<BattleResult> self(&screen);
     reload(shell::CustomDelegate([self] {
                reserveReviewAfter(playedStage());
                if (self) leaveHome(false);
            }),
-           nullptr);
+           std::move(showAgain));
 }
 
 }  // namespace battle_hud

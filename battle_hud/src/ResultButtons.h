@@ -36,6 +36,9 @@ private:
     static void leaveHome(bool blackScreen);
     static void resetBattle();
     static void reserveReviewAfter(const std::string& stage);
+    // Hides the buttons on the way out (left on, they would show again with the next dialog at
+    // home); the failure step that shows them again, when they were shown.
+    static shell::CustomDelegate hideButtonsUntilFailure();
 };
 
 }  // namespace battle_hud

@@ -420,6 +420,28 @@ TEST_F(ResultScreen, WithTutorial33000TheButtonsShowAndARaidHidesFourOfTheirPart
     EXPECT_FALSE(colliderOn());
 }
 
+// The next stage and the way home hide the buttons as they leave (left on, the next dialog opened
+// at home or on the map would show them again); a failed reload shows them again for another try.
+TEST_F(ResultScreen, AFailedReloadOfTheButtonsWaysOutLeavesThemShown) {
+    info->tutorialListInfo = {"33000"};
+    openVictory();
+    openBox(1);
+    engine::GameObject* buttons = root->transform()->find("UI Root/PopUpUI/ResultButton")->gameObject();
+    ASSERT_TRUE(buttons->activeSelf());
+    using Way = void (BattleResult::*)();
+    const struct {
+        const char* name;
+        Way way;
+    } cases[] = {{"next stage", &BattleResult::nextStage}, {"home", &BattleResult::backHome}};
+    for (const auto& c : cases) {
+        later();
+        reply() = "";  // every reload request fails
+        (screen()->*c.way)();
+        EXPECT_TRUE(buttons->activeSelf()) << c.name;
+        EXPECT_GE(engine::log::capturedCount("the player state did not reload"), 1u) << c.name;
+    }
+}
+
 // The window hub of the last scene start hides the dialog root; a result without a drop opens no
 // popup that would show it again, yet the buttons must be seen and touchable.
 TEST_F(ResultScreen, TheButtonsShowWithTheirDialogRootAfterAResultWithoutADrop) {

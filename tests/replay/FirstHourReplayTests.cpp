@@ -1,7 +1,7 @@
 // The game's acceptance test: a new player's first hour, played by the replay from an empty
 // storage folder through the binary, checked step by step (the scenes in order, the tutorial
 // records, the save files at the end), played again with the same seed and date to the same
-// bytes, and once with another seed to home.
+// bytes, once with another seed to home, and once in Korean along the same road.
 #include "LaterStarts.h"
 #include "Replay.h"
 
@@ -103,11 +103,13 @@ void expectSavedState(const Played& r) {
 
 }  // namespace
 
-TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceAndToHomeWithAnotherSeed) {
-    const std::vector<Played> runs = tests::replay::play({{"a", 12345}, {"b", 12345}, {"other", 4242}});
+TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceToHomeWithAnotherSeedAndInKorean) {
+    const std::vector<Played> runs = tests::replay::play(
+        {{"a", 12345}, {"b", 12345}, {"other", 4242}, {"korean", 12345, tests::replay::kKorean}});
     const Played& a = runs[0];
     const Played& b = runs[1];
     const Played& other = runs[2];
+    const Played& korean = runs[3];
     for (const Played& r : runs) {
         ASSERT_TRUE(r.exitedNormally()) << r.storage << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << r.storage;
@@ -137,6 +139,13 @@ TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceAndToHomeWithAnotherSeed) 
 
     // Another seed plays other battles but the same road: every scene, home at the end.
     EXPECT_EQ(other.scenes(), kScenes);
+
+    // In Korean the texts run to other lengths; the taps wait for what they tap, so the road is the
+    // same: every scene, every record and the same saved state.
+    EXPECT_EQ(korean.scenes(), kScenes);
+    EXPECT_EQ(records(korean), kRecords);
+    EXPECT_EQ(korean.lines("stopping after 120000 frames"), std::vector<std::string>{});
+    expectSavedState(korean);
 
     // The later starts, on the storage the first run left.
     tests::replay::expectLaterStarts(a, 12345);

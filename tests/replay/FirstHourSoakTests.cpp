@@ -26,7 +26,7 @@ TEST(FirstHourSoak, TwentySeedsAllReachHomeWithoutAnErrorOrASanitizerReport) {
     const unsigned atOnce = std::max(2u, std::min(5u, std::thread::hardware_concurrency() / 3));
     std::map<int, std::vector<int>> times;
     for (unsigned first = 1; first <= kSeeds; first += atOnce) {
-        std::vector<std::pair<std::string, unsigned>> batch;
+        std::vector<tests::replay::Run> batch;
         for (unsigned seed = first; seed < first + atOnce && seed <= kSeeds; ++seed) batch.push_back({"soak-" + std::to_string(seed), seed});
         for (const Played& r : tests::replay::play(batch)) {
             SCOPED_TRACE(r.storage.string());

@@ -21,9 +21,9 @@ namespace tests::replay {
 namespace fs = std::filesystem;
 
 inline const char* const kDate = "2026-01-01T00:00:00";
-// The replay's taps are timed for the English texts (the cut-scenes' rows run to other lengths in
-// other languages).
+// The replay's own language; its taps wait for what they tap, so it plays in the others too.
 inline const char* const kLanguage = "10";
+inline const char* const kKorean = "23";
 
 inline fs::path script() { return fs::path(MORVANE_SOURCE_DIR) / "content/replays/first-hour.input"; }
 
@@ -85,18 +85,25 @@ inline fs::path storageFor(const std::string& name) {
     return fs::temp_directory_path() / ("morvane-replay-" + std::to_string(::getpid()) + "-" + name);
 }
 
-// Plays the replay once for each seed, all at once, each on its own empty storage folder.
-inline std::vector<Played> play(const std::vector<std::pair<std::string, unsigned>>& namedSeeds, int framesLimit = 120000) {
+// One run of the replay: the name of its storage folder, its seed and the device language.
+struct Run {
+    std::string name;
+    unsigned seed;
+    const char* language = kLanguage;
+};
+
+// Plays the replay once for each run, all at once, each on its own empty storage folder.
+inline std::vector<Played> play(const std::vector<Run>& named, int framesLimit = 120000) {
     std::vector<std::future<Played>> runs;
-    for (const auto& [name, seed] : namedSeeds) {
-        const fs::path storage = storageFor(name);
+    for (const Run& run : named) {
+        const fs::path storage = storageFor(run.name);
         fs::remove_all(storage);
         fs::create_directories(storage);
-        runs.push_back(std::async(std::launch::async, [storage, seed = seed, framesLimit] {
+        runs.push_back(std::async(std::launch::async, [storage, run, framesLimit] {
             Played r;
             r.storage = storage;
-            r.out = tests::runMorvane(storage, "--input " + script().string() + " --seed " + std::to_string(seed) + " --date " +
-                                                   kDate + " --language " + kLanguage + " --frames " + std::to_string(framesLimit));
+            r.out = tests::runMorvane(storage, "--input " + script().string() + " --seed " + std::to_string(run.seed) + " --date " +
+                                                   kDate + " --language " + run.language + " --frames " + std::to_string(framesLimit));
             r.log = engine::files::read(storage / "morvane.log").value_or("");
             return r;
         }));
