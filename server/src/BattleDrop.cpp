@@ -52,10 +52,10 @@ BattleDrop BattleDrop::roll(CLogicClients& s, const Table& table) {
         return drop;
     }
     if (kind == Follower)
-        drop.follower_.emplace(RecordKeys::drawnFollowerKey(), s.userinfo.key, c->dataIndex, grade, -1, -1, 0, 0.0f,
+        drop.follower_.emplace(RecordKeys::drawnFollowerKey(s), s.userinfo.key, c->dataIndex, grade, -1, -1, 0, 0.0f,
                                c->maxStrengthenCount);
     else
-        drop.item_.emplace(RecordKeys::itemKey(), c->dataIndex, 0.0f, grade, -1, 0, c->maxStrengthenCount);
+        drop.item_.emplace(RecordKeys::itemKey(s), c->dataIndex, 0.0f, grade, -1, 0, c->maxStrengthenCount);
     s.objects.clear();
     return drop;
 }

@@ -111,7 +111,7 @@ std::string followerStren(CLogicClients& s, const Request& r) {
             s.objects.clear();
             return "";
         }
-        DefinedUserfollow made(RecordKeys::drawnFollowerKey(), s.userinfo.key, c->dataIndex, grade, -1, -1, 0, 0.0f,
+        DefinedUserfollow made(RecordKeys::drawnFollowerKey(s), s.userinfo.key, c->dataIndex, grade, -1, -1, 0, 0.0f,
                                c->maxStrengthenCount);
         ELOG_DEBUG("follower combine: picked {} of {}", c - s.objects.data(), s.objects.size());
         s.objects.clear();
@@ -164,7 +164,7 @@ std::string itemStren(CLogicClients& s, const Request& r) {
             s.objects.clear();
             return "";
         }
-        DefinedUserItem made(RecordKeys::itemKey(), c->dataIndex, 0.0f, grade, -1, 0, c->maxStrengthenCount);
+        DefinedUserItem made(RecordKeys::itemKey(s), c->dataIndex, 0.0f, grade, -1, 0, c->maxStrengthenCount);
         s.objects.clear();
         s.userinfo.gold -= price;
         s.itemInfo.push_back(made);

@@ -89,7 +89,7 @@ std::string followerGacha(CLogicClients& s, const Request& r) {
             s.objects.clear();
             return "";
         }
-        drawn.emplace_back(RecordKeys::drawnFollowerKey(), s.userinfo.key, c->dataIndex, grade, -1, -1, 0, 0.0f,
+        drawn.emplace_back(RecordKeys::drawnFollowerKey(s), s.userinfo.key, c->dataIndex, grade, -1, -1, 0, 0.0f,
                            c->maxStrengthenCount);
     }
     s.objects.clear();
@@ -140,7 +140,7 @@ std::string itemGacha(CLogicClients& s, const Request& r) {
             return "";
         }
         if (accessory && branch->gold && m == 12) ELOG_DEBUG("forge draw: roll {} hit accessory class {}", r2, grade);
-        drawn.emplace_back(RecordKeys::itemKey(), c->dataIndex, 0.0f, grade, -1, 0, c->maxStrengthenCount);
+        drawn.emplace_back(RecordKeys::itemKey(s), c->dataIndex, 0.0f, grade, -1, 0, c->maxStrengthenCount);
     }
     s.objects.clear();
     balance -= price;

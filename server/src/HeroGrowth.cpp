@@ -26,9 +26,9 @@ int heroDefault(int hero, const char* column) {
     return ServerSheets::intWhere("herodefault", "icharacterindex", hero, column);
 }
 
-DefinedUserItem defaultItem(const char* sheet, int index, int hero) {
+DefinedUserItem defaultItem(const CLogicClients& s, const char* sheet, int index, int hero) {
     int imax = ServerSheets::intWhere(sheet, "iitemdataindex", index, "imax");
-    return DefinedUserItem(RecordKeys::itemKey(), index, 0, 0, hero, 0, imax);
+    return DefinedUserItem(RecordKeys::itemKey(s), index, 0, 0, hero, 0, imax);
 }
 
 // The experience a hero of `level` needs for the next one; none at the top level.
@@ -38,12 +38,12 @@ std::optional<int> threshold(int hero, int level) {
     return ServerSheets::intWhere(sheet, "ilevel", level, "itotalexp");
 }
 
-HeroGrowth::Joining readJoining(int hero) {
+HeroGrowth::Joining readJoining(const CLogicClients& s, int hero) {
     int level = heroDefault(hero, "ilevel");
     int skill1 = heroDefault(hero, "iskill1");
     int skill2 = heroDefault(hero, "iskill2");
-    DefinedUserItem weapon = defaultItem("arms", heroDefault(hero, "iarms"), hero);
-    DefinedUserItem armour = defaultItem("armor", heroDefault(hero, "iarmor"), hero);
+    DefinedUserItem weapon = defaultItem(s, "arms", heroDefault(hero, "iarms"), hero);
+    DefinedUserItem armour = defaultItem(s, "armor", heroDefault(hero, "iarmor"), hero);
     auto exp = threshold(hero, level);
     if (!exp) throw SheetError("hero " + std::to_string(hero) + " has no ability row for level " + std::to_string(level));
     DefinedUserHero h(hero, level, *exp, 0, 10, 0);
@@ -96,7 +96,7 @@ std::vector<HeroGrowth::Joining> HeroGrowth::joining(const CLogicClients& s, int
     for (int hero = 0; hero < static_cast<int>(kAbilitySheets.size()); ++hero) {
         if (owned(s, hero) || !ServerSheets::hasRow("herodefault", "icharacterindex", std::to_string(hero))) continue;
         if (heroDefault(hero, "istage") != stage) continue;
-        out.push_back(readJoining(hero));
+        out.push_back(readJoining(s, hero));
     }
     return out;
 }

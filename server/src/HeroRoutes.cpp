@@ -110,7 +110,7 @@ std::string selectionReward(CLogicClients& s, const Request& r) {
     int index = kSelectionFollowers[static_cast<size_t>(select - 1)];
     int grade = ServerSheets::intWhere("follower", "idataindex", index, "iclass");
     int max = ServerSheets::intWhere("follower", "idataindex", index, "imax");
-    s.followinfo.emplace_back(RecordKeys::drawnFollowerKey(), s.userinfo.key, index, grade, -1, -1, 0, 0.0f, max);
+    s.followinfo.emplace_back(RecordKeys::drawnFollowerKey(s), s.userinfo.key, index, grade, -1, -1, 0, 0.0f, max);
     return jsonf::render(engine::Json{{"reward1", s.followinfo.back().toJson()}, {"reward2", nullptr}});
 }
 

@@ -42,11 +42,11 @@ Grant readGrant(const CLogicClients& s, int type, int index) {
         const char* sheet = type == Weapon ? "arms" : "armor";
         int grade = ServerSheets::intWhere(sheet, "iitemdataindex", index, "iclass");
         g.imax = ServerSheets::intWhere(sheet, "iitemdataindex", index, "imax");
-        g.item.emplace(RecordKeys::itemKey(), index, 0.0f, grade, -1, 0, g.imax);
+        g.item.emplace(RecordKeys::itemKey(s), index, 0.0f, grade, -1, 0, g.imax);
     } else if (type == Follower) {
         int grade = ServerSheets::intWhere("follower", "idataindex", index, "iclass");
         g.imax = ServerSheets::intWhere("follower", "idataindex", index, "imax");
-        g.follower.emplace(RecordKeys::mailFollowerKey(), s.userinfo.key, index, grade, -1, -1, 0, 0.0f, g.imax);
+        g.follower.emplace(RecordKeys::mailFollowerKey(s), s.userinfo.key, index, grade, -1, -1, 0, 0.0f, g.imax);
     }
     return g;
 }

@@ -52,8 +52,8 @@ HeroDefaults readHero(int h) {
 
 std::array<HeroDefaults, kStartingHeroes> readHeroes() { return {readHero(0), readHero(1)}; }
 
-DefinedUserItem makeItem(const DefaultItem& d, int hero) {
-    return DefinedUserItem(RecordKeys::itemKey(), d.index, 0, d.grade, hero, 0, d.imax);
+DefinedUserItem makeItem(const DefaultItem& d, int hero, const std::vector<DefinedUserItem>& items) {
+    return DefinedUserItem(RecordKeys::itemKey(items), d.index, 0, d.grade, hero, 0, d.imax);
 }
 
 // The hero's default item among the items: one it already wears, else an unworn one it takes,
@@ -67,7 +67,7 @@ DefinedUserItem& wearDefault(std::vector<DefinedUserItem>& items, const DefaultI
             changed = true;
             return it;
         }
-    items.push_back(makeItem(d, hero));
+    items.push_back(makeItem(d, hero, items));
     changed = true;
     return items.back();
 }
@@ -127,8 +127,8 @@ void NewAccount::init(CLogicClients& s) {
 void NewAccount::writeItemList(CLogicClients& s) {
     auto heroes = readHeroes();
     for (auto& d : heroes) {
-        s.itemInfo.push_back(makeItem(d.weapon, d.hero));
-        s.itemInfo.push_back(makeItem(d.armour, d.hero));
+        s.itemInfo.push_back(makeItem(d.weapon, d.hero, s.itemInfo));
+        s.itemInfo.push_back(makeItem(d.armour, d.hero, s.itemInfo));
     }
     s.rewriteItemList();
 }

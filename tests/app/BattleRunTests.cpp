@@ -13,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,17 @@ struct BattleRun : ::testing::Test {
     }
     static constexpr const char* kStageSheet = "Resources/Xml/morvanestagesetup.xml";
 };
+
+// The clear count "MorvaneInfo.dat" holds for a story stage (-1: no such record).
+int storyClears(const fs::path& storage, int stage) {
+    auto stored = engine::parseJson(engine::files::read(storage / "MorvaneInfo.dat").value_or(""));
+    if (!stored || !stored->is_array()) return -1;
+    for (const auto& realm : *stored)
+        for (const auto& territory : realm.value("dominionList", engine::Json::array()))
+            for (const auto& s : territory.value("morvaneStageList", engine::Json::array()))
+                if (s.value("stageIndex", 0) == stage) return s.value("stageClearCount", -1);
+    return -1;
+}
 
 // Each mark must come after the one before it.
 void expectInOrder(const std::string& text, const std::vector<std::string>& marks) {
@@ -138,14 +153,7 @@ TEST_F(BattleRun, TheLaunchThroughTheStagePanelIsWonUnderTheHud) {
                          "battle end: stageEnd at", "battle result: user/morvane/stage/result/ answered",
                          "battle result: stage 111001 cleared 1 time(s)", "result screen: Victory opens"});
     EXPECT_EQ(text.find("battle result: Victory at"), std::string::npos) << "the headless link ran";
-    auto stored = engine::parseJson(engine::files::read(storage / "MorvaneInfo.dat").value_or(""));
-    ASSERT_TRUE(stored && stored->is_array());
-    int clears = -1;
-    for (const auto& realm : *stored)
-        for (const auto& territory : realm.value("dominionList", engine::Json::array()))
-            for (const auto& s : territory.value("morvaneStageList", engine::Json::array()))
-                if (s.value("stageIndex", 0) == 111001) clears = s.value("stageClearCount", -1);
-    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(storyClears(storage, 111001), 1);
 }
 
 // The result screen on the same road, with the first clear's weapon chance raised to 1 in a copy
@@ -237,4 +245,89 @@ TEST_F(BattleRun, TheHudsSkillButtonsAndHeroIconsAnswerTheScriptsTaps) {
     expectInOrder(text, {"battle HUD: round 1 of 1 loads Round1110011", "EffectSound/battlestart",
                          "battle HUD: SkillIcon1 casts skill 99060001 at"});
     EXPECT_EQ(text.find("refuses the cast"), std::string::npos) << text;
+}
+
+namespace {
+
+// Every regular file of the storage folder (the log and the pictures left out), with its bytes.
+std::map<std::string, std::string> saveFiles(const fs::path& storage) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(storage))
+        if (e.is_regular_file() && e.path().extension() != ".log" && e.path().extension() != ".png" && e.path().extension() != ".input")
+            files[e.path().filename().string()] = engine::files::read(e.path()).value_or("");
+    return files;
+}
+
+// A full disk for the processes this one starts while it lives: no file can grow past 0 bytes
+// (a limit that stops root too), and the signal the limit raises is ignored, so writes fail instead.
+struct FullDisk {
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+};
+
+}  // namespace
+
+// The road goes on after a stored clear with the disk full: the second clear of the stage cannot be
+// stored, so the server undoes it and answers nothing, and the client shows its failure dialog,
+// whose OK leads home. The save files are byte for byte what the first clear left, and a restart
+// on them books the next clear as the second.
+TEST_F(BattleRun, AClearTheDiskCannotHoldIsNotBookedAndARestartShowsTheLastStoredOne) {
+    storeLoginWithOneHero();
+    const std::string panel = "GameScene/UI Root/StageSelectMapUI/StageSelect";
+    const std::string popup = "GameScene/UI Root/PopUpUI/TextPopup21000";
+    const fs::path firstScript = storage / "first.input";
+    ASSERT_TRUE(engine::files::writeAtomic(
+        firstScript, "waitfor " + panel + "/ButtonStart 60\ntap " + panel + "/ButtonStart\n" + tapThroughOpeningScene() +
+                         "waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 300\nquit\n"));
+    std::string out = tests::runMorvane(storage, "--launch 111001 --frames 20000 --input " + firstScript.string());
+    ASSERT_NE(out.find("status 0"), std::string::npos) << out << log();
+    ASSERT_EQ(storyClears(storage, 111001), 1) << log();
+    const auto stored = saveFiles(storage);
+    ASSERT_TRUE(stored.count("UserInfo.dat") && stored.count("MorvaneInfo.dat") && stored.count("HeroInfo.dat"));
+
+    // The stage is cleared now, so no opening cut-scene plays; the log goes to the output (a pipe).
+    const fs::path fullScript = storage / "full.input";
+    ASSERT_TRUE(engine::files::writeAtomic(
+        fullScript, "waitfor " + panel + "/ButtonStart 60\ntap " + panel + "/ButtonStart\n"
+                    "waitfor " + popup + "/TextPopupButton3 300\nwait 30\n"
+                    "tap " + popup + "/TextPopupButton3\nwaitscene 11010002 60\nwait 30\nquit\n"));
+    {
+        FullDisk full;
+        out = tests::runMorvane(storage, "--log /dev/stderr --launch 111001 --frames 20000 --input " + fullScript.string());
+    }
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    expectInOrder(out, {"stage launch: stage 111001 started", "battle end: stageEnd at",
+                        "a save file could not be written; the change is undone",
+                        "battle result: user/morvane/stage/result/ gave no result", "BlackScreenLoad 168 11010002"});
+    EXPECT_EQ(out.find("battle result: stage 111001 cleared 2 time(s)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("result screen: Victory opens"), std::string::npos) << out;
+    EXPECT_TRUE(saveFiles(storage) == stored) << "the full disk changed a save file";
+    for (const auto& e : fs::directory_iterator(storage))
+        EXPECT_NE(e.path().filename().string().rfind(".", 0), 0u) << "a temporary file is left: " << e.path();
+
+    const fs::path againScript = storage / "again.input";
+    ASSERT_TRUE(engine::files::writeAtomic(
+        againScript, "waitfor " + panel + "/ButtonStart 60\ntap " + panel + "/ButtonStart\n"
+                     "waitfor GameScene/UI Root/BattleUI/BattleResult5100/Victory 300\nquit\n"));
+    out = tests::runMorvane(storage, "--launch 111001 --frames 20000 --input " + againScript.string());
+    ASSERT_NE(out.find("status 0"), std::string::npos) << out << log();
+    EXPECT_NE(log().find("battle result: stage 111001 cleared 2 time(s)"), std::string::npos) << log();
+    EXPECT_EQ(storyClears(storage, 111001), 2);
+    // Each run starts the key stream over: the clears' reward items still get keys of their own.
+    auto items = engine::parseJson(engine::files::read(storage / "ItemInfo.dat").value_or(""));
+    ASSERT_TRUE(items && items->is_array());
+    std::set<std::string> keys;
+    for (const auto& item : *items) keys.insert(item.value("i_key", std::string()));
+    EXPECT_EQ(keys.size(), items->size()) << items->dump();
 }

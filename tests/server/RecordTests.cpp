@@ -43,6 +43,32 @@ TEST(RecordKeys, RepeatForASeedAndShiftNoOtherDraws) {
     EXPECT_NE(server::RecordKeys::itemKey(), first);
 }
 
+// A run starts the key stream over from its seed, so its first draws are the keys an earlier run
+// with the same seed gave its records: a key a record already holds is drawn again.
+TEST(RecordKeys, AKeyARecordHoldsIsDrawnAgain) {
+    engine::TestLoop loop;
+    server::CLogicClients s;
+    engine::Random::seed(7);
+    const std::string firstItem = server::RecordKeys::itemKey(), firstMail = server::RecordKeys::mailFollowerKey(),
+                      firstDrawn = server::RecordKeys::drawnFollowerKey();
+    s.itemInfo.emplace_back(firstItem, 99021001, 0.0f, 0, 0, 0, 5);
+    s.followinfo.emplace_back(firstMail, "user", 99050001, 1, -1, -1, 0, 0.0f, 5);
+    s.followinfo.emplace_back(firstDrawn, "user", 99050001, 1, -1, -1, 0, 0.0f, 5);
+    engine::Random::seed(7);
+    const std::string item = server::RecordKeys::itemKey(s);
+    const std::string mail = server::RecordKeys::mailFollowerKey(s);
+    const std::string drawn = server::RecordKeys::drawnFollowerKey(s);
+    EXPECT_NE(item, firstItem);
+    EXPECT_NE(mail, firstMail);
+    EXPECT_NE(drawn, firstDrawn);
+    EXPECT_EQ(item.rfind("item:", 0), 0u);
+    EXPECT_EQ(drawn.size(), firstDrawn.size());
+    // With nothing held, the checked draw is the plain one.
+    server::CLogicClients empty;
+    engine::Random::seed(7);
+    EXPECT_EQ(server::RecordKeys::itemKey(empty), firstItem);
+}
+
 TEST_F(ServerFixture, InstanceLivesOnFileDataAcrossSceneLoads) {
     loop.writeContent("scenes/Other.json", R"({"objects": [{"name": "Thing"}]})");
     auto* s = &start();

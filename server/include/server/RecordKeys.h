@@ -1,8 +1,12 @@
 #pragma once
 // Record keys: random letters and digits in fixed groups behind a kind prefix.
 #include <string>
+#include <vector>
 
 namespace server {
+
+class CLogicClients;
+class DefinedUserItem;
 
 // The single local user's key: the user record's default key, every login's answer and the last
 // segment of four request paths.
@@ -19,6 +23,14 @@ public:
     static std::string mailFollowerKey();
     // "flwr:" + 4-4-4-6 (draws, combining, battle drops, the questionnaire reward).
     static std::string drawnFollowerKey();
+
+    // The same kinds, drawn again while a record of `s` already holds the key: the stream starts
+    // over with each run (its seed is the run's), so without the check a reward could take the
+    // key of an item or follower stored by an earlier run.
+    static std::string itemKey(const CLogicClients& s);
+    static std::string itemKey(const std::vector<DefinedUserItem>& items);
+    static std::string mailFollowerKey(const CLogicClients& s);
+    static std::string drawnFollowerKey(const CLogicClients& s);
 };
 
 }  // namespace server
