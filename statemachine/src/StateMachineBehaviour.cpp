@@ -145,11 +145,20 @@ void StateMachineBehaviour::moveTo(State* target) {
     const std::string& id = target->id;  // a copy replaced meanwhile stays alive until the call ends
     exitCurrent();
     currentState = nullptr;
-    for (auto& s : executingStateMachine->states)
-        if (s->id == id) {
-            currentState = s.get();
+    // A state of the running copy is entered as it is (a transition's target always is one);
+    // one of another graph (the asset, a copy replaced during the exit) by its id.
+    const auto& states = executingStateMachine->states;
+    for (auto& s : states)
+        if (s.get() == target) {
+            currentState = target;
             break;
         }
+    if (!currentState)
+        for (auto& s : states)
+            if (s->id == id) {
+                currentState = s.get();
+                break;
+            }
     if (currentState) currentState->DoEnter();
 }
 

@@ -331,6 +331,26 @@ TEST_F(Runner, SetStateByNameAndUnknownNames) {
     EXPECT_EQ(joined(journal()), "enter:idle exit:idle enter:walk exit:walk");
 }
 
+
+// A state given by pointer: one of the asset is entered as the running copy's state of its id;
+// one of the copy is entered as it is, even where an earlier state shares its id.
+TEST_F(Runner, SetStateByPointerEntersTheCopysState) {
+    auto* idle = asset->AddState("Idle", "idle");
+    idle->isDefaultState = true;
+    auto* walk = asset->AddState("Walk", "walk");
+    asset->AddState("Run", "walk");  // shares the id of Walk
+    action(idle, "idle");
+    action(walk, "walk");
+    auto* r = run();
+    loop.step(3);
+    r->SetState(walk);
+    EXPECT_EQ(current(r), "Walk");
+    EXPECT_NE(r->currentState, walk);  // the copy's, not the asset's
+    sm::State* copyOfRun = r->executingStateMachine->states.back().get();
+    r->SetState(copyOfRun);
+    EXPECT_EQ(r->currentState, copyOfRun);
+    EXPECT_EQ(joined(journal()), "enter:idle exit:idle enter:walk exit:walk");
+}
 TEST_F(Runner, DisableThenEnableContinuesWithUpdatesNotEnters) {
     auto* idle = asset->AddState("Idle", "idle");
     idle->isDefaultState = true;
