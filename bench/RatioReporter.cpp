@@ -36,7 +36,10 @@ RatioReporter::RatioReporter(Pairs pairs, OutputOptions options)
 void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& r : reports) {
-        if (r.error_occurred) continue;
+        if (r.error_occurred) {
+            ++errors_;
+            continue;
+        }
         const std::string name = r.run_name.str();
         const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
         if (r.run_type == Run::RT_Aggregate && !median) continue;
@@ -51,14 +54,17 @@ void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::printf("\nload average (1, 5, 15 min): %s at the start, %s at the end\n", loadAtStart_.c_str(),
                 loadAverage().c_str());
-    for (const auto& [measured, baseline] : pairs_) {
-        auto m = time_.find(measured);
-        auto b = time_.find(baseline);
+    for (const Pair& p : pairs_) {
+        auto m = time_.find(p.measured);
+        auto b = time_.find(p.baseline);
         if (m == time_.end() || b == time_.end() || b->second <= 0) continue;
-        std::printf("%s: %s = %.2f times %s (%s)%s\n", measured.c_str(), printable(m->second).c_str(),
-                    m->second / b->second, baseline.c_str(), printable(b->second).c_str(),
-                    fromMedian_[measured] ? ", medians" : "");
+        char per[96] = "";
+        if (p.work != 1) std::snprintf(per, sizeof per, " per item of work (%g times the baseline's work)", p.work);
+        std::printf("%s: %s = %.2f times %s (%s)%s%s\n", p.measured.c_str(), printable(m->second).c_str(),
+                    m->second / (b->second * p.work), p.baseline.c_str(), printable(b->second).c_str(), per,
+                    fromMedian_[p.measured] ? ", medians" : "");
     }
+    if (errors_ > 0) std::printf("%d benchmark run(s) reported an error\n", errors_);
     std::fflush(stdout);
 }
 
@@ -76,7 +82,7 @@ int RatioReporter::runMain(int argc, char** argv, Pairs pairs, void (*registerMo
     RatioReporter reporter(std::move(pairs), isatty(fileno(stdout)) ? OO_Color : OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.errors() > 0 ? 1 : 0;
 }
 
 }  // namespace bench

@@ -7,15 +7,20 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Each pair: a benchmark's name and its baseline's name.
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    // A benchmark's name, its baseline's name, and how many times the baseline's work the
+    // benchmark does (a per-item comparison: 4,000 runners against 100 is 40).
+    struct Pair {
+        std::string measured;
+        std::string baseline;
+        double work = 1;
+    };
+    using Pairs = std::vector<Pair>;
 
     RatioReporter(Pairs pairs, OutputOptions options);
     void ReportRuns(const std::vector<Run>& reports) override;
@@ -24,14 +29,18 @@ public:
     // /proc/loadavg's first three figures ("1.20 0.95 0.80"), or "unknown".
     static std::string loadAverage();
     // Registers the modules the benchmarks use, then runs the benchmarks named on the command
-    // line and reports them with these pairs.
+    // line and reports them with these pairs. Exits with 1 when a benchmark reported an error
+    // (SkipWithError), so a run that checks its own set-up fails where it is run as a test.
     static int runMain(int argc, char** argv, Pairs pairs, void (*registerModules)());
+    // How many runs reported an error.
+    int errors() const { return errors_; }
 
 private:
     Pairs pairs_;
     std::string loadAtStart_;
     std::map<std::string, double> time_;  // per benchmark, in nanoseconds
     std::map<std::string, bool> fromMedian_;
+    int errors_ = 0;
 };
 
 }  // namespace bench

@@ -1,4 +1,5 @@
-// State machines: 500 runners of a five-state graph stepping together.
+// State machines: 500 runners of a five-state graph stepping together, and 100 and 4,000 of
+// them for the cost per runner as their number grows.
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -111,11 +112,11 @@ struct Quiet {
     Quiet() { engine::log::init("", false); }
 };
 
-// 500 runners of one graph, run until every state has been entered and left several times.
-std::vector<sm::StateMachineBehaviour*> startRunners(engine::TestLoop& loop) {
+// Runners of one graph, run until every state has been entered and left several times.
+std::vector<sm::StateMachineBehaviour*> startRunners(engine::TestLoop& loop, int count = 500) {
     auto graph = ringGraph();
     std::vector<sm::StateMachineBehaviour*> runners;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* r = loop.create("Unit")->addComponent<sm::StateMachineBehaviour>();
         r->SetStateMachine(graph);
         runners.push_back(r);
@@ -124,17 +125,25 @@ std::vector<sm::StateMachineBehaviour*> startRunners(engine::TestLoop& loop) {
     return runners;
 }
 
-void BM_Step500Runners(benchmark::State& st) {
+// One step of every runner, and the two frames between steps.
+void stepFrames(benchmark::State& st, int count) {
     Quiet q;
     engine::TestLoop loop;
-    auto runners = startRunners(loop);
+    auto runners = startRunners(loop, count);
     long before = bench::allocationCount();
-    for (auto _ : st) loop.step(3);  // one step of every runner, and two frames between steps
+    for (auto _ : st) loop.step(3);
     st.counters["allocs_per_step"] = double(bench::allocationCount() - before) / double(st.iterations());
     auto* steps = static_cast<sm::FloatParameter*>(runners[0]->GetParameter("steps"));
     st.counters["steps_seen"] = steps->Value();
+    st.counters["runners"] = count;
 }
+
+void BM_Step500Runners(benchmark::State& st) { stepFrames(st, 500); }
 BENCHMARK(BM_Step500Runners)->Unit(benchmark::kMicrosecond);
+
+// The same at other runner counts: the cost per runner should not grow with their number.
+void BM_StepRunners(benchmark::State& st) { stepFrames(st, int(st.range(0))); }
+BENCHMARK(BM_StepRunners)->Arg(100)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 // The steps alone, without the frames around them.
 void BM_StepCallsOnly500(benchmark::State& st) {
@@ -235,6 +244,7 @@ void registerModules() {
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(argc, argv,
                                          {{"BM_Step500Runners", "BM_HandWrittenSwitch500"},
-                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"}},
+                                          {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"},
+                                          {"BM_StepRunners/4000", "BM_StepRunners/100", 40}},
                                          registerModules);
 }

@@ -1,6 +1,10 @@
 // Table store: start-up reading of a generated pack of 300 sheets (about 20 MB of XML and JSON)
-// against pugixml and nlohmann-json parsing the same texts alone, and a lookup by key column
-// on a 20,000-row sheet.
+// against fast parsers of each kind parsing the same texts alone, and a lookup by key column on a
+// 20,000-row sheet. The peers do what our readers' parse does, no more: pugixml copies the text
+// and builds its tree in place; RapidJSON does the same for JSON (a copy of the text parsed in
+// situ into its tree). The DOM of the JSON library the game uses elsewhere (nlohmann-json)
+// builds a tree of separately allocated values and is slower than our reader, so it is only a
+// second reference, not the baseline.
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -33,6 +37,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <rapidjson/document.h>
 
 using namespace engine;
 
@@ -105,14 +110,24 @@ struct Pack {
     }
 };
 
+// A copy of the text parsed in place, as pugixml's load_buffer does with its own copy.
+bool parseJsonInSitu(const std::string& text) {
+    std::string copy = text;
+    rapidjson::Document doc;
+    doc.ParseInsitu(copy.data());
+    return !doc.HasParseError() && doc.IsArray();
+}
+
+bool parseXml(const std::string& text) {
+    pugi::xml_document doc;
+    return doc.load_buffer(text.data(), text.size());
+}
+
 void BM_ParsersAlone(benchmark::State& st) {
     Pack& p = Pack::get();
     for (auto _ : st) {
-        for (auto& t : p.xmlTexts) {
-            pugi::xml_document doc;
-            benchmark::DoNotOptimize(doc.load_buffer(t.data(), t.size()));
-        }
-        for (auto& t : p.jsonTexts) benchmark::DoNotOptimize(nlohmann::json::parse(t));
+        for (auto& t : p.xmlTexts) benchmark::DoNotOptimize(parseXml(t));
+        for (auto& t : p.jsonTexts) benchmark::DoNotOptimize(parseJsonInSitu(t));
     }
     st.SetBytesProcessed(int64_t(st.iterations()) * int64_t(p.bytes));
     st.counters["MB"] = double(p.bytes) / 1e6;
@@ -123,10 +138,7 @@ BENCHMARK(BM_ParsersAlone)->Unit(benchmark::kMillisecond)->ComputeStatistics("mi
 void BM_XmlParse(benchmark::State& st) {
     Pack& p = Pack::get();
     for (auto _ : st)
-        for (auto& t : p.xmlTexts) {
-            pugi::xml_document doc;
-            benchmark::DoNotOptimize(doc.load_buffer(t.data(), t.size()));
-        }
+        for (auto& t : p.xmlTexts) benchmark::DoNotOptimize(parseXml(t));
 }
 BENCHMARK(BM_XmlParse)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
@@ -143,10 +155,20 @@ BENCHMARK(BM_XmlSheets)->Unit(benchmark::kMillisecond)->ComputeStatistics("min",
 
 void BM_JsonParse(benchmark::State& st) {
     Pack& p = Pack::get();
+    bool ok = true;
+    for (auto _ : st)
+        for (auto& t : p.jsonTexts) ok = parseJsonInSitu(t) && ok;
+    if (!ok) st.SkipWithError("the JSON peer did not read a sheet as an array");
+}
+BENCHMARK(BM_JsonParse)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+
+// The second reference: the same texts into nlohmann-json's tree.
+void BM_JsonParseNlohmannDom(benchmark::State& st) {
+    Pack& p = Pack::get();
     for (auto _ : st)
         for (auto& t : p.jsonTexts) benchmark::DoNotOptimize(nlohmann::json::parse(t));
 }
-BENCHMARK(BM_JsonParse)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_JsonParseNlohmannDom)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 void BM_JsonSheets(benchmark::State& st) {
     Pack& p = Pack::get();
@@ -204,6 +226,10 @@ void registerModules() {
 
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(
-        argc, argv, {{"BM_StoreReading", "BM_ParsersAlone"}, {"BM_XmlSheets", "BM_XmlParse"}, {"BM_JsonSheets", "BM_JsonParse"}},
+        argc, argv,
+        {{"BM_StoreReading", "BM_ParsersAlone"},
+         {"BM_XmlSheets", "BM_XmlParse"},
+         {"BM_JsonSheets", "BM_JsonParse"},
+         {"BM_JsonSheets", "BM_JsonParseNlohmannDom"}},
         registerModules);
 }

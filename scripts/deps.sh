@@ -5,7 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libpugixml-dev
+  libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libpugixml-dev rapidjson-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libdeflate-dev
   libcurl4-openssl-dev libmosquitto-dev mosquitto libcpp-httplib-dev
   fonts-nanum xvfb xauth

@@ -1,4 +1,5 @@
 #include "engine/Resources.h"
+#include "engine/ResourceRevision.h"
 
 #include "engine/ContentReader.h"
 #include "engine/Files.h"
@@ -32,7 +33,14 @@ void Resources::open(const fs::path& contentRoot) {
     rescan();
 }
 
+namespace {
+uint64_t g_indexRevision = 0;
+}  // namespace
+
+uint64_t resourceIndexRevision() { return g_indexRevision; }
+
 void Resources::rescan() {
+    ++g_indexRevision;
     index_.clear();
     textCache_.clear();
     templateCache_.clear();

@@ -2,6 +2,7 @@
 
 #include "statemachine/GraphFile.h"
 #include "statemachine/WorldScope.h"
+#include "engine/ResourceRevision.h"
 
 #include <algorithm>
 
@@ -12,23 +13,33 @@ struct Kept {
     WorldScope scope;
     std::unique_ptr<GlobalParameterCollection> collection;
     uint64_t generation = 0;
+    // The resource index in which the file was last found missing (0: not looked for yet).
+    uint64_t missingIn = 0;
 };
 Kept& kept() {
     static Kept k;
     return k;
 }
+
 }  // namespace
 
+// A missing file is remembered as missing until the world's resource index changes, so the
+// reads of names no machine holds do not look for the file again and again.
 GlobalParameterCollection* GlobalParameterCollection::GetCollection() {
     Kept& k = kept();
     if (k.scope.renew()) {
         k.collection.reset();
+        k.missingIn = 0;
         ++k.generation;
     }
-    if (!k.collection) {
-        k.collection = GraphFile::LoadCollection(kResourcePath);
-        if (k.collection) ++k.generation;
-    }
+    if (k.collection) return k.collection.get();
+    const uint64_t revision = engine::resourceIndexRevision();
+    if (revision != 0 && k.missingIn == revision) return nullptr;
+    k.collection = GraphFile::LoadCollection(kResourcePath);
+    if (k.collection)
+        ++k.generation;
+    else
+        k.missingIn = revision;
     return k.collection.get();
 }
 

@@ -7,6 +7,20 @@
 
 namespace StateMachine {
 
+namespace {
+// Hands the running routine its own handle without suspending it, so the stepping loop can tell
+// whether it was stopped by name during its step.
+struct OwnHandle {
+    engine::RoutineHandle handle;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(engine::detail::RoutineCoro h) noexcept {
+        handle = engine::RoutineHandle(h.promise().state);
+        return false;
+    }
+    engine::RoutineHandle await_resume() noexcept { return std::move(handle); }
+};
+}  // namespace
+
 void StateMachineBehaviour::describe(engine::TypeInfo<StateMachineBehaviour>& t) {
     t.base<engine::Behaviour>();
     t.field("stateMachine", &StateMachineBehaviour::stateMachine);
@@ -36,16 +50,24 @@ void StateMachineBehaviour::onDisable() {
 }
 
 // Routines resume after every behaviour's update of their frame, so a step sees what the
-// frame's updates wrote. A pause skips the step, not the rhythm. A loop stopped during its own
-// step (the runner disabled, or disabled and enabled again, or destroyed, by a node) does not
-// start again.
+// frame's updates wrote. A pause skips the step, not the rhythm. One routine steps the runner
+// for as long as it stays on: a loop switched off during its own step (the runner disabled, or
+// disabled and enabled again, or destroyed, by a node) ends; one stopped by name during the step
+// while the runner stays on hands over to a fresh loop, so the rhythm goes on.
 engine::Routine StateMachineBehaviour::stepLoop() {
     const uint64_t run = loopRun_;
-    for (int i = 0; i < kStepFrames; ++i) {
-        co_await engine::wait::nextFrame();
+    engine::RoutineHandle me = co_await OwnHandle{};
+    for (;;) {
+        for (int i = 0; i < kStepFrames; ++i) {
+            co_await engine::wait::nextFrame();
+        }
+        if (!isPaused) Step();
+        if (run != loopRun_ || isDestroyed()) co_return;
+        if (!me.running()) {
+            startRoutine(kStepRoutine);
+            co_return;
+        }
     }
-    if (!isPaused) Step();
-    if (run == loopRun_ && !isDestroyed()) startRoutine(kStepRoutine);
 }
 
 void StateMachineBehaviour::Prepare() {
@@ -123,11 +145,20 @@ void StateMachineBehaviour::moveTo(State* target) {
     const std::string& id = target->id;  // a copy replaced meanwhile stays alive until the call ends
     exitCurrent();
     currentState = nullptr;
-    for (auto& s : executingStateMachine->states)
-        if (s->id == id) {
-            currentState = s.get();
+    // A state of the running copy is entered as it is (a transition's target always is one);
+    // one of another graph (the asset, a copy replaced during the exit) by its id.
+    const auto& states = executingStateMachine->states;
+    for (auto& s : states)
+        if (s.get() == target) {
+            currentState = target;
             break;
         }
+    if (!currentState)
+        for (auto& s : states)
+            if (s->id == id) {
+                currentState = s.get();
+                break;
+            }
     if (currentState) currentState->DoEnter();
 }
 

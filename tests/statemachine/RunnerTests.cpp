@@ -21,18 +21,25 @@ public:
     void update() override { runner->SetParameter("go", world().clock().frameCount() == frame); }
 };
 
-// Switches its own runner off at entry, and on again when `enableAgain` is set.
+// Switches its own runner off at entry, and on again when `enableAgain` is set; with
+// `routineOnly` it only stops the runner's stepping routine by name and leaves the runner on.
 class SwitchOff : public sm::StateAction {
 public:
     static void describe(sm::NodeInfo<SwitchOff>& t) {
         t.base<sm::StateAction>();
         t.field("enableAgain", &SwitchOff::enableAgain);
+        t.field("routineOnly", &SwitchOff::routineOnly);
     }
     bool enableAgain = false;
+    bool routineOnly = false;
     void OnEnter() override {
         sm::StateMachineBehaviour* r = stateMachine->behaviour;
-        r->DisableStateMachine(false);
-        if (enableAgain) r->setEnabled(true);
+        if (routineOnly) {
+            r->stopRoutine(sm::StateMachineBehaviour::kStepRoutine);
+        } else {
+            r->DisableStateMachine(false);
+            if (enableAgain) r->setEnabled(true);
+        }
         Finish();
     }
 };
@@ -140,18 +147,22 @@ TEST_F(Runner, StepSeesWhatALaterBehaviourWroteInTheStepFrame) {
 }
 
 // A node that switches its runner off ends the stepping loop; switched on again in the same
-// step, exactly one loop runs on, on the rhythm of that enable.
+// step, exactly one loop runs on, on the rhythm of that enable. A node that only stops the
+// stepping routine by name leaves the runner on: one loop goes on, on the same rhythm.
 TEST_F(Runner, ANodeSwitchingItsRunnerOffAndOnLeavesOneSteppingLoop) {
     struct Case {
         bool enableAgain;
+        bool routineOnly;
         size_t loops;
         std::vector<int> laterSteps;
     };
-    for (const Case& c : {Case{false, 0, {}}, Case{true, 1, {3, 6}}}) {
+    for (const Case& c : {Case{false, false, 0, {}}, Case{true, false, 1, {3, 6}}, Case{false, true, 1, {3, 6}}}) {
         auto graph = std::make_shared<sm::StateMachine>();
         graph->name = "Unit";
         auto* anyState = graph->AddState<sm::AnyState>("Any", "any");
-        anyState->AddAction<SwitchOff>()->enableAgain = c.enableAgain;
+        auto* off = anyState->AddAction<SwitchOff>();
+        off->enableAgain = c.enableAgain;
+        off->routineOnly = c.routineOnly;
         auto* tick = anyState->AddAction<Probe>();
         tick->name = "tick";
         tick->everyFrame = true;
@@ -320,6 +331,26 @@ TEST_F(Runner, SetStateByNameAndUnknownNames) {
     EXPECT_EQ(joined(journal()), "enter:idle exit:idle enter:walk exit:walk");
 }
 
+
+// A state given by pointer: one of the asset is entered as the running copy's state of its id;
+// one of the copy is entered as it is, even where an earlier state shares its id.
+TEST_F(Runner, SetStateByPointerEntersTheCopysState) {
+    auto* idle = asset->AddState("Idle", "idle");
+    idle->isDefaultState = true;
+    auto* walk = asset->AddState("Walk", "walk");
+    asset->AddState("Run", "walk");  // shares the id of Walk
+    action(idle, "idle");
+    action(walk, "walk");
+    auto* r = run();
+    loop.step(3);
+    r->SetState(walk);
+    EXPECT_EQ(current(r), "Walk");
+    EXPECT_NE(r->currentState, walk);  // the copy's, not the asset's
+    sm::State* copyOfRun = r->executingStateMachine->states.back().get();
+    r->SetState(copyOfRun);
+    EXPECT_EQ(r->currentState, copyOfRun);
+    EXPECT_EQ(joined(journal()), "enter:idle exit:idle enter:walk exit:walk");
+}
 TEST_F(Runner, DisableThenEnableContinuesWithUpdatesNotEnters) {
     auto* idle = asset->AddState("Idle", "idle");
     idle->isDefaultState = true;

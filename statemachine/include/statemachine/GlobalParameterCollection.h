@@ -1,8 +1,8 @@
 #pragma once
 // The one shared set of parameters every machine can bind to, read from the resource
 // "GlobalParameterCollection" (a graph file holding only parameters) on first use and kept for
-// the life of the world. A missing file acts as an empty collection and is looked for again at
-// every lookup.
+// the life of the world. A missing file acts as an empty collection; it is looked for again
+// once the world's resource index changes (a rescan) and in a new world, not at every lookup.
 #include "statemachine/NamedParameter.h"
 
 #include <cstdint>

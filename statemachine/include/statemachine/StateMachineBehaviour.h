@@ -60,7 +60,7 @@ public:
     void Step();
 
 private:
-    // Waits one frame three times, steps unless paused, then starts itself anew by name.
+    // Waits one frame three times and steps unless paused, over and over while the runner is on.
     engine::Routine stepLoop();
     void Prepare();
     bool prepareCopy();
