@@ -211,10 +211,10 @@ TEST(InputScript, IncludedScriptsPlayInPlaceAndNameTheirFileInTheLog) {
     std::filesystem::remove_all(dir);
 }
 
-// Includes are bounded in total, not only in depth: a script with its includes expanded holds at
-// most a million steps and includes at most a thousand files, each inclusion counted. Past either
-// cap the script is refused as a whole at once (no steps are left to play), with one line naming
-// it; up to the caps it loads.
+// Includes are bounded in total, not only in depth: a script with its includes expanded runs to at
+// most a million lines (a comment counts as a step does) and includes at most a thousand files,
+// each inclusion counted. Past either cap the script is refused as a whole at once (no steps are
+// left to play), with one line naming it; up to the caps it loads.
 TEST(InputScript, IncludesThatFanOutAreRefusedPastTheirCaps) {
     namespace fs = std::filesystem;
     const auto dir = fs::temp_directory_path() / ("input-caps-" + std::to_string(::getpid()));
@@ -230,11 +230,15 @@ TEST(InputScript, IncludesThatFanOutAreRefusedPastTheirCaps) {
                                        repeated("include fan" + std::to_string(level + 1) + ".input", 10)));
     ASSERT_TRUE(files::writeAtomic(dir / "fan7.input", "wait 1\n"));
     ASSERT_TRUE(files::writeAtomic(dir / "one.input", "wait 1\n"));
-    ASSERT_TRUE(files::writeAtomic(dir / "half.input", repeated("wait 1", 500000)));
+    ASSERT_TRUE(files::writeAtomic(dir / "half.input", repeated("wait 1", 499999)));
     ASSERT_TRUE(files::writeAtomic(dir / "files-1000.input", repeated("include one.input", 1000)));
     ASSERT_TRUE(files::writeAtomic(dir / "files-1001.input", repeated("include one.input", 1001)));
-    ASSERT_TRUE(files::writeAtomic(dir / "steps-1000000.input", repeated("include half.input", 2)));
-    ASSERT_TRUE(files::writeAtomic(dir / "steps-1000001.input", repeated("include half.input", 2) + "tap 1,1\n"));
+    // Two include lines and twice 499999 steps: a million lines.
+    ASSERT_TRUE(files::writeAtomic(dir / "lines-1000000.input", repeated("include half.input", 2)));
+    ASSERT_TRUE(files::writeAtomic(dir / "lines-1000001.input", repeated("include half.input", 2) + "# and one more\n"));
+    // Blank lines that fan out: a hundred million lines read without a step among them.
+    ASSERT_TRUE(files::writeAtomic(dir / "blank.input", repeated("", 100000)));
+    ASSERT_TRUE(files::writeAtomic(dir / "blanks.input", repeated("include blank.input", 1000)));
     struct Case {
         const char* file;
         size_t steps;       // 0: refused
@@ -243,9 +247,10 @@ TEST(InputScript, IncludesThatFanOutAreRefusedPastTheirCaps) {
     const Case cases[] = {
         {"fan0.input", 0, "it includes more than 1000 files"},
         {"files-1001.input", 0, "it includes more than 1000 files"},
-        {"steps-1000001.input", 0, "with its includes it holds more than 1000000 steps"},
+        {"lines-1000001.input", 0, "with its includes it runs to more than 1000000 lines"},
+        {"blanks.input", 0, "with its includes it runs to more than 1000000 lines"},
         {"files-1000.input", 1000, nullptr},
-        {"steps-1000000.input", 1000000, nullptr},
+        {"lines-1000000.input", 999998, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

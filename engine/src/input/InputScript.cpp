@@ -110,6 +110,7 @@ bool InputScript::parse(const std::string& text, const std::string& name) {
     condition_ = nullptr;
     failed_ = false;
     includedFiles_ = 0;
+    linesRead_ = 0;
     refused_ = false;
     const std::filesystem::path folder = std::filesystem::path(name).parent_path();
     const bool ok = parseText(text, name, folder, 0);
@@ -126,6 +127,11 @@ bool InputScript::parseText(const std::string& text, const std::string& name, co
     bool ok = true;
     while (!refused_ && std::getline(in, line)) {
         ++number;
+        // Every line read counts, blank, comment and bad ones too: they cost the reading as much.
+        if (++linesRead_ > kMaxLines) {
+            refuse("with its includes it runs to more than " + std::to_string(kMaxLines) + " lines", name, number);
+            break;
+        }
         if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) continue;
@@ -245,8 +251,6 @@ bool InputScript::parseLine(const std::string& line, int number, int source, con
     } else {
         return bad("unknown step");
     }
-    if (steps_.size() >= kMaxSteps)
-        return refuse("with its includes it holds more than " + std::to_string(kMaxSteps) + " steps", name, number);
     steps_.push_back(s);
     return true;
 }

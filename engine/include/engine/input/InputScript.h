@@ -21,8 +21,9 @@
 //   quit               ends the run
 //   include FILE       the steps of another script, in place (FILE relative to this one's folder)
 //
-// Includes go at most 8 deep, and a script with its includes expanded holds at most a million
-// steps and includes at most a thousand files (counting each time a file is included): past
+// Includes go at most 8 deep, and a script with its includes expanded runs to at most a million
+// lines (blank, comment and bad ones too, so at most a million steps) and includes at most a
+// thousand files (counting each time a file is included): past
 // either the script is refused as a whole, with one line naming it.
 //
 // Both waits count unscaled time; a wait that runs out is logged, marks the script failed and
@@ -69,7 +70,7 @@ public:
     bool failed() const { return failed_; }
     static constexpr double kDefaultWaitLimit = 30;
     static constexpr int kMaxIncludeDepth = 8;
-    static constexpr size_t kMaxSteps = 1000000;
+    static constexpr size_t kMaxLines = 1000000;
     static constexpr int kMaxIncludedFiles = 1000;
 
     // Feeds the steps due before the coming frame into the world's input.
@@ -99,6 +100,7 @@ private:
     std::vector<Step> steps_;
     std::vector<std::string> sources_;  // script names by Step::source
     int includedFiles_ = 0;
+    size_t linesRead_ = 0;
     bool refused_ = false;  // a cap was passed: nothing more is read
     size_t next_ = 0;
     int waitFrames_ = 0;
