@@ -30,9 +30,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_option("--frames", o.frames, "stop after N frames (0: run until the game quits)");
     cli.add_option("--until-scene", o.untilScene, "stop once scene NAME has loaded");
     cli.add_option("--cutscene", o.cutscene, "developer: open cut-scene NAME where start-up loads its first scene");
-    auto* battleOption =
-        cli.add_option("--battle", o.battle, "developer: play story stage STAGE headless instead of the hand-over");
-    cli.add_option("--launch", o.launch, "developer: open story stage STAGE on the stage panel instead of the hand-over")
+    auto* battleOption = cli.add_option("--battle", o.battle,
+                                        "developer: play story stage STAGE headless instead of the hand-over "
+                                        "(STAGE a number; one without a row in the table store ends the run with "
+                                        "status 1 after the start-up, which reads the table store)");
+    cli.add_option("--launch", o.launch,
+                   "developer: open story stage STAGE on the stage panel instead of the hand-over (STAGE a "
+                   "number; one without a row ends the run with status 1 after the start-up, as for --battle)")
         ->excludes(battleOption);
     cli.add_option("--seed", o.seed, "random seed");
     cli.add_option("--date", o.date, "local date and time the clock starts at (ISO-8601)");
@@ -104,8 +108,24 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return r;
     }
     if (!o.input.empty() && !readableFile(o.input)) return fail("--input: '" + o.input + "' is not a readable file");
+    for (const auto& [flag, stage] : {std::pair{"--battle", &o.battle}, std::pair{"--launch", &o.launch}}) {
+        const std::optional<int64_t> number = engine::text::parseInt64(*stage);
+        if (!stage->empty() && (!number || *number < 1))
+            return fail(std::string(flag) + ": '" + *stage + "' is not a stage number");
+    }
     r.options = o;
     return r;
+}
+
+std::optional<std::string> missingNamedScene(const Options& o) {
+    for (const auto& [flag, scene] : {std::pair{"--cutscene", &o.cutscene}, std::pair{"--until-scene", &o.untilScene}}) {
+        if (scene->empty()) continue;
+        const std::filesystem::path file = std::filesystem::path(o.content) / "scenes" / (*scene + ".json");
+        if (!readableFile(file.string()))
+            return "morvane: " + std::string(flag) + ": there is no scene '" + *scene + "' (no file " + file.string() +
+                   ") (see --help)";
+    }
+    return std::nullopt;
 }
 
 }  // namespace app

@@ -38,4 +38,10 @@ struct ParseResult {
 
 ParseResult parseOptions(const std::vector<std::string>& args);
 
+// What the options name in the content root, checked before the run writes anything: the scenes
+// of --cutscene and --until-scene (files in the content root's scenes folder). None when they are
+// there; otherwise the one-line message for status 2. (The stages of --battle and --launch are
+// rows of the table store, which only the start-up reads: an unknown one ends the run later.)
+std::optional<std::string> missingNamedScene(const Options& o);
+
 }  // namespace app

@@ -64,6 +64,11 @@ int run(const Options& o) {
     cfg.startDate = o.date;
     cfg.timeScale = o.timeScale;
     cfg.realTime = o.window;
+    // The script is read before anything is written: one that cannot be played is a bad
+    // argument (its lines, or the cap it passed, are on the console).
+    engine::input::InputScript script;
+    const bool scripted = !o.input.empty();
+    if (scripted && !script.load(o.input)) return 2;
     std::error_code ec;
     fs::create_directories(cfg.storageDir, ec);
     engine::log::init(o.log.empty() ? (cfg.storageDir / "morvane.log").string() : o.log);
@@ -83,9 +88,6 @@ int run(const Options& o) {
               o.window ? ", in a window" : ", headless");
     ELOG_INFO("device language {}", engine::platform::Platform::current().systemLanguage());
 
-    engine::input::InputScript script;
-    bool scripted = !o.input.empty();
-    if (scripted && !script.load(o.input)) return 1;
     // Absolute, since the drawing places a relative picture name in the storage folder.
     ShotPlan shots(o, fs::absolute(o.screenshotDir.empty() ? world.storageDir() / "shots" : fs::path(o.screenshotDir)));
 

@@ -11,5 +11,9 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (parsed.options->checkContent) return app::checkContent(*parsed.options) == 0 ? 0 : 1;
+    if (auto missing = app::missingNamedScene(*parsed.options)) {
+        std::cerr << *missing << "\n";
+        return 2;
+    }
     return app::run(*parsed.options);
 }

@@ -142,6 +142,23 @@ std::optional<fs::path> keepAside(const fs::path& path) {
     return std::nullopt;
 }
 
+std::optional<std::string> notRegularFile(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(path, ec);
+    if (link.type() == fs::file_type::not_found) return std::nullopt;
+    const fs::file_status target = fs::status(path, ec);
+    switch (target.type()) {
+        case fs::file_type::regular: return std::nullopt;
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        case fs::file_type::not_found: return "a link to nothing";
+        default: return "something that is not a file";
+    }
+}
+
 fs::path defaultStorageDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "morvane";
     if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "morvane";

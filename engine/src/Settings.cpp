@@ -40,22 +40,32 @@ void Settings::open(const std::filesystem::path& file) {
     file_ = file;
     (*data_) = Json::object();
     dirty_ = false;
+    failedSinceChange_ = false;
+    // A named pipe would block the read for ever; a folder reads as nothing.
+    if (auto what = files::notRegularFile(file)) return keepAside("it is " + *what + ", not a file");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    auto text = files::read(file);
+    if (!text) return keepAside("it cannot be read");
+    if (text->empty()) {
+        ELOG_WARN("settings file {} is empty; read as empty", file.string());
+        return;
+    }
     LoadContext ctx;
     ctx.file = file.string();
-    auto text = files::read(file);
-    if (!text) return;
     auto doc = ContentReader::parse(*text, ctx);
     bool ok = doc && doc->is_object();
     if (ok)
         for (auto& [k, v] : doc->items())
             if (!validEntry(k, v, ctx)) ok = false;
-    if (!ok) {
-        auto aside = files::keepAside(file);
-        ELOG_ERROR("settings file {} is corrupt; kept as {} and read as empty", file.string(),
-                   aside ? aside->string() : std::string("(could not move)"));
-        return;
-    }
+    if (!ok) return keepAside("it is corrupt");
     (*data_) = std::move(*doc);
+}
+
+void Settings::keepAside(const std::string& why) {
+    auto aside = files::keepAside(file_);
+    ELOG_ERROR("settings file {}: {}; kept as {} and read as empty", file_.string(), why,
+               aside ? aside->string() : std::string("(could not move)"));
 }
 
 int Settings::getInt(const std::string& key, int def) const { return stored((*data_), key, "i", def); }
@@ -66,28 +76,37 @@ std::string Settings::getString(const std::string& key, const std::string& def) 
     return stored((*data_), key, "s", def);
 }
 
-void Settings::setInt(const std::string& key, int v) {
-    (*data_)[key] = Json{{"i", v}};
-    dirty_ = true;
-}
-void Settings::setFloat(const std::string& key, float v) {
-    (*data_)[key] = Json{{"f", v}};
-    dirty_ = true;
-}
-void Settings::setString(const std::string& key, const std::string& v) {
-    (*data_)[key] = Json{{"s", v}};
-    dirty_ = true;
+void Settings::setInt(const std::string& key, int v) { put(key, Json{{"i", v}}); }
+void Settings::setFloat(const std::string& key, float v) { put(key, Json{{"f", v}}); }
+void Settings::setString(const std::string& key, const std::string& v) { put(key, Json{{"s", v}}); }
+
+// Setting the value a key already holds changes nothing, so it writes nothing.
+void Settings::put(const std::string& key, Json entry) {
+    if (auto it = data_->find(key); it != data_->end() && *it == entry) return;
+    (*data_)[key] = std::move(entry);
+    changed();
 }
 
 bool Settings::hasKey(const std::string& key) const { return (*data_).contains(key); }
 
 void Settings::deleteKey(const std::string& key) {
-    if ((*data_).erase(key) > 0) dirty_ = true;
+    if ((*data_).erase(key) > 0) changed();
 }
 
 void Settings::deleteAll() {
+    if (data_->empty()) return;
     (*data_) = Json::object();
+    changed();
+}
+
+void Settings::changed() {
     dirty_ = true;
+    failedSinceChange_ = false;
+}
+
+void Settings::saveChanges() {
+    if (!dirty_ || failedSinceChange_) return;
+    if (!save()) failedSinceChange_ = true;
 }
 
 bool Settings::save() {

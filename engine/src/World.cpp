@@ -172,6 +172,9 @@ void World::frame(std::optional<double> dt) {
     flushDestroys();
     // 8. scene switch
     switchScenes();
+    // 9. the settings a frame changed are on disk before the next one starts, so a run killed
+    // at any moment keeps them (the store is written whole: the old file or the new one)
+    settings_.saveChanges();
 }
 
 void World::fixedSteps() {

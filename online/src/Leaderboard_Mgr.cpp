@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -40,17 +39,21 @@ std::string ownNickname() {
     return info && info->player_name ? *info->player_name : std::string();
 }
 
-// An integer given as a JSON number or as its text.
+// A whole number given as a JSON number or as its text, within the range of a rank or a score.
+// Both forms are read by the engine's whole-number reader, a JSON number from its written form,
+// so a number beyond the range is refused rather than cut to it (18446744073709551615 is no -1).
 std::optional<int> number(const engine::Json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end()) return std::nullopt;
-    if (it->is_number_integer()) {
-        const auto v = it->get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return static_cast<int>(v);
-    }
+    if (it->is_number_integer()) return engine::text::parseInt(it->dump());
     if (!it->is_string()) return std::nullopt;
     return engine::text::parseInt(it->get_ref<const std::string&>());
+}
+
+// The value a reply gives for `key` as the log shows it ("none" when it is missing).
+std::string shown(const engine::Json& obj, const char* key) {
+    auto it = obj.find(key);
+    return it == obj.end() ? "none" : it->dump();
 }
 
 std::optional<std::string> text(const engine::Json& obj, const char* key) {
@@ -140,7 +143,8 @@ bool Leaderboard_Mgr::setUser(const std::string& reply, LeaderboardInfo& target,
     if (!json) return false;
     const auto factor = number(*json, "factor");
     if (!factor) {
-        ELOG_ERROR("ranking: the user rank reply has no number \"factor\"");
+        ELOG_ERROR("ranking: the user rank reply has no whole number \"factor\" in range (factor {})",
+                   shown(*json, "factor"));
         return false;
     }
     LeaderboardInfo info;
@@ -151,7 +155,9 @@ bool Leaderboard_Mgr::setUser(const std::string& reply, LeaderboardInfo& target,
         const auto score = number(*json, "score");
         auto user = text(*json, "userId");
         if (!rank || !score || !user) {
-            ELOG_ERROR("ranking: the user rank reply lacks a number \"rank\" or \"score\" or a \"userId\"");
+            ELOG_ERROR("ranking: the user rank reply lacks a whole number \"rank\" or \"score\" in range or a "
+                       "\"userId\" (rank {}, score {}, userId {})",
+                       shown(*json, "rank"), shown(*json, "score"), shown(*json, "userId"));
             return false;
         }
         info.Rank(*rank);
@@ -187,7 +193,9 @@ bool Leaderboard_Mgr::setList(const std::string& reply, std::vector<LeaderboardI
             const auto score = number(row, "score");
             auto user = text(row, "userId");
             if (!rank || !score || !user) {
-                ELOG_ERROR("ranking: a rank list entry lacks a number \"rank\" or \"score\" or a \"userId\"");
+                ELOG_ERROR("ranking: a rank list entry lacks a whole number \"rank\" or \"score\" in range or a "
+                           "\"userId\" (rank {}, score {}, userId {}); the reply is not read",
+                           shown(row, "rank"), shown(row, "score"), shown(row, "userId"));
                 return false;
             }
             LeaderboardInfo info;

@@ -11,12 +11,28 @@
 namespace server {
 
 std::optional<std::string> SaveFolder::readLine(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) return std::nullopt;
+    const std::filesystem::path file = path(name);
+    // Checked before it is opened: a named pipe would wait for a writer for ever, a folder reads
+    // as nothing, and neither could be replaced by a new file.
+    if (auto what = engine::files::notRegularFile(file)) {
+        keepAside(name, "it is " + *what + ", not a file");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        keepAside(name, "it cannot be read");
+        return std::nullopt;
+    }
     std::string line;
     std::getline(in, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) return std::nullopt;
+    if (line.empty()) {
+        // Logged once, though a start reads the file again until a new one is written.
+        if (emptyLogged_.insert(name).second) ELOG_WARN("{} is empty; read as missing", name);
+        return std::nullopt;
+    }
     return line;
 }
 
@@ -34,6 +50,7 @@ bool SaveFolder::writeLine(const std::string& name, const std::string& text) {
     bool ok = engine::files::writeAtomic(path(name), data);
     writeSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++writes_;
+    if (ok) emptyLogged_.erase(name);
     if (!ok) {
         ELOG_ERROR("{} was not saved; the previous file is kept", name);
         if (changeOpen_) changeFailed_ = true;
@@ -46,7 +63,9 @@ bool SaveFolder::writeLine(const std::string& name, const std::string& text) {
 SaveFolder::Before& SaveFolder::remember(const std::string& name) {
     for (auto& b : journal_)
         if (b.name == name) return b;
-    journal_.push_back({name, engine::files::read(path(name))});
+    // Only a regular file is read back (a named pipe would block the read).
+    const bool regular = !engine::files::notRegularFile(path(name));
+    journal_.push_back({name, regular ? engine::files::read(path(name)) : std::nullopt});
     return journal_.back();
 }
 
@@ -94,7 +113,7 @@ std::optional<SaveFolder::Loaded> SaveFolder::readJson(const std::string& name, 
     return Loaded{std::move(*line), std::make_shared<const engine::Json>(std::move(j))};
 }
 
-void SaveFolder::keepAside(const std::string& name, const std::string& why) {
+void SaveFolder::keepAside(const std::string& name, const std::string& why) const {
     auto aside = engine::files::keepAside(path(name));
     if (aside)
         ELOG_ERROR("{} is corrupt ({}); kept aside as {} and read as missing", name, why,

@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -91,6 +92,8 @@ TEST(Options, BadArgumentsGiveOneLineAndStatusTwo) {
     EXPECT_FALSE(h.options);
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_NE(h.message.find("--until-scene"), std::string::npos);
+    // An unknown stage number can only be told once the start-up has read the table store.
+    EXPECT_NE(h.message.find("ends the run with status 1 after the start-up"), std::string::npos) << h.message;
 }
 
 TEST(Binary, RunsTheDemoContentAndEndsCleanly) {
@@ -194,7 +197,9 @@ TEST(Binary, UntilSceneStopsWhenItLoadsAndStatusReflectsIt) {
     auto r = runGame("--storage " + storage.string() + " --until-scene GameScene --frames 100");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("scene 'GameScene' reached after"), std::string::npos);
-    auto miss = runGame("--storage " + storage.string() + " --until-scene NoScene --frames 10");
+    // A scene that is there but not reached in time fails the run (one that is not there at all is
+    // a bad argument, below).
+    auto miss = runGame("--storage " + storage.string() + " --until-scene LoginScene --frames 10");
     EXPECT_EQ(miss.status, 1);
     auto bad = runGame("--frames");
     EXPECT_EQ(bad.status, 2);
@@ -228,6 +233,51 @@ TEST(Binary, InputThatIsNoReadableFileIsABadArgument) {
     EXPECT_EQ(ok.status, 0) << ok.output;
     fs::permissions(locked, fs::perms::owner_all);
     fs::remove_all(storage);
+}
+
+// What the command line names must be there: the scenes of --cutscene and --until-scene, a stage
+// number for --battle and --launch, the input script and every file it includes, within the
+// includes' caps. Anything else ends the run with status 2 and one line naming it, before anything
+// is written: the storage folder is not even made.
+TEST(Binary, NamedThingsThatAreNotThereEndTheRunBeforeAnythingIsWritten) {
+    const fs::path storage = tempStorage("named");
+    const fs::path scripts = tempStorage("named-scripts");
+    ASSERT_TRUE(engine::files::writeAtomic(scripts / "lost-part.input", "wait 1\ninclude parts/nowhere.input\n"));
+    // Each level includes the next one ten times, eight levels: a hundred million steps.
+    for (int level = 0; level < 7; ++level) {
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += "include fan" + std::to_string(level + 1) + ".input\n";
+        ASSERT_TRUE(engine::files::writeAtomic(scripts / ("fan" + std::to_string(level) + ".input"), text));
+    }
+    ASSERT_TRUE(engine::files::writeAtomic(scripts / "fan7.input", "wait 1\nwait 1\nwait 1\nwait 1\nwait 1\n"
+                                                                    "wait 1\nwait 1\nwait 1\nwait 1\nwait 1\n"));
+    struct Case {
+        std::string args;
+        std::string line;  // what the one line says
+    };
+    const std::string content = MORVANE_SOURCE_DIR "/content";
+    const Case cases[] = {
+        {"--cutscene NOPE", "morvane: --cutscene: there is no scene 'NOPE' (no file " + content + "/scenes/NOPE.json)"},
+        {"--until-scene NOPE", "morvane: --until-scene: there is no scene 'NOPE'"},
+        {"--cutscene D_88029999 --until-scene Logn", "morvane: --until-scene: there is no scene 'Logn'"},
+        {"--battle NOPE", "morvane: --battle: 'NOPE' is not a stage number"},
+        {"--launch 11x", "morvane: --launch: '11x' is not a stage number"},
+        {"--launch -111001", "morvane: --launch: '-111001' is not a stage number"},
+        {"--input " + (scripts / "none.input").string(), "'" + (scripts / "none.input").string() + "' is not a readable file"},
+        {"--input " + (scripts / "lost-part.input").string(),
+         "input script " + (scripts / "parts/nowhere.input").string() + " cannot be read"},
+        {"--input " + (scripts / "fan0.input").string(),
+         "input script " + (scripts / "fan0.input").string() + " is refused: it includes more than 1000 files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto r = runGame("--storage " + storage.string() + " --frames 600 " + c.args);
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(storage)) << r.output;
+    }
+    fs::remove_all(scripts);
 }
 
 namespace {

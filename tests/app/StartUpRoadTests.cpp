@@ -154,3 +154,29 @@ TEST_F(StartUpRoad, TheCutsceneSwitchOpensTheCutsceneBeforeTheFirstScene) {
     EXPECT_NE(log().find("scene 'LoginScene' not reached within 2 s"), std::string::npos) << log();
     fs::remove_all(content);
 }
+
+// A phone ends a game in the background without warning. A new player signs in with the game
+// services and the game is killed a few frames later, in the prologue: the device record the
+// sign-in stored is on disk all the same, so the next start on the same storage signs in by itself
+// and goes through the game load, not to the login panel.
+TEST_F(StartUpRoad, TheStoredLoginSurvivesAKillRightAfterTheSignIn) {
+    const fs::path script = storage.string() + "-kill.input";
+    ASSERT_TRUE(engine::files::writeAtomic(script, "waitfor LoginScene/UI Root/Login/C_Login/GameServicesButton\n"
+                                                   "tap LoginScene/UI Root/Login/C_Login/GameServicesButton\n"
+                                                   "waitfor LoginScene/UI Root/Intro/TouchCollider\n"
+                                                   "screenshot signed-in.png\n"
+                                                   "wait 1000000\n"));
+    const fs::path shot = storage / "signed-in.png";
+    ASSERT_TRUE(tests::runMorvaneUntilKilled(storage, {"--input", script.string()}, [&] { return fs::exists(shot); }, 120))
+        << log();
+    EXPECT_NE(log().find("LoginDateInit"), std::string::npos) << log();
+    EXPECT_EQ(log().find("morvane stopping"), std::string::npos) << log();  // killed, not ended
+
+    std::string out = run(storage, "--until-scene LoginScene --frames 3000");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    const std::string text = log();
+    EXPECT_NE(text.find("LoginSuccess"), std::string::npos) << text;
+    EXPECT_NE(text.find("BlackScreenLoad 168 LoginScene"), std::string::npos) << text;
+    EXPECT_EQ(text.find("game load failed"), std::string::npos) << text;
+    fs::remove(script);
+}

@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -71,6 +73,88 @@ TEST(Settings, CorruptFileIsKeptAsideAndReadAsEmpty) {
     aside += ".corrupt-1";
     ASSERT_TRUE(fs::exists(aside));
     EXPECT_EQ(*files::read(aside), "{\"version\": {\"i\": 3}, \"broken");
+}
+
+// Whatever stands where the settings file belongs, the store opens: a damaged file and anything
+// that is no regular file (a folder, a named pipe, which would block the read, a link to nothing)
+// is kept aside with one line naming it; an emptied file is read as empty with a line saying so.
+// Either way the store reads as empty and the next save writes a whole new file.
+TEST(Settings, DamagedOrMisplacedFilesAreKeptAsideAndTheStoreOpensEmpty) {
+    TestLoop loop;
+    const fs::path file = loop.storageDir() / "prefs.json";
+    fs::path aside = file;
+    aside += ".corrupt-1";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* line;
+        bool keptAside;
+    };
+    const auto text = [&](const char* content) { return [&, content] { ASSERT_TRUE(files::writeAtomic(file, content)); }; };
+    const Case cases[] = {
+        {"truncated", text("{\"version\": {\"i\": 3}, \"lo"), "it is corrupt", true},
+        {"emptied", text(""), "is empty; read as empty", false},
+        {"garbled", text("\x01\xfe\xff settings?"), "it is corrupt", true},
+        {"wrong type in one field", text("{\"version\": {\"i\": 3}, \"speed\": {\"f\": \"fast\"}}"), "it is corrupt", true},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }, "it is a folder, not a file", true},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is a named pipe, not a file", true},
+        {"a link to nothing", [&] { fs::create_symlink(loop.storageDir() / "gone.json", file); }, "it is a link to nothing, not a file", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        fs::remove_all(aside);
+        c.make();
+        log::clearCaptured();
+        Settings s;
+        s.open(file);
+        EXPECT_FALSE(s.hasKey("version"));
+        // One line says what became of the file (a corrupt one's reasons may come before it).
+        EXPECT_EQ(log::capturedCount("settings file " + file.string()), 1u) << ::testing::PrintToString(log::captured());
+        EXPECT_TRUE(log::capturedContains(c.line)) << ::testing::PrintToString(log::captured());
+        EXPECT_EQ(fs::exists(fs::symlink_status(aside)), c.keptAside);
+        s.setInt("version", 9);
+        ASSERT_TRUE(s.save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        Settings again;
+        again.open(file);
+        EXPECT_EQ(again.getInt("version"), 9);
+    }
+}
+
+// The world writes the settings at the end of every frame that changed them, so a run killed
+// afterwards keeps them; a frame that changed nothing (the same value set again) writes nothing;
+// a write that fails is tried again at the next change, not every frame.
+TEST(Settings, TheWorldWritesChangedSettingsAtTheEndOfTheFrame) {
+    TestLoop loop;
+    const fs::path file = loop.storageDir() / "settings.json";
+    auto onDisk = [&] {
+        Settings read;
+        read.open(file);
+        return read.getString("login", "none");
+    };
+    loop.world().settings().setString("login", "first");
+    EXPECT_EQ(onDisk(), "none");
+    loop.step();
+    EXPECT_EQ(onDisk(), "first");
+    fs::remove(file);
+    loop.world().settings().setString("login", "first");
+    loop.step();
+    EXPECT_FALSE(fs::exists(file));
+
+    // A folder where the file belongs: every write fails, even for root.
+    fs::create_directories(file);
+    log::clearCaptured();
+    loop.world().settings().setString("login", "second");
+    loop.step(5);
+    EXPECT_EQ(log::capturedCount("cannot replace " + file.string()), 1u);
+    loop.world().settings().setString("login", "third");
+    loop.step(5);
+    EXPECT_EQ(log::capturedCount("cannot replace " + file.string()), 2u);
+    fs::remove_all(file);
+    loop.world().settings().setInt("speed", 2);
+    loop.step();
+    EXPECT_EQ(onDisk(), "third");
 }
 
 TEST(Files, FailedWriteKeepsThePreviousFile) {

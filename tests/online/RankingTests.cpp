@@ -3,6 +3,7 @@
 #include "OnlineFixture.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -12,6 +13,7 @@
 #include "support/LoopbackHttp.h"
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -259,5 +261,64 @@ TEST_F(Ranking, FailedRequests) {
         EXPECT_TRUE(log::capturedContains("ranking: the request")) << c.base << " " << c.reply;
         EXPECT_EQ(mgr.UserRanking().Rank(), 3);
         EXPECT_EQ(mgr.UserRanking().Score(), 2500);
+    }
+}
+
+// A rank or score that is no whole number within the range of one, written as a JSON number or as
+// text, makes the reply malformed: logged with the value, the entry is not taken (a wrapped number
+// never is), the record or list keeps the last good reply. The edges of the range still read.
+TEST_F(Ranking, NumbersOutOfRangeMakeTheReplyMalformed) {
+    const std::string kept = R"({"factor":"7","rank":"3","score":"2500","userId":"Aria Vale"})";
+    const std::string keptList = R"({"userRankInfoList":[{"rank":1,"score":4200,"userId":"Top"}]})";
+    const char* const bad[] = {
+        "9223372036854775808",    // 2^63
+        "-9223372036854775809",   // -2^63 - 1
+        "18446744073709551615",   // 2^64 - 1, which an unsigned reading turns into -1
+        "18446744073709551614",   // 2^64 - 2: -2
+        "2147483648",             // one past the largest rank
+        "-2147483649",
+        "1e30",
+        "4.5",
+        "\"12abc\"",
+        "\"\"",
+        "\"9223372036854775808\"",
+        "\"18446744073709551615\"",
+        "null",
+        "true",
+    };
+    for (const char* value : bad) {
+        for (const char* field : {"rank", "score"}) {
+            SCOPED_TRACE(std::string(field) + " " + value);
+            ASSERT_TRUE(mgr.setUserRanking(kept));
+            ASSERT_TRUE(mgr.setRankingLst(keptList));
+            const std::string entry = std::string(R"("userId":"Aria Vale",)") +
+                                      (std::string(field) == "rank" ? std::string(R"("score":"10","rank":)") + value
+                                                                    : std::string(R"("rank":"10","score":)") + value);
+            log::clearCaptured();
+            EXPECT_FALSE(mgr.setUserRanking(R"({"factor":"7",)" + entry + "}"));
+            EXPECT_FALSE(mgr.setRankingLst(R"({"userRankInfoList":[{"rank":2,"score":5,"userId":"b"},{)" + entry + "}]}"));
+            EXPECT_EQ(log::capturedCount("ranking: the user rank reply lacks a whole number"), 1u);
+            EXPECT_EQ(log::capturedCount("ranking: a rank list entry lacks a whole number"), 1u);
+            EXPECT_TRUE(log::capturedContains(std::string(field) + " " + Json::parse(value).dump()));
+            EXPECT_EQ(mgr.UserRanking().Rank(), 3);
+            EXPECT_EQ(mgr.UserRanking().Score(), 2500);
+            ASSERT_EQ(mgr.RankingLst().size(), 1u);
+            EXPECT_EQ(mgr.RankingLst()[0].UserId(), "Top");
+        }
+        // The same value as the "factor": no reply of that kind is read.
+        EXPECT_FALSE(mgr.setPlunderRanking(std::string(R"({"rank":1,"score":1,"userId":"x","factor":)") + value + "}"))
+            << value;
+    }
+    const std::pair<const char*, int> edges[] = {
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"\"2147483647\"", std::numeric_limits<int>::max()},
+        {"\"-0\"", 0}};
+    for (const auto& [value, read] : edges) {
+        ASSERT_TRUE(mgr.setUserRanking(std::string(R"({"factor":7,"rank":1,"userId":"a","score":)") + value + "}")) << value;
+        EXPECT_EQ(mgr.UserRanking().Score(), read) << value;
+        ASSERT_TRUE(mgr.setRankingLst(std::string(R"({"userRankInfoList":[{"score":1,"userId":"a","rank":)") + value + "}]}"))
+            << value;
+        EXPECT_EQ(mgr.RankingLst()[0].Rank(), read) << value;
     }
 }

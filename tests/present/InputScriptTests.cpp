@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -208,6 +209,67 @@ TEST(InputScript, IncludedScriptsPlayInPlaceAndNameTheirFileInTheLog) {
         EXPECT_FALSE(s2.parse(notAScript, (dir / "x.input").string())) << notAScript;
     }
     std::filesystem::remove_all(dir);
+}
+
+// Includes are bounded in total, not only in depth: a script with its includes expanded runs to at
+// most a million lines (a comment counts as a step does) and includes at most a thousand files,
+// each inclusion counted. Past either cap the script is refused as a whole at once (no steps are
+// left to play), with one line naming it; up to the caps it loads.
+TEST(InputScript, IncludesThatFanOutAreRefusedPastTheirCaps) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::temp_directory_path() / ("input-caps-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto repeated = [](const std::string& line, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i) text += line + "\n";
+        return text;
+    };
+    // Seven levels, each including the next one ten times: ten million steps from eight files.
+    for (int level = 0; level < 7; ++level)
+        ASSERT_TRUE(files::writeAtomic(dir / ("fan" + std::to_string(level) + ".input"),
+                                       repeated("include fan" + std::to_string(level + 1) + ".input", 10)));
+    ASSERT_TRUE(files::writeAtomic(dir / "fan7.input", "wait 1\n"));
+    ASSERT_TRUE(files::writeAtomic(dir / "one.input", "wait 1\n"));
+    ASSERT_TRUE(files::writeAtomic(dir / "half.input", repeated("wait 1", 499999)));
+    ASSERT_TRUE(files::writeAtomic(dir / "files-1000.input", repeated("include one.input", 1000)));
+    ASSERT_TRUE(files::writeAtomic(dir / "files-1001.input", repeated("include one.input", 1001)));
+    // Two include lines and twice 499999 steps: a million lines.
+    ASSERT_TRUE(files::writeAtomic(dir / "lines-1000000.input", repeated("include half.input", 2)));
+    ASSERT_TRUE(files::writeAtomic(dir / "lines-1000001.input", repeated("include half.input", 2) + "# and one more\n"));
+    // Blank lines that fan out: a hundred million lines read without a step among them.
+    ASSERT_TRUE(files::writeAtomic(dir / "blank.input", repeated("", 100000)));
+    ASSERT_TRUE(files::writeAtomic(dir / "blanks.input", repeated("include blank.input", 1000)));
+    struct Case {
+        const char* file;
+        size_t steps;       // 0: refused
+        const char* why;
+    };
+    const Case cases[] = {
+        {"fan0.input", 0, "it includes more than 1000 files"},
+        {"files-1001.input", 0, "it includes more than 1000 files"},
+        {"lines-1000001.input", 0, "with its includes it runs to more than 1000000 lines"},
+        {"blanks.input", 0, "with its includes it runs to more than 1000000 lines"},
+        {"files-1000.input", 1000, nullptr},
+        {"lines-1000000.input", 999998, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = dir / c.file;
+        log::clearCaptured();
+        InputScript s;
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(s.load(path), c.steps > 0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 30.0);
+        EXPECT_EQ(s.steps().size(), c.steps);
+        if (!c.why) {
+            EXPECT_TRUE(log::captured().empty()) << ::testing::PrintToString(log::captured());
+            continue;
+        }
+        ASSERT_EQ(log::captured().size(), 1u) << ::testing::PrintToString(log::captured());
+        EXPECT_NE(log::captured()[0].find("input script " + path.string() + " is refused: " + c.why), std::string::npos)
+            << log::captured()[0];
+    }
+    fs::remove_all(dir);
 }
 
 TEST(InputScript, WaitsForAnObjectAndASceneTakeTheirLimitFromTheLastWord) {

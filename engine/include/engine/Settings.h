@@ -12,7 +12,9 @@ class Settings {
 public:
     Settings();
     ~Settings();
-    // Reads the file; a corrupt file is logged, kept aside and read as empty.
+    // Reads the file. A corrupt file, or anything there that is no file (a folder, a named pipe, a
+    // link to nothing) or cannot be read, is logged, kept aside and read as empty; an empty file
+    // is logged and read as empty.
     void open(const std::filesystem::path& file);
     const std::filesystem::path& file() const { return file_; }
 
@@ -28,11 +30,20 @@ public:
     // Writes the whole store. False when the write failed (logged); the old file stays.
     bool save();
     bool dirty() const { return dirty_; }
+    // Writes the store when it changed since it was last written. After a failed write it tries
+    // again only once the store changes again, so a full disk is not retried every frame. The
+    // world calls it at the end of every frame.
+    void saveChanges();
 
 private:
+    void put(const std::string& key, Json entry);
+    void changed();
+    void keepAside(const std::string& why);
+
     std::filesystem::path file_;
     std::unique_ptr<Json> data_;  // a JSON object
     bool dirty_ = false;
+    bool failedSinceChange_ = false;
 };
 
 }  // namespace engine

@@ -109,8 +109,13 @@ bool InputScript::parse(const std::string& text, const std::string& name) {
     next_ = 0;
     condition_ = nullptr;
     failed_ = false;
+    includedFiles_ = 0;
+    linesRead_ = 0;
+    refused_ = false;
     const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    return parseText(text, name, folder, 0);
+    const bool ok = parseText(text, name, folder, 0);
+    if (refused_) steps_.clear();  // a refused script plays nothing
+    return ok;
 }
 
 bool InputScript::parseText(const std::string& text, const std::string& name, const std::filesystem::path& folder, int depth) {
@@ -120,21 +125,33 @@ bool InputScript::parseText(const std::string& text, const std::string& name, co
     std::string line;
     int number = 0;
     bool ok = true;
-    while (std::getline(in, line)) {
+    while (!refused_ && std::getline(in, line)) {
         ++number;
+        // Every line read counts, blank, comment and bad ones too: they cost the reading as much.
+        if (++linesRead_ > kMaxLines) {
+            refuse("with its includes it runs to more than " + std::to_string(kMaxLines) + " lines", name, number);
+            break;
+        }
         if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) continue;
         if (!parseLine(line, number, source, folder, depth)) ok = false;
     }
-    return ok;
+    return ok && !refused_;
+}
+
+bool InputScript::refuse(const std::string& what, const std::string& file, int line) {
+    if (!refused_)
+        ELOG_ERROR("input script {} is refused: {} (reached at line {} of {})", sources_.front(), what, line, file);
+    refused_ = true;
+    return false;
 }
 
 bool InputScript::include(const std::string& file, const std::filesystem::path& folder, int depth) {
-    constexpr int kMaxDepth = 8;
     const std::filesystem::path path = folder / file;
-    if (depth >= kMaxDepth) {
-        ELOG_ERROR("input script {}: included more than {} deep (does it include itself?)", path.string(), kMaxDepth);
+    if (depth >= kMaxIncludeDepth) {
+        ELOG_ERROR("input script {}: included more than {} deep (does it include itself?)", path.string(),
+                   kMaxIncludeDepth);
         return false;
     }
     // A device or a folder is no script (reading one might never end).
@@ -227,6 +244,9 @@ bool InputScript::parseLine(const std::string& line, int number, int source, con
         s.kind = Step::Kind::Quit;
     } else if (cmd == "include") {
         if (rest.empty()) return bad("include needs a file");
+        if (includedFiles_ >= kMaxIncludedFiles)
+            return refuse("it includes more than " + std::to_string(kMaxIncludedFiles) + " files", name, number);
+        ++includedFiles_;
         return include(rest, folder, depth);
     } else {
         return bad("unknown step");

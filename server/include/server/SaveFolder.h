@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     explicit SaveFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
     std::filesystem::path path(const std::string& name) const { return dir_ / name; }
-    // The first line without its line break; none when the file is missing or its first line empty.
+    // The first line without its line break; none when the file is missing or its first line
+    // empty (logged). Anything at its place that is no regular file (a folder, a named pipe, a
+    // link to nothing) or that cannot be read is kept aside (logged) and none is returned.
     std::optional<std::string> readLine(const std::string& name) const;
     // Writes the text and one line break, atomically. False (logged) when the write failed; the
     // previous file is then untouched.
@@ -32,7 +35,7 @@ public:
     // another name and none is returned, as for a missing file.
     std::optional<Loaded> readJson(const std::string& name, Shape shape);
     // Moves a file whose records cannot be loaded aside (logged), so nothing overwrites it.
-    void keepAside(const std::string& name, const std::string& why);
+    void keepAside(const std::string& name, const std::string& why) const;
 
     // One change: the writes from `beginChange` on are kept together or undone together. Once a
     // write of the change has failed, its later writes are not tried (they answer false).
@@ -62,6 +65,7 @@ private:
     bool changeOpen_ = false;
     bool changeFailed_ = false;
     std::vector<Before> journal_;
+    mutable std::set<std::string> emptyLogged_;  // empty files already logged, until written again
     int writes_ = 0;
     double writeSeconds_ = 0;
 };

@@ -21,6 +21,11 @@
 //   quit               ends the run
 //   include FILE       the steps of another script, in place (FILE relative to this one's folder)
 //
+// Includes go at most 8 deep, and a script with its includes expanded runs to at most a million
+// lines (blank, comment and bad ones too, so at most a million steps) and includes at most a
+// thousand files (counting each time a file is included): past
+// either the script is refused as a whole, with one line naming it.
+//
 // Both waits count unscaled time; a wait that runs out is logged, marks the script failed and
 // ends the run.
 #include "engine/Math.h"
@@ -64,6 +69,9 @@ public:
     // A waitfor or waitscene ran out of time (the run should end with a failure).
     bool failed() const { return failed_; }
     static constexpr double kDefaultWaitLimit = 30;
+    static constexpr int kMaxIncludeDepth = 8;
+    static constexpr size_t kMaxLines = 1000000;
+    static constexpr int kMaxIncludedFiles = 1000;
 
     // Feeds the steps due before the coming frame into the world's input.
     void beforeFrame(World& w);
@@ -82,6 +90,8 @@ private:
     bool parseText(const std::string& text, const std::string& name, const std::filesystem::path& folder, int depth);
     bool parseLine(const std::string& line, int number, int source, const std::filesystem::path& folder, int depth);
     bool include(const std::string& file, const std::filesystem::path& folder, int depth);
+    // Past a cap: logs the one line that refuses the whole script and stops all reading.
+    bool refuse(const std::string& what, const std::string& file, int line);
     // "12", or "12 of road/first-run.input" for a step of an included script.
     std::string where(const Step& s) const;
     // True when the waiting step's condition holds (the wait ends); false while it waits or after
@@ -89,6 +99,9 @@ private:
     bool conditionHolds(World& w);
     std::vector<Step> steps_;
     std::vector<std::string> sources_;  // script names by Step::source
+    int includedFiles_ = 0;
+    size_t linesRead_ = 0;
+    bool refused_ = false;  // a cap was passed: nothing more is read
     size_t next_ = 0;
     int waitFrames_ = 0;
     bool waitingSeconds_ = false;
