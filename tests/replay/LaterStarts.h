@@ -21,7 +21,7 @@ namespace tests::replay {
 // A returning player's start: straight home.
 inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "GameScene", "11010002"};
 
-// The player record a run left: a later start's as it ended, else the one in the storage folder.
+// The player record a run left: as it ended when kept, else the one in the storage folder.
 inline engine::Json userOf(const Played& r) {
     if (r.userRecord.empty()) return r.file("UserInfo.dat");
     auto parsed = engine::parseJson(r.userRecord);
@@ -81,7 +81,10 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
     },
 };
 
-inline void expectLaterStarts(const Played& first, unsigned seed) {
+inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
+    // The first hour's record as it left it: the starts rewrite the file in the same folder.
+    Played first = firstRun;
+    first.userRecord = engine::files::read(first.storage / "UserInfo.dat").value_or("");
     ASSERT_EQ(deckOf(first).size(), 96u);
     const std::vector<Played> starts = playLater(first.storage, seed);
     ASSERT_EQ(starts.size(), kStartChecks.size()) << "a start file without its checks, or checks without their file";

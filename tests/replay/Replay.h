@@ -31,7 +31,7 @@ struct Played {
     fs::path storage;
     std::string out;  // what the binary printed, ending with "status N"
     std::string log;
-    // A later start's "UserInfo.dat" as it stood when the start ended (the next start rewrites it).
+    // "UserInfo.dat" as it stood when the run ended, where kept (a later start rewrites the file).
     std::string userRecord;
 
     bool exitedNormally() const { return out.size() >= 9 && out.compare(out.size() - 9, 9, "\nstatus 0") == 0; }
