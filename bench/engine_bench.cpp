@@ -42,7 +42,15 @@ public:
     }
     int n = 0;
     void update() override { ++n; }
+    void lateUpdate() override { ++n; }
+    void fixedUpdate() override { ++n; }
     void poke() { ++n; }
+};
+
+// Overrides no frame hook, as most of the game's behaviours.
+class Idler : public Behaviour {
+public:
+    static void describe(TypeInfo<Idler>& t) { t.base<Behaviour>(); }
 };
 
 Routine everyFrame(int* counter) {
@@ -78,35 +86,48 @@ struct Quiet {
 
 constexpr int kCount = 10000;
 
+// One frame of 10,000 behaviours: range(0) of them override update, late update and fixed
+// update, the rest none.
 void BM_UpdateDispatch(benchmark::State& st) {
     Quiet q;
     TestLoop loop;
-    for (int i = 0; i < kCount; ++i) loop.create("U")->addComponent<Spinner>();
+    const int busy = static_cast<int>(st.range(0));
+    for (int i = 0; i < kCount; ++i) {
+        if (i % (kCount / busy) == 0)
+            loop.create("U")->addComponent<Spinner>();
+        else
+            loop.create("I")->addComponent<Idler>();
+    }
     loop.step(2);
     long before = bench::allocationCount();
     for (auto _ : st) loop.step();
     st.counters["allocs_per_frame"] = double(bench::allocationCount() - before) / double(st.iterations());
     st.counters["ns_per_behaviour"] =
-        benchmark::Counter(double(st.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(double(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateDispatch)->Arg(kCount)->Arg(kCount / 10)->Unit(benchmark::kMicrosecond);
 
-// Baseline of the update dispatch: one frame's worth of update calls to the same 10,000
-// behaviours through a plain loop of virtual calls.
+// Baseline of the update dispatch: the same hook calls a frame makes, through plain loops of
+// virtual calls over the behaviours that override them: the fixed steps the frame's 1/60 s
+// holds (0.02 s each), then update, then late update.
 void BM_VirtualCallLoop(benchmark::State& st) {
     Quiet q;
     TestLoop loop;
     std::vector<Behaviour*> objects;
-    for (int i = 0; i < kCount; ++i) objects.push_back(loop.create("U")->addComponent<Spinner>());
+    for (int i = 0; i < static_cast<int>(st.range(0)); ++i) objects.push_back(loop.create("U")->addComponent<Spinner>());
     loop.step(2);
+    double fixedDue = 0;
     for (auto _ : st) {
+        for (fixedDue += 1.0 / 60; fixedDue + 1e-9 >= Clock::kFixedStep; fixedDue -= Clock::kFixedStep)
+            for (Behaviour* b : objects) b->fixedUpdate();
         for (Behaviour* b : objects) b->update();
+        for (Behaviour* b : objects) b->lateUpdate();
         benchmark::ClobberMemory();
     }
-    st.counters["ns_per_behaviour"] =
-        benchmark::Counter(double(st.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["ns_per_behaviour"] = benchmark::Counter(double(st.iterations()) * double(objects.size()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_VirtualCallLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VirtualCallLoop)->Arg(kCount)->Arg(kCount / 10)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutineResume(benchmark::State& st) {
     Quiet q;
@@ -195,5 +216,7 @@ void registerModules() {
 
 int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(
-        argc, argv, {{"BM_UpdateDispatch", "BM_VirtualCallLoop"}, {"BM_RoutineResume", "BM_BareCoroutineResume"}}, registerModules);
+        argc, argv, {{"BM_UpdateDispatch/10000", "BM_VirtualCallLoop/10000"},
+                     {"BM_UpdateDispatch/1000", "BM_VirtualCallLoop/1000"},
+                     {"BM_RoutineResume", "BM_BareCoroutineResume"}}, registerModules);
 }
