@@ -115,7 +115,7 @@ TEST(FrameHooks, EachHookReachesItsBehavioursInSceneOrderAndNoOthers) {
     late->setEnabled(true);
     calls().clear();
     loop.create("h2")->addComponent<Hidden>();
-    loop.step();  // 2/60 s in all: one fixed step
+    loop.step();  // 3/60 s in all: the second fixed step, before the new one starts
     EXPECT_EQ(calls(), (std::vector<std::string>{"h1:fixed", "f:fixed", "h1:update", "u:update", "s:update",
                                                  "h2:update", "h1:late", "l:late", "h2:late"}));
     EXPECT_EQ(loop.world().liveBehaviourCount(), 7u);
