@@ -26,10 +26,11 @@ Vec3 walkedPosition(const Transform* t) {
     return p;
 }
 
+// Multiplied from the root down, as a walk up the parents multiplies: grouped the other way the
+// product rounds differently.
 Quat walkedRotation(const Transform* t) {
-    Quat q = t->localRotation();
-    for (const Transform* p = t->parent(); p; p = p->parent()) q = p->localRotation() * q;
-    return q;
+    const Transform* p = t->parent();
+    return p ? walkedRotation(p) * t->localRotation() : t->localRotation();
 }
 
 Vec3 walkedScale(const Transform* t) {
@@ -44,7 +45,11 @@ void expectCurrent(const Transform* t, const std::string& what) {
     EXPECT_NEAR(p.x, wp.x, 1e-4f) << where;
     EXPECT_NEAR(p.y, wp.y, 1e-4f) << where;
     EXPECT_NEAR(p.z, wp.z, 1e-4f) << where;
-    EXPECT_NEAR(Quat::angle(t->rotation(), walkedRotation(t)), 0, 0.05f) << where;
+    const Quat q = t->rotation(), wq = walkedRotation(t);
+    EXPECT_NEAR(q.x, wq.x, 1e-5f) << where;
+    EXPECT_NEAR(q.y, wq.y, 1e-5f) << where;
+    EXPECT_NEAR(q.z, wq.z, 1e-5f) << where;
+    EXPECT_NEAR(q.w, wq.w, 1e-5f) << where;
     const Vec3 s = t->lossyScale(), ws = walkedScale(t);
     EXPECT_NEAR(s.x, ws.x, 1e-4f) << where;
     EXPECT_NEAR(s.y, ws.y, 1e-4f) << where;
