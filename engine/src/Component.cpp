@@ -23,7 +23,7 @@ const std::string& Component::name() const {
 
 World& Component::world() const { return go_->world(); }
 
-bool Component::compareTag(const std::string& tag) const { return go_ && go_->compareTag(tag); }
+bool Component::compareTag(std::string_view tag) const { return go_ && go_->compareTag(tag); }
 
 void Component::sendMessage(std::string_view method, const Value& v, bool requireReceiver) const {
     if (go_) go_->sendMessage(method, v, requireReceiver);

@@ -53,6 +53,8 @@ void Input::beginFrame() {
     queue_ = std::move(deferred_);
     deferred_.clear();
     for (auto& e : events) {
+        if (e.id == 0 && (e.kind == Event::Kind::Press || e.kind == Event::Kind::Move || e.kind == Event::Kind::Release))
+            pointerPlaced_ = true;
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
         switch (e.kind) {
             case Event::Kind::Press:

@@ -96,38 +96,44 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
-    ++poseEpoch_;
+    poseChanged();
 }
 
 void Transform::detachChildren() {
     while (childCount() > 0) child(0)->setParent(nullptr, true);
 }
 
-Vec3 Transform::position() const {
+void Transform::forgetWorld() {
+    // A transform that does not know its pose has none known below it.
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (auto& c : gameObject()->children_) c->transform()->forgetWorld();
+}
+
+// The same arithmetic as walking up the parents at every read, so a kept pose is the very value
+// a fresh walk gives.
+void Transform::knowWorld() const {
     Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    if (p) {
+        world_.position = p->transformPoint(localPosition_);
+        world_.rotation = p->rotation() * localRotation_;
+        world_.scale = Vec3::scale(p->lossyScale(), localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldKnown_ = true;
 }
 
 void Transform::setPosition(Vec3 v) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(v) : v;
-    ++poseEpoch_;
-}
-
-Quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    poseChanged();
 }
 
 void Transform::setRotation(Quat q) {
     Transform* p = parent();
     localRotation_ = (p ? p->rotation().inverse() * q : q).normalized();
-    ++poseEpoch_;
-}
-
-Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vec3::scale(p->lossyScale(), localScale_) : localScale_;
+    poseChanged();
 }
 
 void Transform::translate(Vec3 d, Space space) {
@@ -141,7 +147,7 @@ void Transform::rotate(Vec3 e, Space space) {
     Quat q = Quat::euler(e);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * q).normalized();
-        ++poseEpoch_;
+        poseChanged();
     } else
         setRotation(q * rotation());
 }

@@ -18,7 +18,23 @@ namespace {
 World* g_current = nullptr;
 constexpr double kEps = 1e-9;
 constexpr int kMaxFixedStepsPerFrame = 10;
+// The hook lists, each with the bit of the hook it holds.
+constexpr int kUpdateList = 0, kLateUpdateList = 1, kFixedUpdateList = 2;
+constexpr uint8_t kListHook[3] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
 }  // namespace
+
+// A behaviour that leaves meanwhile leaves a hole; one that joins waits for the next merge.
+template <class Call>
+void World::runFrameHook(int list, Call call) {
+    const auto& entries = hookLists_[list];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Behaviour* b = entries[i].b;
+        if (b && !b->isDestroyed()) {
+            detail::CallbackScope running(b);
+            call(b);
+        }
+    }
+}
 
 World::World(WorldConfig cfg) : cfg_(std::move(cfg)) {
     if (g_current) ELOG_ERROR("a second engine world was created while one exists; the newest one is current");
@@ -140,13 +156,7 @@ void World::frame(std::optional<double> dt) {
     // 3. start, then update
     startPass();
     mergeUpdates();
-    for (size_t i = 0; i < updates_.size(); ++i) {
-        Behaviour* b = updates_[i].b;
-        if (b && !b->isDestroyed()) {
-            detail::CallbackScope running(b);
-            b->update();
-        }
-    }
+    runFrameHook(kUpdateList, [](Behaviour* b) { b->update(); });
     // 4. routines and delayed calls
     resumeWaiting(nextFrame_, detail::WaitKind::NextFrame);
     resumeWaiting(scaled_, detail::WaitKind::Scaled);
@@ -158,13 +168,7 @@ void World::frame(std::optional<double> dt) {
     runHooks(Phase::Animation);
     runHooks(Phase::Tweens);
     // 6. late update
-    for (size_t i = 0; i < updates_.size(); ++i) {
-        Behaviour* b = updates_[i].b;
-        if (b && !b->isDestroyed()) {
-            detail::CallbackScope running(b);
-            b->lateUpdate();
-        }
-    }
+    runFrameHook(kLateUpdateList, [](Behaviour* b) { b->lateUpdate(); });
     // 7. rendering, end of frame, deferred destroys
     runHooks(Phase::Render);
     resumeWaiting(endOfFrame_, detail::WaitKind::EndOfFrame);
@@ -186,13 +190,7 @@ void World::fixedSteps() {
         ++fixedSteps_;
         fixedTime_ += Clock::kFixedStep;
         inFixedStep_ = true;
-        for (size_t i = 0; i < updates_.size(); ++i) {
-            Behaviour* b = updates_[i].b;
-            if (b && !b->isDestroyed()) {
-                detail::CallbackScope running(b);
-                b->fixedUpdate();
-            }
-        }
+        runFrameHook(kFixedUpdateList, [](Behaviour* b) { b->fixedUpdate(); });
         runHooks(Phase::Physics);
         inFixedStep_ = false;
         resumeWaiting(fixed_, detail::WaitKind::FixedStep);
@@ -240,6 +238,16 @@ void World::mergeUpdates() {
     updates_.swap(merged);
     pendingMerge_.clear();
     updateHoles_ = 0;
+    sortIntoHookLists();
+}
+
+void World::sortIntoHookLists() {
+    for (auto& list : hookLists_) list.clear();
+    for (const UpdateEntry& e : updates_) {
+        const uint8_t hooks = e.b->type().frameHooks;
+        for (int list = 0; list < 3; ++list)
+            if (hooks & kListHook[list]) hookLists_[list].push_back(e);
+    }
 }
 
 void World::behaviourEnabled(Behaviour* b) {
@@ -258,6 +266,11 @@ void World::removeFromLists(Behaviour* b) {
         if (it != updates_.end() && it->b == b) {
             it->b = nullptr;
             ++updateHoles_;
+        }
+        for (auto& list : hookLists_) {
+            auto at = std::lower_bound(list.begin(), list.end(), b->sequence(),
+                                       [](const UpdateEntry& e, uint64_t s) { return e.seq < s; });
+            if (at != list.end() && at->b == b) at->b = nullptr;
         }
         b->inUpdateList_ = false;
     }

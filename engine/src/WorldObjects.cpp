@@ -35,6 +35,8 @@ std::unique_ptr<GameObject> World::detach(GameObject* g) {
         if (list[i].get() == g) {
             auto owned = std::move(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            // Wherever it goes next, its world pose is derived there anew.
+            g->transform_->forgetWorld();
             return owned;
         }
     return nullptr;

@@ -149,3 +149,57 @@ TEST_F(NavTest, StopResumeWarpAndUpdateFlags) {
 }
 
 }  // namespace
+
+TEST_F(NavTest, AnOutlineIsConvexOnlyWhenEveryCornerTurnsOneWayOnce) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        bool convex;
+    };
+    const std::vector<Case> cases = {
+        {"square", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true},
+        {"square the other way round", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, true},
+        {"turned square", {{0, -2}, {2, 0}, {0, 2}, {-2, 0}}, true},
+        {"triangle with a point on an edge", {{0, 0}, {2, 0}, {4, 0}, {2, 3}}, true},
+        {"L", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, false},
+        {"star crossing itself", {{0, 3}, {1.8f, -2.4f}, {-2.9f, 0.9f}, {2.9f, 0.9f}, {-1.8f, -2.4f}}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NavArea::isConvex(c.points), c.convex) << c.name;
+}
+
+TEST_F(NavTest, StraightWaysOverAnLShapedAreaAndOverlappingFloors) {
+    loop.writeContent("scenes/L.json", R"({"objects": [
+      {"name": "Unit", "position": [0.5, 0, 3.5], "components": [{"type": "NavMeshAgent"}]},
+      {"name": "High", "position": [6.5, 0.6, 0.5], "components": [{"type": "NavMeshAgent"}]},
+      {"name": "Map", "components": [{"type": "NavArea", "fields": {"polygons": [
+          [[0, 0, 0], [4, 0, 0], [4, 0, 1], [1, 0, 1], [1, 0, 4], [0, 0, 4]],
+          [[5, 0, 0], [12, 0, 0], [12, 0, 1], [5, 0, 1]],
+          [[6, 0.6, 0], [8, 0.6, 0], [8, 0.6, 1], [6, 0.6, 1]]]}}]}
+    ]})");
+    ASSERT_TRUE(loop.world().loadSceneNow("L"));
+    auto* a = GameObject::find("Unit")->getComponent<NavMeshAgent>();
+    ASSERT_TRUE(a->isOnNavMesh());
+    NavMeshPath path;
+    // Down one arm and along the other: on the ground all the way.
+    ASSERT_TRUE(a->calculatePath({0.5f, 0, 0.5f}, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    ASSERT_EQ(path.corners.size(), 2u);
+    EXPECT_NEAR(path.corners[1].z, 0.5f, 1e-4f);
+    // Straight across the notch between the arms: the ground gives out at once.
+    ASSERT_TRUE(a->calculatePath({3.5f, 0, 0.5f}, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    ASSERT_EQ(path.corners.size(), 2u);
+    EXPECT_LT(path.corners[1].x, 1.1f);
+
+    // From the raised floor off its edge down onto the ground below and on: the way follows
+    // the ground's height once the raised floor ends.
+    auto* high = GameObject::find("High")->getComponent<NavMeshAgent>();
+    ASSERT_TRUE(high->isOnNavMesh());
+    EXPECT_NEAR(high->nextPosition().y, 0.6f, 1e-5f);
+    ASSERT_TRUE(high->calculatePath({11, 0, 0.5f}, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    ASSERT_EQ(path.corners.size(), 2u);
+    EXPECT_NEAR(path.corners[0].y, 0.6f, 1e-5f);
+    EXPECT_NEAR(path.corners[1].y, 0.0f, 1e-5f);
+    EXPECT_NEAR(path.corners[1].x, 11.0f, 1e-4f);
+}

@@ -264,6 +264,28 @@ TEST_F(PhysicsTest, PointerEventsReachTheColliderUnderTheMouse) {
     EXPECT_EQ(in.worldPicker({10, 10}), nullptr);
 }
 
+// A box that fills the whole view: under any point of the screen, the origin included.
+TEST_F(PhysicsTest, NothingIsUnderThePointerBeforeItIsPlacedAndTheRestAsBefore) {
+    auto* camObj = loop.create("Cam");
+    camObj->setTag("MainCamera");
+    camObj->addComponent<Camera>();
+    auto* wall = shape<BoxCollider>("Wall", {0, 0, 10});
+    wall->setSize({100, 100, 1});
+    auto* log = wall->gameObject()->addComponent<ContactLog>();
+    loop.step(5);
+    EXPECT_TRUE(log->events.empty());
+    auto& in = loop.world().input();
+    EXPECT_FALSE(in.pointerPlaced());
+    in.movePointer(0, {0, 0});
+    loop.step();
+    EXPECT_TRUE(in.pointerPlaced());
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter"}));
+    // A released pointer stays where it was and keeps the box under it.
+    in.tap({5, 5});
+    loop.step(3);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter", "down", "up"}));
+}
+
 TEST_F(PhysicsTest, CollidersLoadFromSceneFiles) {
     loop.writeContent("scenes/P.json", R"({"objects": [
       {"name": "Zone", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 1, 4], "center": [0, 1, 0]}}]},

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     const std::string& name() const;
     const TypeDesc& type() const { return *type_; }
     World& world() const;
-    bool compareTag(const std::string& tag) const;
+    bool compareTag(std::string_view tag) const;
 
     template <class T>
     T* getComponent() const;

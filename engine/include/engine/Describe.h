@@ -322,10 +322,39 @@ struct RoutineEntry {
     std::function<std::optional<Routine>(Component*, const Value&)> make;
 };
 
+namespace detail {
+// A behaviour class overrides a frame hook unless the hook it names is still the base's own (a
+// hook it cannot reach, declared private, counts as overridden).
+template <class T>
+concept KeepsBaseUpdate = requires { requires std::is_same_v<decltype(&T::update), void (Behaviour::*)()>; };
+template <class T>
+concept KeepsBaseLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>; };
+template <class T>
+concept KeepsBaseFixedUpdate =
+    requires { requires std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>; };
+}  // namespace detail
+
+// The frame hooks a behaviour class overrides; the world calls each hook only on them.
+enum FrameHook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kEveryFrameHook = 7 };
+
 // The description of a component class: fields, and methods and routines by name.
 class TypeDesc : public DescriptionBase<TypeDesc, Component, FieldDesc> {
 public:
     static constexpr const char* kFamily = "component";
+
+    // FrameHook bits; every hook for a class described without its own type.
+    uint8_t frameHooks = kEveryFrameHook;
+
+    template <class T>
+    static void describeClass(TypeDesc& d) {
+        DescriptionBase::describeClass<T>(d);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            d.frameHooks = uint8_t((detail::KeepsBaseUpdate<T> ? 0 : kUpdateHook) |
+                                   (detail::KeepsBaseLateUpdate<T> ? 0 : kLateUpdateHook) |
+                                   (detail::KeepsBaseFixedUpdate<T> ? 0 : kFixedUpdateHook));
+        }
+    }
 
     const MethodEntry* findMethod(MethodId id) const {
         auto it = std::lower_bound(methods_.begin(), methods_.end(), id,

@@ -27,7 +27,7 @@ public:
     const std::string& tag() const { return tag_; }
     // Unknown tags are a logged error and leave the tag as it was.
     void setTag(const std::string& t);
-    bool compareTag(const std::string& t) const { return tag_ == t; }
+    bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l < 0 || l > 31 ? 0 : l; }
 

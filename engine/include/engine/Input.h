@@ -28,6 +28,9 @@ public:
     const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
     const std::vector<Touch>& touches() const { return touches_; }
     Vec2 mousePosition() const { return mouse_; }
+    // Pointer 0 has been pressed, moved or released at least once: until then the mouse
+    // position is only the origin, and nothing is under the pointer.
+    bool pointerPlaced() const { return pointerPlaced_; }
     bool mouseButton(int button) const;
     bool mouseButtonDown(int button) const;
     bool mouseButtonUp(int button) const;
@@ -79,6 +82,7 @@ private:
     Vec2 mouse_;
     Vec2 mouseDelta_;
     float mouseAxisScale_ = 0.1f;
+    bool pointerPlaced_ = false;
     bool button0_ = false, button0Down_ = false, button0Up_ = false;
     float scroll_ = 0;
     std::string typed_;

@@ -29,21 +29,44 @@ public:
     void detachChildren();
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; ++poseEpoch_; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        poseChanged();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); ++poseEpoch_; }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        poseChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; ++poseEpoch_; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        poseChanged();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); ++poseEpoch_; }
+    void setLocalEulerAngles(Vec3 e) {
+        localRotation_ = Quat::euler(e);
+        poseChanged();
+    }
 
-    Vec3 position() const;
+    // The world pose is kept from one read to the next until this transform or one above it
+    // changes its local pose or its parent.
+    Vec3 position() const {
+        if (!worldKnown_) knowWorld();
+        return world_.position;
+    }
     void setPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const {
+        if (!worldKnown_) knowWorld();
+        return world_.rotation;
+    }
     void setRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        if (!worldKnown_) knowWorld();
+        return world_.scale;
+    }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -67,7 +90,26 @@ public:
     static void touchPose() { ++poseEpoch_; }
 
 private:
+    friend class World;
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1, 1, 1};
+    };
+    // A local pose or the parent changed: the pose epoch grows and the world poses kept here
+    // and below are forgotten.
+    void poseChanged() {
+        ++poseEpoch_;
+        forgetWorld();
+    }
+    void forgetWorld();
+    void knowWorld() const;
+
     static inline uint64_t poseEpoch_ = 0;
+    // Kept only while every transform above keeps its own: one that forgets its pose makes the
+    // ones below forget theirs, and one learns its pose after its parent's.
+    mutable WorldPose world_;
+    mutable bool worldKnown_ = false;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -206,6 +206,10 @@ private:
     void fixedSteps();
     void startPass();
     void mergeUpdates();
+    void sortIntoHookLists();
+    // Calls one frame hook on every live behaviour whose class overrides it, in scene order.
+    template <class Call>
+    void runFrameHook(int list, Call call);
     void resumeWaiting(std::vector<std::shared_ptr<detail::RoutineState>>& list, detail::WaitKind kind);
     void runInvokes();
     void flushDestroys();
@@ -252,7 +256,9 @@ private:
     std::unique_ptr<Scene> keepAlive_;
     std::vector<std::string> buildScenes_;
 
+    // Every live behaviour in scene order, and per frame hook the ones whose class overrides it.
     std::vector<UpdateEntry> updates_;
+    std::vector<UpdateEntry> hookLists_[3];
     std::vector<UpdateEntry> pendingMerge_;
     std::vector<Ref<Behaviour>> pendingStart_;
     bool iteratingUpdates_ = false;

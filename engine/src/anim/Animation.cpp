@@ -145,13 +145,20 @@ void Animation::fire(const AnimationEvent& e) {
 
 void Animation::step(double dt) {
     Ref<Animation> self(this);
-    std::vector<const AnimationEvent*> fired;
+    std::vector<const AnimationEvent*> fired = std::move(stepFired_);
     // Clips may be added or removed by event handlers; walk by name.
-    std::vector<std::string> names;
+    std::vector<std::string> names = std::move(stepNames_);
+    size_t count = 0;
     for (auto& s : states_)
-        if (s->enabled) names.push_back(s->name());
-    for (auto& n : names) {
-        AnimationState* s = state(n);
+        if (s->enabled) {
+            if (count < names.size())
+                names[count] = s->name();
+            else
+                names.push_back(s->name());
+            ++count;
+        }
+    for (size_t i = 0; i < count; ++i) {
+        AnimationState* s = state(names[i]);
         if (!s || !s->enabled) continue;
         fired.clear();
         auto clip = s->clipPtr();  // keeps the events alive while they fire
@@ -162,6 +169,8 @@ void Animation::step(double dt) {
             if (!self || !gameObject()->activeInHierarchy()) return;
         }
     }
+    stepFired_ = std::move(fired);
+    stepNames_ = std::move(names);
     while (!queue_.empty() && !isPlaying()) {
         std::string next = queue_.front();
         queue_.pop_front();

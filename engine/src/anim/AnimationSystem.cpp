@@ -136,12 +136,14 @@ std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std:
 
 void AnimationSystem::tick() {
     double dt = world_.clock().deltaTime();
-    std::vector<Ref<Animation>> anims(animations_.begin(), animations_.end());
-    for (auto& a : anims)
+    ticking_.assign(animations_.begin(), animations_.end());
+    for (auto& a : ticking_)
         if (a && a->isActiveAndEnabled()) a->step(dt);
-    std::vector<Ref<Animator>> animators(animators_.begin(), animators_.end());
-    for (auto& a : animators)
+    ticking_.clear();
+    tickingAnimators_.assign(animators_.begin(), animators_.end());
+    for (auto& a : tickingAnimators_)
         if (a && a->isActiveAndEnabled()) a->step(dt);
+    tickingAnimators_.clear();
 }
 
 }  // namespace engine

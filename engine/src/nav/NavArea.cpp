@@ -6,6 +6,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -42,8 +44,25 @@ void NavArea::build() {
             p.lo = {std::min(p.lo.x, q.x), std::min(p.lo.y, q.y)};
             p.hi = {std::max(p.hi.x, q.x), std::max(p.hi.y, q.y)};
         }
+        p.convex = isConvex(p.points);
         world_.push_back(std::move(p));
     }
+}
+
+bool NavArea::isConvex(const std::vector<Vec2>& points) {
+    bool left = false, right = false;
+    double turned = 0;
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
+        Vec2 e = b - a, f = c - b;
+        float turn = e.x * f.y - e.y * f.x;
+        left = left || turn > 0;
+        right = right || turn < 0;
+        turned += std::atan2(double(turn), double(e.x * f.x + e.y * f.y));
+    }
+    // Turning the same way more than once round is a star that crosses itself.
+    return !(left && right) && std::fabs(turned) < 2 * std::numbers::pi + 1e-3;
 }
 
 }  // namespace engine

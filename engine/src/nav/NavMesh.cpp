@@ -78,20 +78,26 @@ void NavMesh::add(NavMeshAgent* a) {
 }
 void NavMesh::remove(NavMeshAgent* a) { std::erase(agents_, a); }
 
-bool NavMesh::groundAt(Vec2 xz, float y, float& height) const {
-    bool found = false;
+const NavArea::Polygon* NavMesh::groundAt(Vec2 xz, float y, float& height, const NavArea::Polygon* near) const {
+    if (near && near->height == y && inside(*near, xz)) {
+        height = y;
+        return near;
+    }
+    const NavArea::Polygon* found = nullptr;
     for (NavArea* a : areas_)
         for (auto& p : a->worldPolygons()) {
             if (std::fabs(p.height - y) > kHeightTolerance || !inside(p, xz)) continue;
-            if (!found || std::fabs(p.height - y) < std::fabs(height - y)) height = p.height;
-            found = true;
+            if (!found || std::fabs(p.height - y) < std::fabs(height - y)) {
+                height = p.height;
+                found = &p;
+            }
         }
     return found;
 }
 
 bool NavMesh::isWalkable(Vec3 p) const {
     float h;
-    return groundAt({p.x, p.z}, p.y, h);
+    return groundAt({p.x, p.z}, p.y, h) != nullptr;
 }
 
 bool NavMesh::samplePosition(Vec3 p, NavMeshHit& hit, float maxDistance) const {
@@ -116,7 +122,8 @@ bool NavMesh::calculatePath(Vec3 from, Vec3 to, NavMeshPath& path, float snap) c
     path.clear();
     float h0;
     NavMeshHit target;
-    if (!groundAt({from.x, from.z}, from.y, h0) || !samplePosition(to, target, snap)) return false;
+    const NavArea::Polygon* on = groundAt({from.x, from.z}, from.y, h0);
+    if (!on || !samplePosition(to, target, snap)) return false;
     Vec3 start{from.x, h0, from.z};
     Vec3 end = target.position;
     // Walk the straight way in short steps; the ground giving out makes the path partial.
@@ -126,26 +133,36 @@ bool NavMesh::calculatePath(Vec3 from, Vec3 to, NavMeshPath& path, float snap) c
     Vec3 last = start;
     float y = h0;
     path.status = NavMeshPathStatus::PathComplete;
+    path.corners.reserve(2);
+    if (on->convex && inside(*on, {end.x, end.z})) {
+        // Every step of the way lies on the start's own polygon, at its height: the walk would
+        // end at its last step.
+        Vec3 p = start + d * (static_cast<float>(steps) / static_cast<float>(steps));
+        path.corners.assign({start, Vec3{p.x, h0, p.z}});
+        return true;
+    }
     for (int i = 1; i <= steps; ++i) {
         Vec3 p = start + d * (static_cast<float>(i) / static_cast<float>(steps));
         float h;
-        if (!groundAt({p.x, p.z}, y, h)) {
+        on = groundAt({p.x, p.z}, y, h, on);
+        if (!on) {
             path.status = NavMeshPathStatus::PathPartial;
             break;
         }
         y = h;
         last = {p.x, h, p.z};
     }
-    path.corners = {start, last};
+    path.corners.assign({start, last});
     return true;
 }
 
 void NavMesh::tick() {
     if (agents_.empty()) return;
     float dt = static_cast<float>(world_.clock().deltaTime());
-    std::vector<Ref<NavMeshAgent>> live(agents_.begin(), agents_.end());
-    for (auto& a : live)
+    stepping_.assign(agents_.begin(), agents_.end());
+    for (auto& a : stepping_)
         if (a) a->step(dt);
+    stepping_.clear();
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ Collider* PointerEvents::pick(Vec2 p) const {
 
 void PointerEvents::frame() {
     Input& in = world_.input();
+    // No pointer yet: nothing is hovered or pressed, and there is no point to cast from.
+    if (!in.pointerPlaced()) return;
     Ref<Collider> over(pick(in.mousePosition()));
     if (over.get() != hovered_.get()) {
         tell(hovered_, "onMouseExit");

@@ -60,6 +60,10 @@ private:
     bool known(const std::string& name, const char* what) const;
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::deque<std::string> queue_;
+    // What a step walks and fires, kept between steps so a step allocates nothing once warm (a
+    // step inside a step takes empty ones).
+    std::vector<std::string> stepNames_;
+    std::vector<const AnimationEvent*> stepFired_;
     bool loaded_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Advances every enabled legacy animation and animator in the frame's animation phase, on
 // scaled time, and keeps the clip lists and animator controllers read from content.
+#include "engine/Object.h"
 #include "engine/anim/AnimationClip.h"
 
 #include <map>
@@ -35,6 +36,9 @@ private:
     World& world_;
     std::vector<Animation*> animations_;
     std::vector<Animator*> animators_;
+    // The ones a tick steps, taken at its start (kept between ticks, so a tick allocates nothing).
+    std::vector<Ref<Animation>> ticking_;
+    std::vector<Ref<Animator>> tickingAnimators_;
     std::map<std::string, std::vector<std::shared_ptr<const AnimationClip>>> clipLists_;
     std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
 };

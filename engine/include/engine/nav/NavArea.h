@@ -20,11 +20,16 @@ public:
         std::vector<Vec2> points;  // world x, z
         float height = 0;
         Vec2 lo, hi;
+        // No corner turns against the others: a straight way between two points inside stays inside.
+        bool convex = false;
     };
     const std::vector<Polygon>& worldPolygons() const { return world_; }
 
     void onEnable() override;
     void onDisable() override;
+
+    // Every corner of the outline turns the same way (or not at all).
+    static bool isConvex(const std::vector<Vec2>& points);
 
 private:
     void build();

@@ -3,6 +3,7 @@
 // straight way stays on the walkable ground, partial (ending where the ground first gives out)
 // when it does not, invalid when the start is off the ground.
 #include "engine/Math.h"
+#include "engine/nav/NavArea.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 namespace engine {
 
 class World;
-class NavArea;
 class NavMeshAgent;
 
 // An off-mesh link an agent stands on; the empty data (invalid, kind "") when it is on none.
@@ -64,11 +64,14 @@ public:
 
 private:
     void tick();
-    // The height of the ground under (x, z) nearest to y, if any.
-    bool groundAt(Vec2 xz, float y, float& height) const;
+    // The height of the ground under (x, z) nearest to y, if any, and the polygon it is on. A
+    // polygon at exactly height y holding the point is the answer at once, so `near` (the
+    // polygon the last point was found on) is tried first.
+    const NavArea::Polygon* groundAt(Vec2 xz, float y, float& height, const NavArea::Polygon* near = nullptr) const;
     World& world_;
     std::vector<NavArea*> areas_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<Ref<NavMeshAgent>> stepping_;  // the agents a tick steps (kept between ticks)
 };
 
 }  // namespace engine
