@@ -10,10 +10,15 @@ namespace {
 const CurlLibrary* openCurl() {
     static SharedLibrary& lib = *new SharedLibrary{"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"};
     static CurlLibrary& t = *new CurlLibrary;
-    const bool ok = lib.bind(t.globalInit, "curl_global_init") & lib.bind(t.easyInit, "curl_easy_init") &
-                    lib.bind(t.easySetopt, "curl_easy_setopt") & lib.bind(t.easyPerform, "curl_easy_perform") &
-                    lib.bind(t.easyGetinfo, "curl_easy_getinfo") & lib.bind(t.easyStrerror, "curl_easy_strerror") &
-                    lib.bind(t.easyCleanup, "curl_easy_cleanup");
+    // Every name is bound even after one is missing, as for the other libraries.
+    bool ok = true;
+    ok = lib.bind(t.globalInit, "curl_global_init") && ok;
+    ok = lib.bind(t.easyInit, "curl_easy_init") && ok;
+    ok = lib.bind(t.easySetopt, "curl_easy_setopt") && ok;
+    ok = lib.bind(t.easyPerform, "curl_easy_perform") && ok;
+    ok = lib.bind(t.easyGetinfo, "curl_easy_getinfo") && ok;
+    ok = lib.bind(t.easyStrerror, "curl_easy_strerror") && ok;
+    ok = lib.bind(t.easyCleanup, "curl_easy_cleanup") && ok;
     if (!ok) {
         ELOG_ERROR("the HTTP library cannot be used: {}", lib.error());
         return nullptr;
