@@ -1,3 +1,4 @@
+#include "BinaryRun.h"
 #include "Options.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -137,15 +138,8 @@ TEST(Binary, LoadingPanelTextsFollowTheDeviceLanguage) {
     fs::path storage = tempStorage("language");
     for (const auto& c : cases) {
         fs::remove_all(storage);
-        std::string cmd = std::string("env ") + c.env + " " + MORVANE_BIN + " --storage " + storage.string() +
-                          " --frames 330 " + c.flag + " 2>&1";
-        std::string output;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        ASSERT_TRUE(p);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-        EXPECT_EQ(::pclose(p), 0) << output;
+        const std::string output = tests::runMorvaneWith(c.env, storage, std::string("--frames 330 ") + c.flag);
+        EXPECT_TRUE(output.ends_with("\nstatus 0")) << output;
         auto log = engine::files::read(storage / "morvane.log");
         ASSERT_TRUE(log) << c.env << " " << c.flag;
         EXPECT_NE(log->find(std::string("loading panel: ") + c.version + "\n"), std::string::npos) << *log;
@@ -172,15 +166,8 @@ TEST(Binary, HeadlessRunsLoadTheDrawingLibrariesOnlyToDraw) {
     fs::path storage = tempStorage("libraries");
     for (const auto& c : cases) {
         fs::remove_all(storage);
-        const std::string cmd = std::string("env LD_DEBUG=files ") + MORVANE_BIN + " --storage " + storage.string() +
-                                " " + c.args + " 2>&1";
-        std::string output;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        ASSERT_TRUE(p);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-        EXPECT_EQ(::pclose(p), 0) << c.what;
+        const std::string output = tests::runMorvaneWith("LD_DEBUG=files", storage, c.args);
+        EXPECT_TRUE(output.ends_with("\nstatus 0")) << c.what;
         auto loaded = [&](const std::string& lib) { return output.find("file=" + lib) != std::string::npos; };
         EXPECT_EQ(loaded("libSDL2-2.0.so"), c.draws) << c.what;
         EXPECT_EQ(loaded("libSDL2_ttf-2.0.so"), c.draws) << c.what;

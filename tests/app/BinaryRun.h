@@ -16,8 +16,10 @@
 
 namespace tests {
 
-inline std::string runMorvane(const std::filesystem::path& storage, const std::string& args) {
-    std::string cmd = std::string(MORVANE_BIN) + " --storage " + storage.string() + " " + args + " 2>&1";
+// `env` is put before the binary as `env` takes it ("NAME=value ..."); empty for none.
+inline std::string runMorvaneWith(const std::string& env, const std::filesystem::path& storage, const std::string& args) {
+    std::string cmd = (env.empty() ? std::string() : "env " + env + " ") + MORVANE_BIN + " --storage " + storage.string() +
+                      " " + args + " 2>&1";
     std::string out;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return out;
@@ -27,6 +29,10 @@ inline std::string runMorvane(const std::filesystem::path& storage, const std::s
     int st = ::pclose(p);
     out += "\nstatus " + std::to_string(WIFEXITED(st) ? WEXITSTATUS(st) : -1);
     return out;
+}
+
+inline std::string runMorvane(const std::filesystem::path& storage, const std::string& args) {
+    return runMorvaneWith("", storage, args);
 }
 
 // Starts the game binary on a storage folder with these arguments, its output thrown away, and
