@@ -120,18 +120,8 @@ void DefenceDeckUI::buildIconBar() {
     engine::Transform* bar = transform()->find("HeroIcon");
     auto* user = shell::UserData::userInfo.get();
     if (!bar || !user || bar->childCount() == 0 || bar->childCount() > 1) return;
-    engine::Transform* first = bar->child(0);
     for (size_t i = 0; i < user->charList.size(); ++i) {
-        engine::Transform* icon = first;
-        if (i > 0) {
-            engine::GameObject* copy = world().instantiate(*first->gameObject(), bar);
-            icon = copy->transform();
-            icon->setParent(bar, false);
-            icon->setLocalScale(first->localScale());
-            icon->setLocalRotation(first->localRotation());
-            icon->setLocalPosition(first->localPosition() + engine::Vec3{kIconStep * static_cast<float>(i), 0, 0});
-            copy->setName("Hero" + std::to_string(i + 1));
-        }
+        engine::Transform* icon = barIcon(bar, i);
         const shell::Char& hero = user->charList[i];
         if (icon->childCount() > 1) {
             if (auto* el = icon->child(0)->gameObject()->getComponent<engine::ui::Sprite>()) el->setSpriteName(hero.getElIconName("Icon"));
@@ -139,6 +129,19 @@ void DefenceDeckUI::buildIconBar() {
                 face->setSpriteName(std::to_string(hero.charIndex * 100 + kFirstPortrait));
         }
     }
+}
+
+engine::Transform* DefenceDeckUI::barIcon(engine::Transform* bar, size_t i) {
+    engine::Transform* first = bar->child(0);
+    if (i == 0) return first;
+    engine::GameObject* copy = bar->gameObject()->world().instantiate(*first->gameObject(), bar);
+    engine::Transform* icon = copy->transform();
+    icon->setParent(bar, false);
+    icon->setLocalScale(first->localScale());
+    icon->setLocalRotation(first->localRotation());
+    icon->setLocalPosition(first->localPosition() + engine::Vec3{kIconStep * static_cast<float>(i), 0, 0});
+    copy->setName("Hero" + std::to_string(i + 1));
+    return icon;
 }
 
 void DefenceDeckUI::OnRelease() {

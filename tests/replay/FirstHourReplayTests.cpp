@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,8 @@ const std::vector<std::string> kScenes = {
     "World Map_Re", "runViewScene", "Round1110011", "Round1110011", "11010002",
     "World Map_Re", "runViewScene", "Round1110011", "Round1110011", "Round1110011", "Round1110011", "11010002",
     "World Map_Re", "runViewScene", "Round1110011", "Round1110011", "Round1110011", "Round1110011", "11010002",
-    // the home tutorials, then home
-    "TutorialDefence", "TutorialTerritory1", "TutorialGoldMine1", "11010002",
+    // the defence tutorial's first entry records its start marker and goes home
+    "TutorialDefence", "11010002",
     // the new stage 111005 with its opening cut-scene and two rounds; "next stage" opens the map
     "World Map_Re", "runViewScene", "D_88020004", "Round1110011", "Round1110011", "World Map_Re",
     // the replay of 111002 from the list, home by the result screen
@@ -44,18 +43,7 @@ const std::vector<std::string> kScenes = {
 const std::vector<std::string> kRecords = {
     "tutorial 30000", "tutorial 60000", "tutorial 90000", "tutorial 110000", "tutorial 120000", "tutorial 130000",
     "step 151000", "step 151500", "step 152000", "step 152500", "step 153000", "step 153300", "step 153600",
-    "step 153900", "step 154000", "step 154300", "tutorial 150000", "tutorial 210000", "tutorial 220000",
-    "tutorial 230000", "tutorial 33000"};
-
-// "tutorial N" and "step N" of the log's record lines, in order.
-std::vector<std::string> records(const Played& r) {
-    static const std::regex record(R"(\b(tutorial|step) (\d+) recorded)");
-    std::vector<std::string> found;
-    std::smatch m;
-    for (const auto& line : r.lines(" recorded"))
-        if (std::regex_search(line, m, record)) found.push_back(m[1].str() + " " + m[2].str());
-    return found;
-}
+    "step 153900", "step 154000", "step 154300", "tutorial 150000", "tutorial 210001", "tutorial 33000"};
 
 std::vector<int> ints(const engine::Json& list) {
     std::vector<int> v;
@@ -77,7 +65,7 @@ void expectSavedState(const Played& r) {
     std::vector<int> tutorials = ints(user["tutorialInfos"]);
     std::sort(tutorials.begin(), tutorials.end());
     EXPECT_EQ(tutorials, (std::vector<int>{30000, 33000, 60000, 90000, 110000, 120000, 130000, 150000, 151000, 151500, 152000,
-                                           152500, 153000, 153300, 153600, 153900, 154000, 154300, 210000, 220000, 230000}));
+                                           152500, 153000, 153300, 153600, 153900, 154000, 154300, 210001}));
     // Each cell holds a hero's list position: the second hero in front (6), the first behind it (7),
     // the third on cell 8 from the formation lesson.
     EXPECT_EQ(ints(user["battlePosition"]), (std::vector<int>{-1, -1, -1, -1, -1, -1, 1, 0, 2}));
@@ -116,7 +104,7 @@ TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceToHomeWithAnotherSeedAndIn
     }
 
     EXPECT_EQ(a.scenes(), kScenes);
-    EXPECT_EQ(records(a), kRecords);
+    EXPECT_EQ(a.records(), kRecords);
     // The script's own quit ended the run, not the frame limit.
     EXPECT_EQ(a.lines("stopping after 120000 frames"), std::vector<std::string>{});
     expectSavedState(a);
@@ -143,7 +131,7 @@ TEST(FirstHourReplay, PlaysTheWholeRoadTheSameWayTwiceToHomeWithAnotherSeedAndIn
     // In Korean the texts run to other lengths; the taps wait for what they tap, so the road is the
     // same: every scene, every record and the same saved state.
     EXPECT_EQ(korean.scenes(), kScenes);
-    EXPECT_EQ(records(korean), kRecords);
+    EXPECT_EQ(korean.records(), kRecords);
     EXPECT_EQ(korean.lines("stopping after 120000 frames"), std::vector<std::string>{});
     expectSavedState(korean);
 

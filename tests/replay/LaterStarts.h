@@ -1,16 +1,20 @@
 #pragma once
 // The later starts played on the storage folder the first hour left (`playLater`), in order, each
-// checked: it ends by its own quit with no error line, loads a returning player's scenes (home at
-// once, the device record signs in) and
-// records no tutorial; then each start's own checks (`kStartChecks`, one entry per start file).
+// checked: it ends by its own quit with no error line, loads its scenes and records its tutorials
+// (`kTutorialStarts` for the starts that still run tutorials; every other start is a returning
+// player's: home at once, the device record signs in, nothing recorded); then each start's own
+// checks (`kStartChecks`, one entry per start file).
 //
-// The starts so far, on the defence deck: the second builds a tower on tile 041 and moves the hero
-// of place 1 to place 4; the third finds both stored and takes the tower down; the fourth finds
-// the tile empty and the hero still on place 4.
+// The starts so far: the second runs the defence tutorial's guided steps (the second hero moved
+// from slot 2 to slot 4, the deck saved, 210000 recorded); the third passes the territory and
+// gold-mine tutorials (220000, 230000), builds a tower on tile 041 and moves the hero of place 1
+// to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
+// empty and the hero still on place 4.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +24,17 @@ namespace tests::replay {
 
 // A returning player's start: straight home.
 inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "GameScene", "11010002"};
+
+// The starts that still run tutorials: their scenes and records.
+struct TutorialStart {
+    int start;
+    std::vector<std::string> scenes;
+    std::vector<std::string> records;
+};
+inline const std::vector<TutorialStart> kTutorialStarts = {
+    {2, {"PrevLoadGameScene", "GameScene", "TutorialDefence", "11010002"}, {"tutorial 210000"}},
+    {3, {"PrevLoadGameScene", "GameScene", "TutorialTerritory1", "TutorialGoldMine1", "11010002"}, {"tutorial 220000", "tutorial 230000"}},
+};
 
 // The player record a run left: as it ended when kept, else the one in the storage folder.
 inline engine::Json userOf(const Played& r) {
@@ -37,6 +52,12 @@ inline std::vector<int> deckOf(const Played& r) {
 
 inline int goldOf(const Played& r) { return userOf(r).value("gold", -1); }
 
+inline std::vector<int> tutorialsOf(const Played& r) {
+    std::vector<int> ids;
+    for (const auto& e : userOf(r)["tutorialInfos"]) ids.push_back(e.is_number() ? e.get<int>() : -1);
+    return ids;
+}
+
 // What the first hour left, and each later start in order.
 struct LaterRoad {
     const Played& first;
@@ -44,10 +65,25 @@ struct LaterRoad {
     const Played& start(int n) const { return starts[static_cast<size_t>(n - 2)]; }
 };
 
-// The deck the first hour left with the second start's edits: the tower of row 99090001 on tile
-// 041, the hero of place 1 on place 4 (and a hero standing there, if any, on place 1).
-inline std::vector<int> editedDeck(const Played& first) {
+// The deck the first hour left as the defence tutorial saves it: the heroes of list positions 0 to
+// 2 on slots 1 to 3 ("HeroInfo.dat" in list order, "index" the hero number less one), then the
+// second moved to slot 4, slot 2 empty.
+inline std::vector<int> tutorialDeck(const Played& first) {
     std::vector<int> deck = deckOf(first);
+    const engine::Json heroes = first.file("HeroInfo.dat");
+    for (size_t i = 0; i < 3 && i < heroes.size(); ++i)
+        for (size_t e = 0; e < 4; ++e) deck[4 * i + e] = heroes[i].value("index", -3) + 1;
+    for (size_t e = 0; e < 4; ++e) {
+        deck[12 + e] = deck[4 + e];
+        deck[4 + e] = -1;
+    }
+    return deck;
+}
+
+// The tutorial's deck with the third start's edits: the tower of row 99090001 on tile 041, the
+// hero of place 1 on place 4 (and the hero standing there on place 1).
+inline std::vector<int> editedDeck(const Played& first) {
+    std::vector<int> deck = tutorialDeck(first);
     deck[40] = 99090001;
     for (int e = 0; e < 4; ++e) std::swap(deck[e], deck[12 + e]);
     return deck;
@@ -55,29 +91,40 @@ inline std::vector<int> editedDeck(const Played& first) {
 
 // One entry per start file, in order: start-2, start-3, ...
 inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
-    // start-2: the tower bought for 300 gold, the hero moved, the deck saved.
+    // start-2: the guided steps: the deck sent with the second hero moved to slot 4, the end
+    // recorded, and home with that hero on slot 4.
     [](const LaterRoad& road) {
         const Played& r = road.start(2);
+        EXPECT_EQ(r.lines("RestClinet.JsonAPI success").size(), 1u);
+        EXPECT_EQ(deckOf(r), tutorialDeck(road.first));
+        const std::vector<int> ids = tutorialsOf(r);
+        for (int id : {210001, 210000}) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+        EXPECT_EQ(r.lines("for deck place 4").size(), 1u);
+        EXPECT_EQ(r.lines("for deck place 2").size(), 0u);
+    },
+    // start-3: the tower bought for 300 gold, the hero moved, the deck saved.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(3);
         EXPECT_EQ(deckOf(r), editedDeck(road.first));
         EXPECT_EQ(r.lines("user/defence/buyItem/ success!!").size(), 1u);
         EXPECT_EQ(goldOf(r), goldOf(road.first) - 300);
     },
-    // start-3: the stored deck placed; the tower taken down and the deck saved without it.
+    // start-4: the stored deck placed; the tower taken down and the deck saved without it.
     [](const LaterRoad& road) {
-        const Played& r = road.start(3);
+        const Played& r = road.start(4);
         EXPECT_EQ(r.lines("for deck place 4").size(), 1u);
         EXPECT_EQ(r.lines("tower of row 99090001 stands on tile 041").size(), 1u);
         std::vector<int> deck = editedDeck(road.first);
         deck[40] = -1;
         EXPECT_EQ(deckOf(r), deck);
-        EXPECT_EQ(goldOf(r), goldOf(road.start(2)));
+        EXPECT_EQ(goldOf(r), goldOf(road.start(3)));
     },
-    // start-4: no tower placed, the hero on place 4.
+    // start-5: no tower placed, the hero on place 4.
     [](const LaterRoad& road) {
-        const Played& r = road.start(4);
+        const Played& r = road.start(5);
         EXPECT_EQ(r.lines("for deck place 4").size(), 1u);
         EXPECT_EQ(r.lines("stands on tile").size(), 0u);
-        EXPECT_EQ(deckOf(r), deckOf(road.start(3)));
+        EXPECT_EQ(deckOf(r), deckOf(road.start(4)));
     },
 };
 
@@ -90,10 +137,12 @@ inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
     ASSERT_EQ(starts.size(), kStartChecks.size()) << "a start file without its checks, or checks without their file";
     for (size_t i = 0; i < starts.size(); ++i) {
         const Played& r = starts[i];
-        ASSERT_TRUE(r.exitedNormally()) << "start " << i + 2 << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
-        EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << i + 2;
-        EXPECT_EQ(r.scenes(), kLaterScenes) << "start " << i + 2;
-        EXPECT_EQ(r.lines(" recorded"), std::vector<std::string>{}) << "start " << i + 2;
+        const int n = static_cast<int>(i) + 2;
+        ASSERT_TRUE(r.exitedNormally()) << "start " << n << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+        EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << n;
+        auto tutorial = std::find_if(kTutorialStarts.begin(), kTutorialStarts.end(), [n](const TutorialStart& t) { return t.start == n; });
+        EXPECT_EQ(r.scenes(), tutorial != kTutorialStarts.end() ? tutorial->scenes : kLaterScenes) << "start " << n;
+        EXPECT_EQ(r.records(), tutorial != kTutorialStarts.end() ? tutorial->records : std::vector<std::string>{}) << "start " << n;
         // The script's own quit ended the run, not the frame limit.
         EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,15 @@ struct Played {
         std::istringstream in(log);
         for (std::string line; std::getline(in, line);)
             if (line.find(what) != std::string::npos) found.push_back(line);
+        return found;
+    }
+    // "tutorial N" and "step N" of the log's record lines, in order.
+    std::vector<std::string> records() const {
+        static const std::regex record(R"(\b(tutorial|step) (\d+) recorded)");
+        std::vector<std::string> found;
+        std::smatch m;
+        for (const auto& line : lines(" recorded"))
+            if (std::regex_search(line, m, record)) found.push_back(m[1].str() + " " + m[2].str());
         return found;
     }
     // The cleared stages of the first territory in "MorvaneInfo.dat", in the list's order.

@@ -17,6 +17,7 @@
 #include "tutorials/Provision.h"
 #include "tutorials/Question.h"
 #include "tutorials/QuestionScene.h"
+#include "tutorials/guided/TutorialDefence.h"
 #include "tutorials/guided/TutorialDefenceNavMove.h"
 #include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialLockIcon.h"
@@ -58,6 +59,7 @@ void registerTypes() {
     engine::registerComponent<tutorials::CharRoomTutorialRelay>("CharRoomTutorialRelay");
     engine::registerComponent<tutorials::TutorialBillboard>("TutorialBillboard");
     engine::registerComponent<tutorials::TutorialDefenceNavMove>("TutorialDefenceNavMove");
+    engine::registerComponent<tutorials::TutorialDefence>("TutorialDefence");
     engine::registerComponent<tutorials::LoginScene>("LoginScene");
     engine::registerComponent<tutorials::LoginBtn>("LoginBtn");
     engine::registerComponent<tutorials::Nonmember>("Nonmember");

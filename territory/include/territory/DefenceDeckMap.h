@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "shell/Char.h"
+#include "territory/DeckSceneMode.h"
 
 #include <optional>
 #include <string>
@@ -38,17 +39,7 @@ public:
     static constexpr int kFirstTowerTemplate = 15090001;
     static constexpr const char* kTiles = "Arrangement/SelectBox/Weapon";
 
-    enum class _SceneMode {
-        None = 0,
-        Normal = 1,
-        DragNewTower = 2,
-        TowerSelect = 3,
-        HeroSelect = 4,
-        MoveHero = 5,
-        AddHero = 6,
-        DragOldTower = 7,
-        DeleteEffect = 8,
-    };
+    using _SceneMode = DeckSceneMode;
     static constexpr const char* kHeroPlaces = "Arrangement/Arrangement/Pos/My";
     static constexpr const char* kImpossible = "Arrangement/SelectBox/Impossible";
     static constexpr float kIconScale = 0.015f;

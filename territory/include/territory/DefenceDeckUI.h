@@ -11,6 +11,7 @@
 // "user/defence/buyItem/<uuid>" {"i_idx":<row>,"deck":[...]}.
 #include "shell/UIBase.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,10 @@ public:
     static void describe(engine::TypeInfo<DefenceDeckUI>& t);
     // The panel under "GameScene"; none when the content has no such panel.
     static DefenceDeckUI* find();
+    // The icon bar's icon of list position i: its first child (the template) for 0, else a copy of
+    // it under the bar with its scale and rotation, `kIconStep` × i to the right, named "Hero" +
+    // (i + 1).
+    static engine::Transform* barIcon(engine::Transform* bar, std::size_t i);
 
     void onEnable() override;
 
