@@ -54,7 +54,8 @@ inline int goldOf(const Played& r) { return userOf(r).value("gold", -1); }
 
 inline std::vector<int> tutorialsOf(const Played& r) {
     std::vector<int> ids;
-    for (const auto& e : userOf(r)["tutorialInfos"]) ids.push_back(e.is_number() ? e.get<int>() : -1);
+    const engine::Json user = userOf(r);
+    for (const auto& e : user["tutorialInfos"]) ids.push_back(e.is_number() ? e.get<int>() : -1);
     return ids;
 }
 

@@ -228,7 +228,15 @@ TEST_F(DefenceTutorial, EachStepAcceptsOnlyItsOwnCall) {
              EXPECT_EQ(hud("DefenseDeckUI/HeroIcon/Hero3")->localPosition().x - hud("DefenseDeckUI/HeroIcon/Hero1")->localPosition().x, 260.0f);
              EXPECT_EQ(hud("DefenseDeckUI/HeroIcon/Hero2")->child(1)->gameObject()->getComponent<ui::Sprite>()->spriteName(), "17090201");
          }},
-        {41, Touch, 50, 2, nullptr},
+        // The camera's "DC_001" clip played on entering the deck view; its end switches the
+        // animation off.
+        {41, Touch, 50, 2, [&] {
+             auto* clips = map("Main Camera")->gameObject()->getComponent<Animation>();
+             EXPECT_TRUE(clips->enabled());
+             run(0.7);
+             EXPECT_FALSE(clips->enabled());
+             EXPECT_FALSE(t->isInvoking());
+         }},
         {50, Touch, 60, 3, nullptr},
         {60, Touch, 61, 4, nullptr},
         {61, Touch, 70, 5, nullptr},
@@ -299,6 +307,23 @@ TEST_F(DefenceTutorial, EachStepAcceptsOnlyItsOwnCall) {
         EXPECT_EQ(t->Step(), c.next);
         EXPECT_EQ(shownText(t), c.row < 0 ? "" : row(c.row));
     }
+}
+
+// Without "Arrangement/CameraPos" the deck view stays closed; the texts go on.
+TEST_F(DefenceTutorial, TheDeckViewNeedsTheCameraPoint) {
+    threeHeroes();
+    TutorialDefence* t = enter();
+    ASSERT_NE(t, nullptr);
+    Transform* point = map("Arrangement/CameraPos");
+    point->setParent(nullptr);
+    loop.world().destroy(point->gameObject());
+    t->nTutorialStep = 40;
+    t->TutorialTouch(nullptr);
+    EXPECT_EQ(t->Step(), 41);
+    EXPECT_FALSE(t->deckUI->gameObject()->activeSelf());
+    EXPECT_TRUE(t->mainUI->gameObject()->activeSelf());
+    EXPECT_EQ(t->SceneMode(), Mode::None);
+    EXPECT_FALSE(map("Arrangement/Arrangement")->gameObject()->activeSelf());
 }
 
 // "Back" sends the 96 entries unquoted; success and failure both end the tutorial alike: the line
