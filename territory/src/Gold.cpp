@@ -194,6 +194,10 @@ void Gold::RequestMineInfo() {
 
 void Gold::buildLines() {
     listMineLines.clear();
+    if (!shell::AutoXmlParser::Instance) {
+        ELOG_INFO("gold mine: no table store; no line is built");
+        return;
+    }
     engine::Transform* first = transform()->find(kLinePrefix + std::string("1"));
     if (!first) {
         ELOG_ERROR("content error: \"GoldMine\" has no line \"{}1\"", kLinePrefix);
@@ -358,6 +362,8 @@ engine::Routine Gold::ActiveLineAnimation(int k) {
         slots = obj ? obj->transform()->find("Character") : nullptr;
         if (!slots || i >= slots->childCount()) co_return;
         engine::Transform* slot = slots->child(i);
+        // A slot without a miner stays hidden and still.
+        if (!slot->gameObject()->activeInHierarchy()) continue;
         if (auto* clips = slot->gameObject()->getComponent<engine::Animation>()) clips->play("2");
         if (slot->childCount() > 0)
             for (auto* model : slot->child(0)->gameObject()->getComponentsInChildren<engine::Animation>(true)) model->play("36");
@@ -369,6 +375,7 @@ void Gold::DeActiveLineAnimation(int k) {
     if (!slots) return;
     for (int i = 0; i < slots->childCount(); ++i) {
         engine::Transform* slot = slots->child(i);
+        if (!slot->gameObject()->activeInHierarchy()) continue;
         if (auto* clips = slot->gameObject()->getComponent<engine::Animation>()) clips->stop();
         if (slot->childCount() == 0) continue;
         for (auto* model : slot->child(0)->gameObject()->getComponentsInChildren<engine::Animation>(true)) {
@@ -423,6 +430,7 @@ void Gold::CreateMiner(engine::GameObject* lineObj, int slot, const std::string&
     model->transform()->setLocalScale({0.5f, 0.5f, 0.5f});
     model->transform()->setLocalRotation(engine::Quat());
     model->setActive(true);
+    ELOG_INFO("gold mine: miner model {} placed on {}, slot {}", templateName, lineObj->name(), slot);
     startRoutine("PlayMinerAnimation", PlayMinerAnimation(engine::Ref<engine::GameObject>(model)));
 }
 
@@ -456,6 +464,7 @@ void Gold::touchItem(engine::GameObject* obj) {
             if (self) self->GoldGet(line, reply);
         });
         // No server rule collects yet, so the request never answers.
+        ELOG_INFO("gold mine: the collect of line {} waits for a server rule", line + 1);
         showOk(kNotReady);
         return;
     }
@@ -559,6 +568,7 @@ bool Gold::EquipMiner(int k, int slot, const shell::Monster& follower) {
     mine.equipFollowerList[s] = *follower.m_key;
     mine.equipFollowerIndexs[s] = follower.dataindex;
     RequestEquip(*follower.m_key, std::to_string(k), std::to_string(slot));
+    ELOG_INFO("gold mine: follower {} ({}) works on line {}, slot {}", *follower.m_key, follower.dataindex, k + 1, slot + 1);
     if (before == 0) line.nMineStartTime = shell::VelLib::getNowTime();
     line.ResetActiveFollowerCount();
     writeBack(line);

@@ -6,7 +6,8 @@
 //
 // The starts so far, on the defence deck: the second builds a tower on tile 041 and moves the hero
 // of place 1 to place 4; the third finds both stored and takes the tower down; the fourth finds
-// the tile empty and the hero still on place 4.
+// the tile empty and the hero still on place 4. The fifth opens the gold mine, puts the Rock Golem
+// to work on its first line and touches the cart.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,12 @@ namespace tests::replay {
 
 // A returning player's start: straight home.
 inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "GameScene", "11010002"};
+// The scenes a start opens from home and back, by start number; the others stay home.
+inline std::vector<std::string> scenesOfStart(int n) {
+    std::vector<std::string> scenes = kLaterScenes;
+    if (n == 5) scenes.insert(scenes.end(), {"Gold", "11010002"});
+    return scenes;
+}
 
 // The player record a run left: as it ended when kept, else the one in the storage folder.
 inline engine::Json userOf(const Played& r) {
@@ -79,6 +86,18 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(r.lines("stands on tile").size(), 0u);
         EXPECT_EQ(deckOf(r), deckOf(road.start(3)));
     },
+    // start-5: the Rock Golem at work on slot 1 of the first line, its model placed; the cart's
+    // collect waits for a server rule, and nothing is stored.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(5);
+        const auto works = r.lines("gold mine: follower ");
+        ASSERT_EQ(works.size(), 1u);
+        EXPECT_NE(works[0].find("(99051009) works on line 1, slot 1"), std::string::npos) << works[0];
+        EXPECT_EQ(r.lines("miner model 15011001 placed on Production Mine_AA_1, slot 1").size(), 1u);
+        EXPECT_EQ(r.lines("the collect of line 1 waits for a server rule").size(), 1u);
+        EXPECT_EQ(goldOf(r), goldOf(road.start(4)));
+        EXPECT_EQ(deckOf(r), deckOf(road.start(4)));
+    },
 };
 
 inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
@@ -92,7 +111,7 @@ inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
         const Played& r = starts[i];
         ASSERT_TRUE(r.exitedNormally()) << "start " << i + 2 << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << i + 2;
-        EXPECT_EQ(r.scenes(), kLaterScenes) << "start " << i + 2;
+        EXPECT_EQ(r.scenes(), scenesOfStart(static_cast<int>(i) + 2)) << "start " << i + 2;
         EXPECT_EQ(r.lines(" recorded"), std::vector<std::string>{}) << "start " << i + 2;
         // The script's own quit ended the run, not the frame limit.
         EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
