@@ -150,6 +150,11 @@ TEST_F(GoldMine, TwoRecordsBuildTwoLinesWithTheirGaugesAndCarts) {
         EXPECT_TRUE(model->getComponentInChildren<engine::Animation>(true)->isPlaying("36")) << s;
     }
     EXPECT_EQ(line(1, "Character/1/1")->childCount(), 0);
+    // Stopping the line's work puts its miners at rest.
+    gold->DeActiveLineAnimation(0);
+    auto* rest = line(0, "Character/1/1")->child(0)->gameObject()->getComponentInChildren<engine::Animation>(true);
+    EXPECT_TRUE(rest->isPlaying("01"));
+    EXPECT_FALSE(rest->isPlaying("36"));
 
     // The redraw once a second follows the clock: a minute more is 77.
     gold->listMineLines[0].nMineStartTime -= kMinute;
