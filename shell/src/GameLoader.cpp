@@ -378,7 +378,7 @@ void GameLoader::followers(CustomDelegate s, CustomDelegate f) { load("follower"
 void GameLoader::items(CustomDelegate s, CustomDelegate f) { load("item", userPath(requestpath::kItemList), itemBody, s, f); }
 void GameLoader::morvane(CustomDelegate s, CustomDelegate f) { load("realm", requestpath::kMorvaneLoad, morvaneBody, s, f); }
 void GameLoader::tributes(CustomDelegate s, CustomDelegate f) { load("tribute", requestpath::kTributeLoad, tributeBody, s, f); }
-void GameLoader::mines(CustomDelegate s, CustomDelegate) { s(); }
+void GameLoader::mines(CustomDelegate s, CustomDelegate f) { UserData::restClientApiMineLoad(s, f); }
 
 void GameLoader::all(CustomDelegate successDel, CustomDelegate failDel) {
     ELOG_INFO("UserData 1524 restclientApiAllInfoLoad");

@@ -10,6 +10,7 @@
 #include "shell/Base64.h"
 #include "shell/DeviceRecordForm.h"
 #include "shell/Logo.h"
+#include "shell/Mine.h"
 #include "engine/Clock.h"
 #include "engine/Describe.h"
 #include "engine/Input.h"
@@ -304,6 +305,11 @@ void UserData::LoginDateInit(const std::string& uuid, const std::string& id, con
 }
 
 void UserData::save() {}
+
+void UserData::restClientApiMineLoad(CustomDelegate success, CustomDelegate) {
+    if (userInfo && userInfo->mineList.empty()) userInfo->mineList.push_back(std::make_shared<Mine>(Mine::first()));
+    if (success) success();
+}
 
 bool UserData::hasUserSaveData() { return userSaveData != nullptr; }
 

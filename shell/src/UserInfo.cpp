@@ -260,6 +260,13 @@ void UserInfo::missionRewardAdd(const std::string& itemIndex, const std::string&
     UserData::LoginDataSave();
 }
 
+bool UserInfo::isMonMiner(const std::string& mon_Key) const {
+    for (const auto& mine : mineList)
+        if (mine && std::find(mine->equipFollowerList.begin(), mine->equipFollowerList.end(), mon_Key) != mine->equipFollowerList.end())
+            return true;
+    return false;
+}
+
 int UserInfo::getMyLeague() const {
     int league = 1;
     for (int p = 1; p <= 5; ++p) {

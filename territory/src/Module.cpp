@@ -13,6 +13,14 @@
 #include "territory/DefenceDeckMap.h"
 #include "territory/DefenceDeckUI.h"
 #include "territory/DefenceIcon.h"
+#include "territory/Gold.h"
+#include "territory/GoldFontEffect.h"
+#include "territory/GoldIconScale.h"
+#include "territory/GoldMineCameraControl.h"
+#include "territory/GoldMineCoin.h"
+#include "territory/GoldMinePopup.h"
+#include "territory/GoldMinePopupItemSlot.h"
+#include "territory/GoldMineUI.h"
 #include "territory/HeroStatue.h"
 #include "territory/HomePlacement.h"
 #include "territory/MainNavMove.h"
@@ -44,6 +52,14 @@ void registerTypes() {
     engine::registerComponent<territory::MainSceneDebug>("MainSceneDebug");
     engine::registerComponent<territory::MainUI>("MainUI");
     engine::registerComponent<territory::MainUserLeadHeroIcon>("MainUserLeadHeroIcon");
+    engine::registerComponent<territory::Gold>("Gold");
+    engine::registerComponent<territory::GoldMinePopup>("GoldMinePopup");
+    engine::registerComponent<territory::GoldMinePopupItemSlot>("GoldMinePopupItemSlot");
+    engine::registerComponent<territory::GoldMineCameraControl>("GoldMineCameraControl");
+    engine::registerComponent<territory::GoldFontEffect>("GoldFontEffect");
+    engine::registerComponent<territory::GoldMineCoin>("GoldMineCoin");
+    engine::registerComponent<territory::GoldIconScale>("GoldIconScale");
+    engine::registerComponent<territory::GoldMineUI>("GoldMineUI");
     shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
     battle::Option::couponBox = [] {
         if (MainUI* hub = MainUI::My()) hub->CreateCouponPopup();

@@ -9,7 +9,8 @@
 // from slot 2 to slot 4, the deck saved, 210000 recorded); the third passes the territory and
 // gold-mine tutorials (220000, 230000), builds a tower on tile 041 and moves the hero of place 1
 // to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
-// empty and the hero still on place 4.
+// empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
+// on its first line and touches the cart.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,22 @@ inline const std::vector<TutorialStart> kTutorialStarts = {
     {2, {"PrevLoadGameScene", "GameScene", "TutorialDefence", "11010002"}, {"tutorial 210000"}},
     {3, {"PrevLoadGameScene", "GameScene", "TutorialTerritory1", "TutorialGoldMine1", "11010002"}, {"tutorial 220000", "tutorial 230000"}},
 };
+
+// The scenes a start loads: a tutorial start's own, else home at once and the scenes it opens
+// from home and back, by start number.
+inline std::vector<std::string> scenesOfStart(int n) {
+    auto tutorial = std::find_if(kTutorialStarts.begin(), kTutorialStarts.end(), [n](const TutorialStart& t) { return t.start == n; });
+    if (tutorial != kTutorialStarts.end()) return tutorial->scenes;
+    std::vector<std::string> scenes = kLaterScenes;
+    if (n == 6) scenes.insert(scenes.end(), {"Gold", "11010002"});
+    return scenes;
+}
+
+// The tutorial steps a start records: a tutorial start's, else none.
+inline std::vector<std::string> recordsOfStart(int n) {
+    auto tutorial = std::find_if(kTutorialStarts.begin(), kTutorialStarts.end(), [n](const TutorialStart& t) { return t.start == n; });
+    return tutorial != kTutorialStarts.end() ? tutorial->records : std::vector<std::string>{};
+}
 
 // The player record a run left: as it ended when kept, else the one in the storage folder.
 inline engine::Json userOf(const Played& r) {
@@ -127,6 +144,18 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(r.lines("stands on tile").size(), 0u);
         EXPECT_EQ(deckOf(r), deckOf(road.start(4)));
     },
+    // start-6: the Rock Golem at work on slot 1 of the first line, its model placed; the cart's
+    // collect waits for a server rule, and nothing is stored.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(6);
+        const auto works = r.lines("gold mine: follower ");
+        ASSERT_EQ(works.size(), 1u);
+        EXPECT_NE(works[0].find("(99051009) works on line 1, slot 1"), std::string::npos) << works[0];
+        EXPECT_EQ(r.lines("miner model 15011001 placed on Production Mine_AA_1, slot 1").size(), 1u);
+        EXPECT_EQ(r.lines("the collect of line 1 waits for a server rule").size(), 1u);
+        EXPECT_EQ(goldOf(r), goldOf(road.start(5)));
+        EXPECT_EQ(deckOf(r), deckOf(road.start(5)));
+    },
 };
 
 inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
@@ -141,9 +170,8 @@ inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
         const int n = static_cast<int>(i) + 2;
         ASSERT_TRUE(r.exitedNormally()) << "start " << n << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << n;
-        auto tutorial = std::find_if(kTutorialStarts.begin(), kTutorialStarts.end(), [n](const TutorialStart& t) { return t.start == n; });
-        EXPECT_EQ(r.scenes(), tutorial != kTutorialStarts.end() ? tutorial->scenes : kLaterScenes) << "start " << n;
-        EXPECT_EQ(r.records(), tutorial != kTutorialStarts.end() ? tutorial->records : std::vector<std::string>{}) << "start " << n;
+        EXPECT_EQ(r.scenes(), scenesOfStart(n)) << "start " << n;
+        EXPECT_EQ(r.records(), recordsOfStart(n)) << "start " << n;
         // The script's own quit ended the run, not the frame limit.
         EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
     }

@@ -16,7 +16,8 @@ public:
     static void items(CustomDelegate successDel, CustomDelegate failDel);
     static void morvane(CustomDelegate successDel, CustomDelegate failDel);
     static void tributes(CustomDelegate successDel, CustomDelegate failDel);
-    // The gold mine's lines are not kept by the local server: success at once.
+    // The gold mine's lines are not kept by the local server: `UserData::restClientApiMineLoad`
+    // gives a player without any its first line, in memory, and succeeds at once.
     static void mines(CustomDelegate successDel, CustomDelegate failDel);
     // Every loader in turn (user, heroes, followers, items, realms, mines, tributes), each started
     // by the success of the one before; the first failure calls `failDel` and ends the chain.

@@ -40,6 +40,10 @@ public:
     static std::string to_StringPassword(const std::string& s);
     // Screens call it after changes; the player's game lives in the server's files, so it does nothing.
     static void save();
+    // The gold mine's lines: the local server keeps none, so a player state without any gets its
+    // first line in memory (`Mine::first`), which the mine screen then shows; `success` runs at
+    // once and `failure` never. Nothing is read or written.
+    static void restClientApiMineLoad(CustomDelegate success, CustomDelegate failure);
     // Whether a device record exists (read or made).
     static bool hasUserSaveData();
     // The display language: the record's when one exists, else the device's.

@@ -49,6 +49,8 @@ public:
     // The formation entry of the hero at list index `heroIndex`.
     static int formationEntry(int heroIndex) { return heroIndex + 1; }
     int getMyLeague() const;
+    // Whether any gold-mine line of `mineList` lists the key among its workers (exact text).
+    bool isMonMiner(const std::string& mon_Key) const;
 
     // The follower in slot k (0 to 4) of hero h of `charList`: its data index, -1 when the slot is
     // empty; its strengthening rate, 0 when empty. A hero index outside the list is logged.
