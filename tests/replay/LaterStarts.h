@@ -1,16 +1,18 @@
 #pragma once
 // The later starts played on the storage folder the first hour left (`playLater`), in order, each
-// checked: it ends by its own quit with no error line, loads a returning player's scenes (home at
-// once, the device record signs in) and
-// records no tutorial; then each start's own checks (`kStartChecks`, one entry per start file).
+// checked: it ends by its own quit with no error line, begins with a returning player's scenes
+// (home at once, the device record signs in) and records no tutorial; then each start's own
+// checks (`kStartChecks`, one entry per start file), the scenes it goes on to among them.
 //
-// The starts so far, on the defence deck: the second builds a tower on tile 041 and moves the hero
+// The starts so far: on the defence deck, the second builds a tower on tile 041 and moves the hero
 // of place 1 to place 4; the third finds both stored and takes the tower down; the fourth finds
-// the tile empty and the hero still on place 4.
+// the tile empty and the hero still on place 4. The fifth plays the second territory's first
+// story stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -58,6 +60,7 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
     // start-2: the tower bought for 300 gold, the hero moved, the deck saved.
     [](const LaterRoad& road) {
         const Played& r = road.start(2);
+        EXPECT_EQ(r.scenes(), kLaterScenes);
         EXPECT_EQ(deckOf(r), editedDeck(road.first));
         EXPECT_EQ(r.lines("user/defence/buyItem/ success!!").size(), 1u);
         EXPECT_EQ(goldOf(r), goldOf(road.first) - 300);
@@ -65,6 +68,7 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
     // start-3: the stored deck placed; the tower taken down and the deck saved without it.
     [](const LaterRoad& road) {
         const Played& r = road.start(3);
+        EXPECT_EQ(r.scenes(), kLaterScenes);
         EXPECT_EQ(r.lines("for deck place 4").size(), 1u);
         EXPECT_EQ(r.lines("tower of row 99090001 stands on tile 041").size(), 1u);
         std::vector<int> deck = editedDeck(road.first);
@@ -75,9 +79,24 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
     // start-4: no tower placed, the hero on place 4.
     [](const LaterRoad& road) {
         const Played& r = road.start(4);
+        EXPECT_EQ(r.scenes(), kLaterScenes);
         EXPECT_EQ(r.lines("for deck place 4").size(), 1u);
         EXPECT_EQ(r.lines("stands on tile").size(), 0u);
         EXPECT_EQ(deckOf(r), deckOf(road.start(3)));
+    },
+    // start-5: stage 111006 opens with its cut-scene, whose six rows play before the battle; the
+    // stage's first clear is stored; home by the result screen.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(5);
+        const std::vector<std::string> scenes = {"PrevLoadGameScene", "GameScene", "11010002", "World Map_Re", "runViewScene",
+                                                 "D_88020024", "Round1110011", "Round1110011", "11010002"};
+        EXPECT_EQ(r.scenes(), scenes);
+        EXPECT_EQ(r.lines("stage launch: stage 111006 started, 2 round(s)").size(), 1u);
+        std::vector<std::string> rows;
+        for (const auto& line : r.lines("cutscene D_88020024 row ")) rows.push_back(line.substr(line.find("row ")));
+        EXPECT_EQ(rows, (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
+        EXPECT_EQ(r.lines("battle result: stage 111006 cleared 1 time(s)").size(), 1u);
+        EXPECT_EQ(r.lines("content error"), std::vector<std::string>{});
     },
 };
 
@@ -92,7 +111,10 @@ inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
         const Played& r = starts[i];
         ASSERT_TRUE(r.exitedNormally()) << "start " << i + 2 << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << i + 2;
-        EXPECT_EQ(r.scenes(), kLaterScenes) << "start " << i + 2;
+        const std::vector<std::string> scenes = r.scenes();
+        EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + std::min(scenes.size(), kLaterScenes.size())),
+                  kLaterScenes)
+            << "start " << i + 2;
         EXPECT_EQ(r.lines(" recorded"), std::vector<std::string>{}) << "start " << i + 2;
         // The script's own quit ended the run, not the frame limit.
         EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
