@@ -224,6 +224,7 @@ TEST_F(CutsceneDemo, TheNarrationPlaysItsTextsAndHandsOverOnce) {
     const std::string log = playDev("D_88020028");
     ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
     expectRowsThenLogin(log, "D_88020028", 3);
+    EXPECT_NE(log.find("play 'Audio/BackSound/direction'"), std::string::npos) << "the narration's music";
     const std::string own = engine::files::read(storage / "morvane.log").value_or("");
     size_t loads = 0;
     for (size_t at = own.find("scene 'LoginScene' loaded"); at != std::string::npos; at = own.find("scene 'LoginScene' loaded", at + 1))

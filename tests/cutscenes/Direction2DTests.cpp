@@ -604,8 +604,7 @@ TEST_F(Map2D, Scene022WalksInBattleStance) {
     GameObject* h0 = s->_lstCharTra[0]->gameObject();
     EXPECT_EQ(heroPlaying(h0), "23");
     loop.step();
-    loop.step();
-    EXPECT_EQ(heroPlaying(h0), "03");
+    EXPECT_EQ(heroPlaying(h0), "03") << "the walk's clip one frame later";
     // Hero 0's arrival opens the bubble: it stops in battle stance.
     for (int i = 0; i < 300 && s->_eState == cutscenes::E_STORY_STATE::QS_EFFECT; ++i) loop.stepSeconds(0.01);
     EXPECT_EQ(heroPlaying(h0), "23");
