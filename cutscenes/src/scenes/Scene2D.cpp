@@ -2,6 +2,30 @@
 
 #include "engine/Describe.h"
 
+namespace cutscenes {
+
+template <int N>
+void Scene2D<N>::describe(engine::TypeInfo<Scene2D>& t) {
+    t.template base<Direction_2DScene>();
+}
+
+template class Scene2D<18>;
+template class Scene2D<19>;
+template class Scene2D<22>;
+template class Scene2D<24>;
+template class Scene2D<30>;
+template class Scene2D<31>;
+template class Scene2D<32>;
+template class Scene2D<34>;
+template class Scene2D<35>;
+template class Scene2D<38>;
+template class Scene2D<39>;
+template class Scene2D<40>;
+template class Scene2D<41>;
+template class Scene2D<43>;
+
+}  // namespace cutscenes
+
 ENGINE_DESCRIBED(cutscenes::D_88020018)
 ENGINE_DESCRIBED(cutscenes::D_88020019)
 ENGINE_DESCRIBED(cutscenes::D_88020022)

@@ -8,7 +8,7 @@ namespace cutscenes {
 template <int N>
 class Scene2D : public Direction_2DScene {
 public:
-    static void describe(engine::TypeInfo<Scene2D>& t) { t.template base<Direction_2DScene>(); }
+    static void describe(engine::TypeInfo<Scene2D>& t);
     int sceneNumber() const override { return N; }
 };
 
