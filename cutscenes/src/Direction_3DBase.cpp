@@ -25,13 +25,6 @@ namespace cutscenes {
 
 namespace {
 
-
-const shell::Char* rosterHero(int index) {
-    const auto& info = shell::UserData::userInfo;
-    if (!info || index < 0 || static_cast<size_t>(index) >= info->charList.size()) return nullptr;
-    return &info->charList[static_cast<size_t>(index)];
-}
-
 models::MorvaneCharacters* model(engine::GameObject* actor) {
     return actor ? actor->getComponent<models::MorvaneCharacters>() : nullptr;
 }
@@ -60,37 +53,6 @@ void Direction_3DBase::Init() {
 engine::Animation* Direction_3DBase::cameraAnimation() const {
     engine::GameObject* camera = underRoot(kCamera);
     return camera ? camera->getComponent<engine::Animation>() : nullptr;
-}
-
-std::string Direction_3DBase::standardWeapon(int classDigit) {
-    switch (classDigit) {
-    case 1:
-    case 7: return "12021001";
-    case 2:
-    case 6: return "12081001";
-    case 3:
-    case 8: return "12071001";
-    case 4: return "12051001";
-    case 5: return "12061001";
-    default: return "";
-    }
-}
-
-bool Direction_3DBase::isHeroId(const std::string& id) {
-    const std::optional<int> n = shell::CellNumber::toInt(id);
-    return n && *n >= 13000000 && *n <= 13999999;
-}
-
-engine::GameObject* Direction_3DBase::copyActor(const std::string& templateName, engine::Transform* parent) const {
-    engine::GameObject* actor =
-        parent ? shell::ModelCopy::makeWithout(world(), templateName, shell::ModelCopy::kBattleParts) : nullptr;
-    if (!actor) {
-        ELOG_ERROR("content error: cut-scene {} has no model template \"{}\"", _strSceneName, templateName);
-        return nullptr;
-    }
-    actor->transform()->setParent(parent, false);
-    actor->setName(engine::text::withoutClone(actor->name()));
-    return actor;
 }
 
 // ---- heroes ----
@@ -130,14 +92,6 @@ void Direction_3DBase::placeHero(size_t i, engine::Transform* marker, int clipCo
     armHero(actor, id, _bStanding ? -1 : owned, clipCount);
     Dir_Mgr::_Instance().AddCharDic(id, false);
     ELOG_DEBUG("cut-scene {}: hero {} is {} from \"{}\"", _strSceneName, i, id, templateName);
-}
-
-void Direction_3DBase::armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const {
-    const shell::Char* hero = rosterHero(owned);
-    const std::string weapon = hero ? shell::CellNumber::eightDigits(hero->WeaponIndex()) : standardWeapon(Dir_Mgr::classDigit(id));
-    if (weapon.empty()) return;  // classes 0 and 9 carry nothing
-    if (auto* m = model(actor)) m->weaponSet(weapon, clipCount);
-    else ELOG_ERROR("content error: cut-scene {}: hero {} has no character model to arm", _strSceneName, id);
 }
 
 void Direction_3DBase::CharDefaultStand() { stand(false); }
@@ -193,18 +147,6 @@ void Direction_3DBase::placeGroup(engine::Transform* group, const std::string& s
         const std::string templateName = it == _dicMonIdx.end() || it->second.empty() ? markerName : it->second;
         place(templateName, marker, false);
     }
-}
-
-void Direction_3DBase::playOwnAnimation(engine::GameObject* actor, const std::string& category) {
-    auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
-    auto& hub = models::bremto::QDManager::my;
-    if (!clips || !hub) return;
-    auto it = hub->aniDic.find(category);
-    if (it == hub->aniDic.end()) {
-        ELOG_ERROR("content error: no animation category \"{}\" for {}", category, actor->name());
-        return;
-    }
-    clips->play(it->second);
 }
 
 // ---- rows ----
@@ -284,30 +226,10 @@ void Direction_3DBase::turnSpeaker(engine::GameObject* speaker) {
     speaker->transform()->setLocalEulerAngles(e);
 }
 
-void Direction_3DBase::walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation) const {
-    auto* mover = actor ? actor->getComponent<Dir_NavMove>() : nullptr;
-    if (mover) mover->targetRun(point, animation);
-    else ELOG_ERROR("cut-scene {}: {} has no mover to walk with", _strSceneName, actor ? actor->name() : "no actor");
-}
-
 std::string Direction_3DBase::BubbleChar() {
     const std::string id = GetCharIdx();
     if (isHeroId(id)) return "Character/" + id;
     return "Pos/EnumyPos/" + id + "/" + id;
-}
-
-// ---- actors ----
-
-engine::GameObject* Direction_3DBase::hero(size_t n) const {
-    if (n < _lstCharTra.size() && _lstCharTra[n]) return _lstCharTra[n]->gameObject();
-    ELOG_ERROR("content error: cut-scene {} has no hero {}", _strSceneName, n);
-    return nullptr;
-}
-
-engine::GameObject* Direction_3DBase::monster(size_t n) const {
-    if (n < _lstMonTra.size() && _lstMonTra[n]) return _lstMonTra[n]->gameObject();
-    ELOG_ERROR("content error: cut-scene {} has no monster {}", _strSceneName, n);
-    return nullptr;
 }
 
 void Direction_3DBase::onDestroy() {

@@ -1,6 +1,8 @@
 #include "cutscenes/Direction_Base.h"
 
+#include "bremto/QDManager.h"
 #include "cutscenes/Dir_Mgr.h"
+#include "cutscenes/Dir_NavMove.h"
 #include "cutscenes/RN_Mgr.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ButtonMessage.h"
 #include "engine/ui/Label.h"
@@ -15,11 +18,13 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
+#include "models/MorvaneCharacters.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/CellNumber.h"
 #include "shell/Char.h"
 #include "shell/DelegateWizard.h"
 #include "shell/LanguageMgr.h"
+#include "shell/ModelCopy.h"
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
@@ -67,6 +72,10 @@ size_t utf16Length(const std::string& s) {
     size_t n = 0;
     for (char32_t c : utf8::decode(s)) n += c > 0xFFFF ? 2 : 1;
     return n;
+}
+
+models::MorvaneCharacters* model(engine::GameObject* actor) {
+    return actor ? actor->getComponent<models::MorvaneCharacters>() : nullptr;
 }
 
 engine::ui::Label* childLabel(engine::GameObject* parent, const char* name) {
@@ -379,6 +388,83 @@ std::string Direction_Base::ChangeCharIdx(const std::string& strCharIdx) const {
     if (!_bStanding && classDigit > 0 && heroes >= static_cast<size_t>(classDigit))
         return shell::CellNumber::eightDigits(info->charList[static_cast<size_t>(classDigit - 1)].DefIndex());
     return substitute(strCharIdx);
+}
+
+// ---- actors ----
+
+const shell::Char* Direction_Base::rosterHero(int index) {
+    const auto& info = shell::UserData::userInfo;
+    if (!info || index < 0 || static_cast<size_t>(index) >= info->charList.size()) return nullptr;
+    return &info->charList[static_cast<size_t>(index)];
+}
+
+std::string Direction_Base::standardWeapon(int classDigit) {
+    switch (classDigit) {
+    case 1:
+    case 7: return "12021001";
+    case 2:
+    case 6: return "12081001";
+    case 3:
+    case 8: return "12071001";
+    case 4: return "12051001";
+    case 5: return "12061001";
+    default: return "";
+    }
+}
+
+bool Direction_Base::isHeroId(const std::string& id) {
+    const std::optional<int> n = shell::CellNumber::toInt(id);
+    return n && *n >= 13000000 && *n <= 13999999;
+}
+
+engine::GameObject* Direction_Base::copyActor(const std::string& templateName, engine::Transform* parent) const {
+    engine::GameObject* actor =
+        parent ? shell::ModelCopy::makeWithout(world(), templateName, shell::ModelCopy::kBattleParts) : nullptr;
+    if (!actor) {
+        ELOG_ERROR("content error: cut-scene {} has no model template \"{}\"", _strSceneName, templateName);
+        return nullptr;
+    }
+    actor->transform()->setParent(parent, false);
+    actor->setName(engine::text::withoutClone(actor->name()));
+    return actor;
+}
+
+void Direction_Base::armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const {
+    const shell::Char* hero = rosterHero(owned);
+    const std::string weapon = hero ? shell::CellNumber::eightDigits(hero->WeaponIndex()) : standardWeapon(Dir_Mgr::classDigit(id));
+    if (weapon.empty()) return;  // classes 0 and 9 carry nothing
+    if (auto* m = model(actor)) m->weaponSet(weapon, clipCount);
+    else ELOG_ERROR("content error: cut-scene {}: hero {} has no character model to arm", _strSceneName, id);
+}
+
+void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::string& category) {
+    auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
+    auto& hub = models::bremto::QDManager::my;
+    if (!clips || !hub) return;
+    auto it = hub->aniDic.find(category);
+    if (it == hub->aniDic.end()) {
+        ELOG_ERROR("content error: no animation category \"{}\" for {}", category, actor->name());
+        return;
+    }
+    clips->play(it->second);
+}
+
+void Direction_Base::walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay) const {
+    auto* mover = actor ? actor->getComponent<Dir_NavMove>() : nullptr;
+    if (mover) mover->targetRun(point, animation, delay);
+    else ELOG_ERROR("cut-scene {}: {} has no mover to walk with", _strSceneName, actor ? actor->name() : "no actor");
+}
+
+engine::GameObject* Direction_Base::hero(size_t n) const {
+    if (n < _lstCharTra.size() && _lstCharTra[n]) return _lstCharTra[n]->gameObject();
+    ELOG_ERROR("content error: cut-scene {} has no hero {}", _strSceneName, n);
+    return nullptr;
+}
+
+engine::GameObject* Direction_Base::monster(size_t n) const {
+    if (n < _lstMonTra.size() && _lstMonTra[n]) return _lstMonTra[n]->gameObject();
+    ELOG_ERROR("content error: cut-scene {} has no monster {}", _strSceneName, n);
+    return nullptr;
 }
 
 // ---- helpers ----

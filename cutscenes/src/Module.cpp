@@ -8,7 +8,15 @@
 #include "cutscenes/Direction_Base.h"
 #include "cutscenes/LoadingTip.h"
 #include "cutscenes/RN_Mgr.h"
+#include "cutscenes/Direction_2DBase.h"
 #include "cutscenes/scenes/D_88020004.h"
+#include "cutscenes/scenes/D_88020023.h"
+#include "cutscenes/scenes/D_88020028.h"
+#include "cutscenes/scenes/D_88020029.h"
+#include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020037.h"
+#include "cutscenes/scenes/Direction_2DScene.h"
+#include "cutscenes/scenes/Scene2D.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
 #include "shell/Module.h"
@@ -26,6 +34,27 @@ void registerTypes() {
     engine::registerComponent<cutscenes::Direction_3DBase>("Direction_3DBase");
     engine::registerComponent<cutscenes::D_88029999>("D_88029999");
     engine::registerComponent<cutscenes::D_88020004>("D_88020004");
+    engine::registerComponent<cutscenes::Direction_2DBase>("Direction_2DBase");
+    engine::registerComponent<cutscenes::Direction_2DScene>("Direction_2DScene");
+    engine::registerComponent<cutscenes::D_88020018>("D_88020018");
+    engine::registerComponent<cutscenes::D_88020019>("D_88020019");
+    engine::registerComponent<cutscenes::D_88020022>("D_88020022");
+    engine::registerComponent<cutscenes::D_88020023>("D_88020023");
+    engine::registerComponent<cutscenes::D_88020024>("D_88020024");
+    engine::registerComponent<cutscenes::D_88020028>("D_88020028");
+    engine::registerComponent<cutscenes::D_88020029>("D_88020029");
+    engine::registerComponent<cutscenes::D_88020030>("D_88020030");
+    engine::registerComponent<cutscenes::D_88020031>("D_88020031");
+    engine::registerComponent<cutscenes::D_88020032>("D_88020032");
+    engine::registerComponent<cutscenes::D_88020033>("D_88020033");
+    engine::registerComponent<cutscenes::D_88020034>("D_88020034");
+    engine::registerComponent<cutscenes::D_88020035>("D_88020035");
+    engine::registerComponent<cutscenes::D_88020037>("D_88020037");
+    engine::registerComponent<cutscenes::D_88020038>("D_88020038");
+    engine::registerComponent<cutscenes::D_88020039>("D_88020039");
+    engine::registerComponent<cutscenes::D_88020040>("D_88020040");
+    engine::registerComponent<cutscenes::D_88020041>("D_88020041");
+    engine::registerComponent<cutscenes::D_88020043>("D_88020043");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
     shell::HandOver::installTipLoading(RN_Mgr::LoadLevel);
     shell::HandOver::installCutscene([](const std::string& scene, std::function<void()> then) {

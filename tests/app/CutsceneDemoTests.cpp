@@ -3,7 +3,8 @@
 // of rows 0, 1 and 3 and of the end fade) and its end loads the login scene; a second script
 // presses Skip in row 1, and the scene leaves at once. A third plays the ten rows of the first 3D
 // scene, "D_88020004" (screenshots of rows 0, 6 and 9), whose own end hands over to the login
-// scene.
+// scene. The 2D scenes "D_88020034" and "D_88020037" and the narration "D_88020028" play their
+// tap scripts of `content/replays/dev/`, each handing over to the login scene.
 #include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/draw/Canvas.h"
@@ -99,6 +100,13 @@ struct CutsceneDemo : ::testing::Test {
     CutsceneDemo() { fs::remove_all(storage); }
     ~CutsceneDemo() override { fs::remove_all(storage); }
 
+    // A tap script of `content/replays/dev/`, named like its scene.
+    std::string playDev(const std::string& scene) {
+        const std::string script =
+            engine::files::read(std::string(MORVANE_SOURCE_DIR "/content/replays/dev/") + scene + ".input").value_or("");
+        EXPECT_FALSE(script.empty()) << scene;
+        return play(script.c_str(), scene);
+    }
     std::string play(const char* script, const std::string& scene = "D_88029999") {
         fs::create_directories(storage);
         EXPECT_TRUE(engine::files::writeAtomic(storage / "cutscene.input", script));
@@ -179,4 +187,53 @@ TEST_F(CutsceneDemo, TheFirst3DScenePlaysItsTenRowsAndHandsOver) {
     for (auto* png : {&*row0, &*row6}) EXPECT_GT(lightPixels(*png), 20000);
     // The last row plays while the filter closes.
     EXPECT_LT(lightPixels(*row9), lightPixels(*row6));
+}
+
+// The standing scene: two fixed heroes in battle stance, the camera zoomed out at the start and
+// growing back; three rows, then the end fade and the hand-over.
+TEST_F(CutsceneDemo, TheStandingScenePlaysItsRowsAndHandsOver) {
+    const std::string log = playDev("D_88020034");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020034", 3);
+    auto start = shot("cutscene2d-start.png");
+    auto row0 = shot("cutscene2d-row0.png");
+    ASSERT_TRUE(start && row0);
+    EXPECT_LT(lightPixels(*start), 1000) << "the filter still dark, no bubble yet";
+    EXPECT_GT(lightPixels(*row0), 20000);
+}
+
+// The dragon scene: its last row ends at once in white, and the scene hands over.
+TEST_F(CutsceneDemo, TheDragonSceneEndsInWhite) {
+    const std::string log = playDev("D_88020037");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020037", 5);
+    auto row1 = shot("cutscene2d-dragon-row1.png");
+    auto end = shot("cutscene2d-white-end.png");
+    ASSERT_TRUE(row1 && end);
+    EXPECT_GT(lightPixels(*row1), 20000) << "the dragon's bubble";
+    // Half way to white: every pixel lighter than the dark map.
+    int light = 0;
+    for (uint32_t p : end->pixels())
+        if (((p >> 16) & 0xff) > 90 && ((p >> 8) & 0xff) > 120) ++light;
+    EXPECT_GT(light, static_cast<int>(end->pixels().size()) * 9 / 10);
+}
+
+// The narration: three texts over the opaque filter, a tap cutting the second; the opener's
+// hand-over once.
+TEST_F(CutsceneDemo, TheNarrationPlaysItsTextsAndHandsOverOnce) {
+    const std::string log = playDev("D_88020028");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020028", 3);
+    EXPECT_NE(log.find("play 'Audio/BackSound/direction'"), std::string::npos) << "the narration's music";
+    const std::string own = engine::files::read(storage / "morvane.log").value_or("");
+    size_t loads = 0;
+    for (size_t at = own.find("scene 'LoginScene' loaded"); at != std::string::npos; at = own.find("scene 'LoginScene' loaded", at + 1))
+        ++loads;
+    EXPECT_EQ(loads, 1u);
+    auto half = shot("narration-half.png");
+    ASSERT_TRUE(half);
+    int text = 0;
+    for (uint32_t p : half->pixels())
+        if (((p >> 8) & 0xff) > 60) ++text;
+    EXPECT_GT(text, 500) << "the half-faded text";
 }

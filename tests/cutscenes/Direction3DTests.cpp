@@ -2,6 +2,7 @@
 // clips, markers, walkable ground and models, copied into the test's content), against dialogue
 // sheets of the tests' own: the actors' placement, the per-row step (camera clip, turn, walk, run,
 // battle stance, the bubble's timing, the last row) and the scene's own rows and hand-over.
+#include "ActorClips.h"
 #include "bremto/QDManager.h"
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
@@ -161,18 +162,8 @@ struct Scene3D : ::testing::Test {
     void run(double seconds) {
         for (int i = 0, n = static_cast<int>(std::lround(seconds / 0.01)); i < n; ++i) loop.stepSeconds(0.01);
     }
-    static std::string playing(GameObject* g) {
-        auto* clips = g ? g->getComponent<Animation>() : nullptr;
-        if (!clips) return "";
-        for (const auto& s : clips->states())
-            if (clips->isPlaying(s->name())) return s->name();
-        return "";
-    }
-    // The clip the first body part of a hero plays.
-    static std::string heroPlaying(GameObject* hero) {
-        auto* model = hero->getComponent<models::MorvaneCharacters>();
-        return model && model->animationgroup ? playing(model->animationgroup->child(0)->gameObject()) : "";
-    }
+    static std::string playing(GameObject* g) { return tests::cutscenes::playing(g); }
+    static std::string heroPlaying(GameObject* hero) { return tests::cutscenes::heroPlaying(hero); }
 };
 
 }  // namespace

@@ -10,7 +10,8 @@
 // gold-mine tutorials (220000, 230000), builds a tower on tile 041 and moves the hero of place 1
 // to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
 // empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
-// on its first line and touches the cart.
+// on its first line and touches the cart; the seventh plays the second territory's first story
+// stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ inline std::vector<std::string> scenesOfStart(int n) {
     if (tutorial != kTutorialStarts.end()) return tutorial->scenes;
     std::vector<std::string> scenes = kLaterScenes;
     if (n == 6) scenes.insert(scenes.end(), {"Gold", "11010002"});
+    if (n == 7) scenes.insert(scenes.end(), {"World Map_Re", "runViewScene", "D_88020024", "Round1110011", "Round1110011", "11010002"});
     return scenes;
 }
 
@@ -155,6 +157,17 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(r.lines("the collect of line 1 waits for a server rule").size(), 1u);
         EXPECT_EQ(goldOf(r), goldOf(road.start(5)));
         EXPECT_EQ(deckOf(r), deckOf(road.start(5)));
+    },
+    // start-7: stage 111006 opens with its cut-scene, whose six rows play before the battle; the
+    // stage's first clear is stored; home by the result screen.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(7);
+        EXPECT_EQ(r.lines("stage launch: stage 111006 started, 2 round(s)").size(), 1u);
+        std::vector<std::string> rows;
+        for (const auto& line : r.lines("cutscene D_88020024 row ")) rows.push_back(line.substr(line.find("row ")));
+        EXPECT_EQ(rows, (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
+        EXPECT_EQ(r.lines("battle result: stage 111006 cleared 1 time(s)").size(), 1u);
+        EXPECT_EQ(r.lines("content error"), std::vector<std::string>{});
     },
 };
 

@@ -48,27 +48,12 @@ public:
 
     void onDestroy() override;
 
-    // The weapon template of a class digit in standing mode or without an owned hero; "" none.
-    static std::string standardWeapon(int classDigit);
-    static bool isHeroId(const std::string& id);
-
 protected:
-    // Hero n and monster n; none (logged) when the scene holds no such actor.
-    engine::GameObject* hero(size_t n) const;
-    engine::GameObject* monster(size_t n) const;
     // The direction camera's clips; none when the camera has no animation.
     engine::Animation* cameraAnimation() const;
-    // Plays the clip that the asset hub gives for `category` on the actor's own animation.
-    static void playOwnAnimation(engine::GameObject* actor, const std::string& category);
-    // Walks (or runs, "Move01") the actor to a point with its mover.
-    void walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation) const;
 
 private:
-    // A copy of the template under `parent`, without the parts only battles use, "(Clone)" off
-    // its name and a mover of its own; none (logged) when the template is missing.
-    engine::GameObject* copyActor(const std::string& templateName, engine::Transform* parent) const;
     void placeHero(size_t i, engine::Transform* marker, int clipCount);
-    void armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const;
     void placeGroup(engine::Transform* group, const std::string& strAni);
     void stand(bool battle);
     void turnSpeaker(engine::GameObject* speaker);

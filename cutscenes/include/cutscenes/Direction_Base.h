@@ -6,6 +6,7 @@
 // place their actors and override the hooks; the routines are started by name, so an override
 // runs wherever the base starts one.
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,9 @@ class Label;
 class UICamera;
 }  // namespace ui
 }  // namespace engine
+namespace shell {
+class Char;
+}
 
 namespace cutscenes {
 
@@ -103,7 +107,25 @@ public:
 
     void onDestroy() override;
 
+    // The weapon template of a class digit in standing mode or without an owned hero; "" none.
+    static std::string standardWeapon(int classDigit);
+    static bool isHeroId(const std::string& id);
+
 protected:
+    // The roster's hero at a position; none outside the roster.
+    static const shell::Char* rosterHero(int index);
+    // Hero n and monster n; none (logged) when the scene holds no such actor.
+    engine::GameObject* hero(size_t n) const;
+    engine::GameObject* monster(size_t n) const;
+    // A copy of the template under `parent`, without the parts only battles use (it keeps its
+    // navigation agent) and "(Clone)" off its name; none (logged) when the template is missing.
+    engine::GameObject* copyActor(const std::string& templateName, engine::Transform* parent) const;
+    // Arms a hero: the owned hero's weapon (roster position `owned`), else the class weapon.
+    void armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const;
+    // Plays the clip that the asset hub gives for `category` on the actor's own animation.
+    static void playOwnAnimation(engine::GameObject* actor, const std::string& category);
+    // Walks (or runs, "Move01") the actor to a point with its mover, after a delay.
+    void walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay = 0) const;
     // The row's music ("ibgm"), looping; "-1" and "" keep what plays. Every per-row step starts so.
     void playRowMusic();
     // A cell of the current row; "" when missing.

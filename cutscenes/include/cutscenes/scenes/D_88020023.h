@@ -1,0 +1,24 @@
+#pragma once
+// "D_88020023": on row 2 the first NPC summons itself away ("Summon01" on its own animation,
+// then it vanishes) and the other two walk up; the row's bubble opens when the second arrives.
+// The last row sends the party and the NPCs off and ends the scene at once.
+#include "cutscenes/scenes/Direction_2DScene.h"
+
+namespace cutscenes {
+
+class D_88020023 : public Direction_2DScene {
+public:
+    static void describe(engine::TypeInfo<D_88020023>& t);
+
+    static constexpr int kVanishRow = 2;
+
+    int sceneNumber() const override { return 23; }
+    void CharBehaviour() override;
+    engine::Routine Disappear();
+
+    // The length of the clip the asset hub gives for "Summon01" on the actor's own animation; 0
+    // (logged) when it has none.
+    float summonLength(engine::GameObject* actor) const;
+};
+
+}  // namespace cutscenes

@@ -1,0 +1,48 @@
+#include "cutscenes/scenes/D_88020037.h"
+
+#include "engine/Describe.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/ui/Widget.h"
+
+namespace cutscenes {
+
+void D_88020037::describe(engine::TypeInfo<D_88020037>& t) { t.base<Direction_2DScene>(); }
+
+void D_88020037::AddNpc(const std::string& strAni) {
+    for (const T_CHAR_INFO& info : _tMonInfo)
+        if (engine::GameObject* actor = placeOther(info)) playOwnAnimation(actor, isNpcId(actor->name()) ? "Idle03" : strAni);
+}
+
+void D_88020037::CharBehaviour() {
+    _fRevisionBubbleY = GetCharIdx() == kDragon ? kDragonBubble : kBubbleOffset;
+    Direction_2DScene::CharBehaviour();
+}
+
+void D_88020037::setFilterColour(float grey) {
+    engine::GameObject* filter = underRoot("UI Root/Filter");
+    auto* widget = filter ? filter->getComponent<engine::ui::Widget>() : nullptr;
+    if (!widget) {
+        ELOG_ERROR("content error: cut-scene {} has no filter sprite \"UI Root/Filter\"", _strSceneName);
+        return;
+    }
+    widget->setColor({grey, grey, grey, 1});
+}
+
+// The end fade of the last row fades to white.
+bool D_88020037::DirEndBehaviour() {
+    setFilterColour(1);
+    if (engine::GameObject* filter = underRoot("UI Root/Filter"))
+        if (auto* widget = filter->getComponent<engine::ui::Widget>()) widget->setAlpha(0);
+    return Direction_2DScene::DirEndBehaviour();
+}
+
+void D_88020037::EndDirection() {
+    setFilterColour(0);
+    Direction_2DScene::EndDirection();
+}
+
+}  // namespace cutscenes
+
+ENGINE_DESCRIBED(cutscenes::D_88020037)
