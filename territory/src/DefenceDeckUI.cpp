@@ -1,5 +1,6 @@
 #include "territory/DefenceDeckUI.h"
 
+#include "RowCopy.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -123,15 +124,7 @@ void DefenceDeckUI::buildIconBar() {
     engine::Transform* first = bar->child(0);
     for (size_t i = 0; i < user->charList.size(); ++i) {
         engine::Transform* icon = first;
-        if (i > 0) {
-            engine::GameObject* copy = world().instantiate(*first->gameObject(), bar);
-            icon = copy->transform();
-            icon->setParent(bar, false);
-            icon->setLocalScale(first->localScale());
-            icon->setLocalRotation(first->localRotation());
-            icon->setLocalPosition(first->localPosition() + engine::Vec3{kIconStep * static_cast<float>(i), 0, 0});
-            copy->setName("Hero" + std::to_string(i + 1));
-        }
+        if (i > 0) icon = copyAlongX(first, static_cast<int>(i), kIconStep, "Hero" + std::to_string(i + 1));
         const shell::Char& hero = user->charList[i];
         if (icon->childCount() > 1) {
             if (auto* el = icon->child(0)->gameObject()->getComponent<engine::ui::Sprite>()) el->setSpriteName(hero.getElIconName("Icon"));

@@ -6,12 +6,15 @@
 //
 // The starts so far, on the defence deck: the second builds a tower on tile 041 and moves the hero
 // of place 1 to place 4; the third finds both stored and takes the tower down; the fourth finds
-// the tile empty and the hero still on place 4.
+// the tile empty and the hero still on place 4. The fifth opens the castle from the hub, its level
+// table and the defence map, and goes home both ways.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +23,10 @@ namespace tests::replay {
 
 // A returning player's start: straight home.
 inline const std::vector<std::string> kLaterScenes = {"PrevLoadGameScene", "GameScene", "11010002"};
+// The starts that go on from home, by number: every scene they load.
+inline const std::map<int, std::vector<std::string>> kStartScenes = {
+    {5, {"PrevLoadGameScene", "GameScene", "11010002", "Castle", "Posmap", "11010002", "Castle", "11010002"}},
+};
 
 // The player record a run left: as it ended when kept, else the one in the storage folder.
 inline engine::Json userOf(const Played& r) {
@@ -79,6 +86,18 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(r.lines("stands on tile").size(), 0u);
         EXPECT_EQ(deckOf(r), deckOf(road.start(3)));
     },
+    // start-5: the castle of a new territory, its level-up button not ready, the level table
+    // built once, the defence map and both ways home; the castle changes nothing stored.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(5);
+        const engine::Json before = userOf(road.start(4));
+        const engine::Json after = userOf(r);
+        for (const char* key : {"gold", "buildPoint", "fieldLevel", "castleGateLevel", "rampartLevel", "mineLevel", "territoryLevel",
+                                "castleGateHp"})
+            EXPECT_EQ(after.value(key, -1), before.value(key, -2)) << key;
+        for (const char* shot : {"gallery/36-castle.png", "gallery/37-castle-levels.png", "posmap.png"})
+            EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
+    },
 };
 
 inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
@@ -92,7 +111,8 @@ inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
         const Played& r = starts[i];
         ASSERT_TRUE(r.exitedNormally()) << "start " << i + 2 << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << i + 2;
-        EXPECT_EQ(r.scenes(), kLaterScenes) << "start " << i + 2;
+        const auto own = kStartScenes.find(static_cast<int>(i) + 2);
+        EXPECT_EQ(r.scenes(), own == kStartScenes.end() ? kLaterScenes : own->second) << "start " << i + 2;
         EXPECT_EQ(r.lines(" recorded"), std::vector<std::string>{}) << "start " << i + 2;
         // The script's own quit ended the run, not the frame limit.
         EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
