@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/LevelLoader.h"
@@ -458,6 +459,17 @@ TEST_F(CastleLoop, TheLevelTableIsBuiltOnceAndThenOnlyRefreshed) {
                       std::to_string(50 * row) + "이상");
         }
     }
+    // Every card drags the list along (three show at a time).
+    auto* scroll = list->gameObject()->getComponent<engine::ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const float before = list->localPosition().x;
+    auto* drag = list->child(9)->gameObject()->getComponent<engine::ui::DragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    drag->OnPress(true);
+    drag->OnDrag({-0.5f, 0});
+    drag->OnPress(false);
+    EXPECT_LT(list->localPosition().x, before);
+    scroll->resetPosition();
     EXPECT_EQ(list->child(0)->child(0)->child(1)->gameObject()->getComponent<engine::ui::Label>()->text(),
               "체력 :200\\n병기 Lv15확장가능\\n성문 Lv15 업그레이드 가능\\n성벽 Lv15 업그레이드 가능\\n광산 15개 확장가능");
     // A second showing at the twelfth row: every card reached, still ten of them.
