@@ -7,6 +7,7 @@
 #include "shell/BlackScreenLoad.h"
 #include "shell/DelegateWizard.h"
 #include "shell/HomeScene.h"
+#include "shell/VelLib.h"
 
 namespace altar_forge {
 
@@ -21,8 +22,11 @@ void FeatureScene::start() {
     if (panel.empty()) return;
     auto* root = engine::GameObject::find("GameScene");
     engine::Transform* t = root ? root->transform()->find(panel) : nullptr;
-    if (t) t->gameObject()->setActive(true);
-    else ELOG_ERROR("content error: scene \"{}\" finds no panel \"GameScene/{}\"", gameObject()->name(), panel);
+    if (t) {
+        t->gameObject()->setActive(true);
+        // The bar's figures come from the stored record, now that the bar shows.
+        shell::VelLib::ResetAltarResource();
+    } else ELOG_ERROR("content error: scene \"{}\" finds no panel \"GameScene/{}\"", gameObject()->name(), panel);
 }
 
 void FeatureScene::BackTouch(engine::GameObject*) {

@@ -1,5 +1,6 @@
 #include "territory/DefenceDeckUI.h"
 
+#include "RowCopy.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -134,14 +135,7 @@ void DefenceDeckUI::buildIconBar() {
 engine::Transform* DefenceDeckUI::barIcon(engine::Transform* bar, size_t i) {
     engine::Transform* first = bar->child(0);
     if (i == 0) return first;
-    engine::GameObject* copy = bar->gameObject()->world().instantiate(*first->gameObject(), bar);
-    engine::Transform* icon = copy->transform();
-    icon->setParent(bar, false);
-    icon->setLocalScale(first->localScale());
-    icon->setLocalRotation(first->localRotation());
-    icon->setLocalPosition(first->localPosition() + engine::Vec3{kIconStep * static_cast<float>(i), 0, 0});
-    copy->setName("Hero" + std::to_string(i + 1));
-    return icon;
+    return copyAlongX(first, static_cast<int>(i), kIconStep, "Hero" + std::to_string(i + 1));
 }
 
 void DefenceDeckUI::OnRelease() {

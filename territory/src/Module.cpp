@@ -9,6 +9,9 @@
 #include "models/Module.h"
 #include "shell/MainScene.h"
 #include "shell/Module.h"
+#include "territory/Castle.h"
+#include "territory/CastleUpdatePopup.h"
+#include "territory/CastleUpgradeProgress.h"
 #include "territory/CharDeck.h"
 #include "territory/DefenceDeckMap.h"
 #include "territory/DefenceDeckUI.h"
@@ -60,6 +63,9 @@ void registerTypes() {
     engine::registerComponent<territory::GoldMineCoin>("GoldMineCoin");
     engine::registerComponent<territory::GoldIconScale>("GoldIconScale");
     engine::registerComponent<territory::GoldMineUI>("GoldMineUI");
+    engine::registerComponent<territory::Castle>("Castle");
+    engine::registerComponent<territory::CastleUpdatePopup>("CastleUpdatePopup");
+    engine::registerComponent<territory::CastleUpgradeProgress>("CastleUpgradeProgress");
     shell::MainScene::installHomeMap(std::make_shared<territory::HomePlacement>());
     battle::Option::couponBox = [] {
         if (MainUI* hub = MainUI::My()) hub->CreateCouponPopup();

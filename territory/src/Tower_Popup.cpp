@@ -1,5 +1,6 @@
 #include "territory/Tower_Popup.h"
 
+#include "RowCopy.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -107,15 +108,7 @@ void Tower_Popup::buildList() {
     const int rows = static_cast<int>(store->getSheetAttributeList("ecastleweapon", "idataindex").size());
     for (int i = 0; i < rows; ++i) {
         engine::Transform* entry = first;
-        if (i > 0) {
-            engine::GameObject* copy = world().instantiate(*first->gameObject(), list);
-            entry = copy->transform();
-            entry->setParent(list, false);
-            entry->setLocalScale(first->localScale());
-            entry->setLocalRotation(first->localRotation());
-            entry->setLocalPosition(first->localPosition() + engine::Vec3{kEntryStep * static_cast<float>(i), 0, 0});
-            copy->setName("Tower_Icon" + std::to_string(i + 1));
-        }
+        if (i > 0) entry = copyAlongX(first, i, kEntryStep, "Tower_Icon" + std::to_string(i + 1));
         if (entry->childCount() > 0)
             if (auto* label = entry->child(0)->gameObject()->getComponent<engine::ui::Label>()) label->setText(towerName(i));
         if (auto* sprite = entry->gameObject()->getComponent<engine::ui::Sprite>()) sprite->setSpriteName(cell(i, "iiconindex"));

@@ -1,12 +1,18 @@
 // The forge and altar scenes from the demo home: entering closes the shared windows (the altar
-// shows its panel), and the back button leads home again, where the windows close once more.
+// shows its panel with the account's figures), and the back button leads home again, where the
+// windows close once more.
 #include "support/HomeDemo.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "shell/BlackScreenLoad.h"
+#include "engine/ui/Label.h"
 #include "shell/Forge.h"
+#include "shell/ResLabel.h"
+#include "shell/ResourcesName.h"
+#include "shell/UserData.h"
+#include "shell/UserInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +20,13 @@
 
 namespace {
 
-struct FeatureScenes : tests::HomeDemo {};
+struct FeatureScenes : tests::HomeDemo {
+    std::string text(const std::string& path) {
+        engine::GameObject* go = under(path);
+        auto* label = go ? go->getComponent<engine::ui::Label>() : nullptr;
+        return label ? label->text() : "(no label " + path + ")";
+    }
+};
 
 }  // namespace
 
@@ -36,6 +48,14 @@ TEST_F(FeatureScenes, EnteringClosesTheWindowsAndTheBackButtonLeadsHome) {
         loop.step(2);
         EXPECT_FALSE(room->activeSelf());
         EXPECT_EQ(under("UI Root/VelUI/AltarUI")->activeSelf(), c.altarPanel);
+        if (c.altarPanel) {
+            // The altar's bar shows the account's figures, read back from the stored record.
+            const std::string bar = "UI Root/VelUI/AltarUI/ResourceTap/ResourceTap/";
+            const auto& user = *shell::UserData::userInfo;
+            ASSERT_GT(user.resourcesGet(shell::ResourcesName::gold), 0);
+            EXPECT_EQ(text(bar + "Gold/GLabel"), shell::ResLabel::figureText(user.resourcesGet(shell::ResourcesName::gold)));
+            EXPECT_EQ(text(bar + "Dia/DLabel"), shell::ResLabel::figureText(user.resourcesGet(shell::ResourcesName::diamond)));
+        }
         if (std::string(c.scene) == "Forge") {
             EXPECT_NE(engine::GameObject::find("Forge")->getComponent<shell::Forge>(), nullptr);
         }

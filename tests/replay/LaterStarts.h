@@ -11,12 +11,14 @@
 // to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
 // empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
 // on its first line and touches the cart; the seventh plays the second territory's first story
-// stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home.
+// stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home; the eighth opens the
+// castle from the hub, its level table and the defence map, and goes home both ways.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -46,6 +48,7 @@ inline std::vector<std::string> scenesOfStart(int n) {
     std::vector<std::string> scenes = kLaterScenes;
     if (n == 6) scenes.insert(scenes.end(), {"Gold", "11010002"});
     if (n == 7) scenes.insert(scenes.end(), {"World Map_Re", "runViewScene", "D_88020024", "Round1110011", "Round1110011", "11010002"});
+    if (n == 8) scenes.insert(scenes.end(), {"Castle", "Posmap", "11010002", "Castle", "11010002"});
     return scenes;
 }
 
@@ -168,6 +171,18 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(rows, (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
         EXPECT_EQ(r.lines("battle result: stage 111006 cleared 1 time(s)").size(), 1u);
         EXPECT_EQ(r.lines("content error"), std::vector<std::string>{});
+    },
+    // start-8: the castle of a new territory, its level-up button not ready, the level table
+    // built once, the defence map and both ways home; the castle changes nothing stored.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(8);
+        const engine::Json before = userOf(road.start(7));
+        const engine::Json after = userOf(r);
+        for (const char* key : {"gold", "buildPoint", "fieldLevel", "castleGateLevel", "rampartLevel", "mineLevel", "territoryLevel",
+                                "castleGateHp"})
+            EXPECT_EQ(after.value(key, -1), before.value(key, -2)) << key;
+        for (const char* shot : {"gallery/36-castle.png", "gallery/37-castle-levels.png", "posmap.png"})
+            EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
     },
 };
 

@@ -105,17 +105,17 @@ TEST_F(WorldMapRoad, TheBarsBackButtonPanelLeadsHome) {
     EXPECT_FALSE(under("UI Root/VelUI/SlavelyUI")->activeSelf());
 }
 
-// The castle button (open: its tutorial is recorded) leads to a scene the demo does not have: a tap on it leaves home as it was,
+// The raid button leads to a scene the demo does not have: a tap on it leaves home as it was,
 // both heroes still standing on the map (not handed back to the pool), the hub shown, and the log
-// names the scene.
-TEST_F(WorldMapRoad, TheCastleButtonWithoutItsSceneKeepsTheHeroesAtHome) {
+// names the scene. (Its lock badge lifts once no tutorial runs; here it is lifted by hand.)
+TEST_F(WorldMapRoad, TheRaidButtonWithoutItsSceneKeepsTheHeroesAtHome) {
     loop.world().screen() = {1136, 640};
     shell::MainScene* before = home();
     ASSERT_EQ(before->listHeros.size(), 2u);
-    ASSERT_FALSE(under("UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonA/ButtonA/Tutorial_IconLock")->activeSelf());
-    play("tap GameScene/UI Root/MainUI/Sprite/Bottom_Ui/Bottom/ButtonA/ButtonA\nwait 60\n");
+    under("UI Root/MainUI/Sprite/Button_Boss/Tutorial_IconLock")->setActive(false);
+    play("tap GameScene/UI Root/MainUI/Sprite/Button_Boss\nwait 60\n");
     if (HasFatalFailure()) return;
-    shot("hub-castle-missing.png");
+    shot("hub-raid-missing.png");
     EXPECT_EQ(scene(), "11010002");
     EXPECT_EQ(home(), before);
     for (const auto& hero : before->listHeros) {
@@ -123,7 +123,7 @@ TEST_F(WorldMapRoad, TheCastleButtonWithoutItsSceneKeepsTheHeroesAtHome) {
         EXPECT_TRUE(hero->activeInHierarchy()) << hero->name();
     }
     EXPECT_TRUE(under("UI Root/MainUI")->activeSelf());
-    EXPECT_TRUE(engine::log::capturedContains("hub: the scene \"Castle\" is not in the content"));
+    EXPECT_TRUE(engine::log::capturedContains("hub: the scene \"RaidMap\" is not in the content"));
 }
 
 }  // namespace
