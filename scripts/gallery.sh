@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Plays the first-hour replay (./run.sh) and copies its pictures into docs/gallery/, the README's
-# gallery.
+# Plays the first-hour replay (./run.sh) and the developer scripts (content/replays/dev/, each on
+# the scene its "# scene NAME" line names) and copies their pictures into docs/gallery/, the
+# README's gallery.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./run.sh
 rm -rf docs/gallery
 mkdir -p docs/gallery
 cp build/replay/gallery/*.png docs/gallery/
+for dev in content/replays/dev/*.input; do
+    scene="$(sed -n 's/^# scene //p' "$dev" | head -n 1)"
+    storage="$PWD/build/replay-dev/$(basename "$dev" .input)"
+    rm -rf "$storage"
+    mkdir -p "$storage"
+    ./build/default/app/morvane --content content --storage "$storage" --scene "$scene" --input "$dev" \
+        --seed 12345 --date 2026-01-01T00:00:00 --language 10 --frames 30000
+    cp "$storage"/gallery/*.png docs/gallery/
+done
 echo "gallery.sh: $(ls docs/gallery | wc -l) pictures in docs/gallery"
