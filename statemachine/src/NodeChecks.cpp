@@ -63,6 +63,12 @@ void disableForEmptyText(Node& n, const char* field) {
     ELOG_INFO("Could not execute {}, because the {} parameter is empty. Action disabled!", n.FullTypeName(), field);
 }
 
+bool requireText(Node& n, const std::string& text, const char* field) {
+    if (!text.empty()) return true;
+    disableForEmptyText(n, field);
+    return false;
+}
+
 engine::NavMeshAgent* agentOf(engine::GameObject* g) {
     return g ? g->getComponent<engine::NavMeshAgent>() : nullptr;
 }

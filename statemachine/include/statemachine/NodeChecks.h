@@ -46,6 +46,8 @@ engine::Component* scriptComponentOf(engine::GameObject& g, const std::string& c
 // The plain message "Could not execute <type>, because the <field> parameter is empty. Action
 // disabled!"; disables the node.
 void disableForEmptyText(Node& n, const char* field);
+// True for a text that is not empty; otherwise disableForEmptyText and false.
+bool requireText(Node& n, const std::string& text, const char* field);
 
 // The agent on the object, none when it has none.
 engine::NavMeshAgent* agentOf(engine::GameObject* g);

@@ -17,9 +17,7 @@ void Enabled::describe(NodeInfo<Enabled>& t) {
 }
 
 bool Enabled::Prepare(engine::GameObject& /*self*/) {
-    if (!valueOf(className).empty()) return true;
-    disableForEmptyText(*this, "className");
-    return false;
+    return requireText(*this, valueOf(className), "className");
 }
 
 void Enabled::Act(engine::GameObject& self) {

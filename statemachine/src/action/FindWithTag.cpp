@@ -15,9 +15,7 @@ void FindWithTag::describe(NodeInfo<FindWithTag>& t) {
 }
 
 bool FindWithTag::Prepare() {
-    if (!valueOf(tag).empty()) return true;
-    disableForEmptyText(*this, "tag");
-    return false;
+    return requireText(*this, valueOf(tag), "tag");
 }
 
 void FindWithTag::Act() { writeTo(this->store, engine::Ref<engine::Object>(engine::World::current().findWithTag(valueOf(tag)))); }

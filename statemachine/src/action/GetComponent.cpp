@@ -19,9 +19,7 @@ void GetComponent::describe(NodeInfo<GetComponent>& t) {
 }
 
 bool GetComponent::Prepare(engine::GameObject& /*self*/) {
-    if (!valueOf(className).empty()) return true;
-    disableForEmptyText(*this, "className");
-    return false;
+    return requireText(*this, valueOf(className), "className");
 }
 
 void GetComponent::Act(engine::GameObject& self) {

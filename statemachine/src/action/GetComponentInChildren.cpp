@@ -28,9 +28,7 @@ engine::Component* firstIn(engine::GameObject& g, const engine::TypeDesc& type) 
 }  // namespace
 
 bool GetComponentInChildren::Prepare(engine::GameObject& /*self*/) {
-    if (!valueOf(className).empty()) return true;
-    disableForEmptyText(*this, "className");
-    return false;
+    return requireText(*this, valueOf(className), "className");
 }
 
 void GetComponentInChildren::Act(engine::GameObject& self) {

@@ -24,15 +24,7 @@ void GetProperty::describe(NodeInfo<GetProperty>& t) {
 }
 
 bool GetProperty::Prepare(engine::GameObject& /*self*/) {
-    if (component.empty()) {
-        disableForEmptyText(*this, "component");
-        return false;
-    }
-    if (property.empty()) {
-        disableForEmptyText(*this, "property");
-        return false;
-    }
-    return true;
+    return requireText(*this, component, "component") && requireText(*this, property, "property");
 }
 
 void GetProperty::Act(engine::GameObject& self) {

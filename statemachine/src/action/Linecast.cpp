@@ -1,6 +1,6 @@
 #include "statemachine/action/Linecast.h"
 
-#include "engine/GameObject.h"
+#include "HitFields.h"
 #include "engine/physics/Physics.h"
 #include "statemachine/NodeType.h"
 #include "FieldReads.h"
@@ -21,11 +21,7 @@ void Linecast::describe(NodeInfo<Linecast>& t) {
 void Linecast::Act() {
     engine::RaycastHit h;
     const bool hit = engine::Physics::linecast(valueOf(start), valueOf(end), h, layerMask);
-    if (!hit) return;
-    writeTo(hitDistance, h.distance);
-    writeTo(hitNormal, h.normal);
-    writeTo(hitPoint, h.point);
-    writeTo(hitGameObject, engine::Ref<engine::Object>(h.gameObject()));
+    if (hit) writeHit(h, hitDistance, hitNormal, hitPoint, hitGameObject);
 }
 
 }  // namespace StateMachine::Action

@@ -1,6 +1,6 @@
 #include "statemachine/action/Raycast.h"
 
-#include "engine/GameObject.h"
+#include "HitFields.h"
 #include "engine/physics/Physics.h"
 #include "statemachine/NodeType.h"
 #include "FieldReads.h"
@@ -22,11 +22,7 @@ void Raycast::describe(NodeInfo<Raycast>& t) {
 void Raycast::Act() {
     engine::RaycastHit h;
     const bool hit = engine::Physics::raycast(valueOf(origin), valueOf(direction), h, valueOf(distance), layerMask);
-    if (!hit) return;
-    writeTo(hitDistance, h.distance);
-    writeTo(hitNormal, h.normal);
-    writeTo(hitPoint, h.point);
-    writeTo(hitGameObject, engine::Ref<engine::Object>(h.gameObject()));
+    if (hit) writeHit(h, hitDistance, hitNormal, hitPoint, hitGameObject);
 }
 
 }  // namespace StateMachine::Action

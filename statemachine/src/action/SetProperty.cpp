@@ -24,15 +24,7 @@ void SetProperty::describe(NodeInfo<SetProperty>& t) {
 }
 
 bool SetProperty::Prepare(engine::GameObject& /*self*/) {
-    if (component.empty()) {
-        disableForEmptyText(*this, "component");
-        return false;
-    }
-    if (property.empty()) {
-        disableForEmptyText(*this, "property");
-        return false;
-    }
-    return true;
+    return requireText(*this, component, "component") && requireText(*this, property, "property");
 }
 
 engine::Value SetProperty::newValue(const engine::FieldDesc& f) {

@@ -15,9 +15,7 @@ void SetTag::describe(NodeInfo<SetTag>& t) {
 }
 
 bool SetTag::Prepare(engine::GameObject& /*self*/) {
-    if (!valueOf(tag).empty()) return true;
-    disableForEmptyText(*this, "tag");
-    return false;
+    return requireText(*this, valueOf(tag), "tag");
 }
 
 void SetTag::Act(engine::GameObject& self) {
