@@ -44,10 +44,13 @@ TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysTheSpawnerAndTheValuePipeline) {
         EXPECT_NE(at, std::string::npos) << caption << "\n" << log;
         if (at == std::string::npos) break;
     }
-    // Every copy the spawner makes it destroys again, a spawn and a destruction a cycle.
-    const size_t spawned = count(log, "] spawned ");
-    EXPECT_GE(spawned, 2u) << log;
-    EXPECT_GE(count(log, "] destroyed "), spawned - 1) << log;
+    // Every copy the spawner makes it destroys again, a spawn and a destruction a cycle (counted
+    // in the log file alone: the console shows the same lines).
+    const std::string file = engine::files::read(storage / "morvane.log").value_or("");
+    const size_t spawned = count(file, "] spawned ");
+    EXPECT_GE(spawned, 2u) << file;
+    EXPECT_GE(count(file, "] destroyed "), spawned - 1) << file;
+    EXPECT_LE(count(file, "] destroyed "), spawned) << file;
     EXPECT_EQ(log.find("content error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Action disabled"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(storage / "gallery" / "48-graph-samples.png"));
