@@ -24,7 +24,7 @@ void ReplaceString::Act() {
 void ReplaceString::warnOnce(const std::string& what) {
     if (warned_) return;
     warned_ = true;
-    ELOG_WARN("{} ({}): {}; the store is left as it is", FullTypeName(), name, what);
+    ELOG_WARN("{}{}: {}; the store is left as it is", FullTypeName(), name.empty() ? std::string() : " '" + name + "'", what);
 }
 
 }  // namespace StateMachine::Action

@@ -22,7 +22,7 @@ void StringToInt::Act() {
 void StringToInt::warnOnce(const std::string& what) {
     if (warned_) return;
     warned_ = true;
-    ELOG_WARN("{} ({}): {}; the store is left as it is", FullTypeName(), name, what);
+    ELOG_WARN("{}{}: {}; the store is left as it is", FullTypeName(), name.empty() ? std::string() : " '" + name + "'", what);
 }
 
 }  // namespace StateMachine::Action
