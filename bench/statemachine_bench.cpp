@@ -1,5 +1,6 @@
 // State machines: 500 runners of a five-state graph stepping together, and 100 and 4,000 of
-// them for the cost per runner as their number grows.
+// them for the cost per runner as their number grows; 500 runners of the shipped value-pipeline
+// sample, whose field writes by name resolve once per graph copy, against the same baseline.
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -21,7 +22,10 @@
 #include "statemachine/BoolParameter.h"
 #include "statemachine/FloatParameter.h"
 #include "statemachine/Module.h"
+#include "statemachine/GraphFile.h"
 #include "statemachine/StateMachineBehaviour.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Module.h"
 
 #include "AllocCounter.h"
 #include "RatioReporter.h"
@@ -157,6 +161,34 @@ void BM_StepCallsOnly500(benchmark::State& st) {
 }
 BENCHMARK(BM_StepCallsOnly500)->Unit(benchmark::kMicrosecond);
 
+// The value-pipeline sample of the content (sums, products, rounding, texts and a field written
+// by name into a label) on 500 labels, each re-entering its state at every step: the by-name write
+// finds its field once per graph copy, not at every step.
+void BM_ValuePipeline500(benchmark::State& st) {
+    Quiet q;
+    engine::TestLoop loop;
+    std::string sample =
+        engine::files::read(MORVANE_SOURCE_DIR "/content/Resources/AI/Samples/ValuePipeline.fsm").value_or("");
+    const std::string wait = R"("time": {"value": 1})";
+    const size_t at = sample.find(wait);
+    if (at == std::string::npos) return st.SkipWithError("the value-pipeline sample has changed");
+    loop.writeContent("Resources/AI/Pipeline.fsm", sample.replace(at, wait.size(), R"("time": {"value": 0})"));
+    auto graph = sm::GraphFile::Load("AI/Pipeline");  // a new pass at every step
+    if (!graph) return st.SkipWithError("no value-pipeline sample");
+    std::vector<engine::ui::Label*> labels;
+    for (int i = 0; i < 500; ++i) {
+        engine::GameObject* g = loop.create("Readout");
+        labels.push_back(g->addComponent<engine::ui::Label>());
+        g->addComponent<sm::StateMachineBehaviour>()->SetStateMachine(graph);
+    }
+    loop.step(3 * 10);
+    long before = bench::allocationCount();
+    for (auto _ : st) loop.step(3);
+    st.counters["allocs_per_step"] = double(bench::allocationCount() - before) / double(st.iterations());
+    if (labels.front()->text().rfind("WAVE ", 0) != 0) st.SkipWithError("the pipeline wrote no caption");
+}
+BENCHMARK(BM_ValuePipeline500)->Unit(benchmark::kMicrosecond);
+
 // The ring graph written by hand: the same five states as a switch, the any-state's tally and
 // its stun transition, the same float arithmetic, in the same order as the runner's step.
 struct HandWrittenRing {
@@ -237,6 +269,7 @@ STATEMACHINE_NODE_NAMED(IsSet, "BenchIsSet")
 namespace {
 void registerModules() {
     engine::registerCore();
+    engine::registerUi();
     StateMachine::registerTypes();
 }
 }  // namespace
@@ -245,6 +278,7 @@ int main(int argc, char** argv) {
     return bench::RatioReporter::runMain(argc, argv,
                                          {{"BM_Step500Runners", "BM_HandWrittenSwitch500"},
                                           {"BM_StepCallsOnly500", "BM_HandWrittenSwitch500"},
-                                          {"BM_StepRunners/4000", "BM_StepRunners/100", 40}},
+                                          {"BM_StepRunners/4000", "BM_StepRunners/100", 40},
+                                          {"BM_ValuePipeline500", "BM_Step500Runners"}},
                                          registerModules);
 }

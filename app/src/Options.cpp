@@ -30,6 +30,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     cli.add_option("--frames", o.frames, "stop after N frames (0: run until the game quits)");
     cli.add_option("--until-scene", o.untilScene, "stop once scene NAME has loaded");
     cli.add_option("--cutscene", o.cutscene, "developer: open cut-scene NAME where start-up loads its first scene");
+    cli.add_option("--scene", o.scene, "developer: load scene NAME where start-up loads its first scene, and stay there");
     auto* battleOption = cli.add_option("--battle", o.battle,
                                         "developer: play story stage STAGE headless instead of the hand-over "
                                         "(STAGE a number; one without a row in the table store ends the run with "

@@ -13,6 +13,7 @@ struct Options {
     int64_t frames = 0;  // 0: until the game quits
     std::string untilScene;
     std::string cutscene;                // developer: a cut-scene played before the first scene
+    std::string scene;                   // developer: the scene loaded instead of the first scene
     std::string launch;                  // developer: a story stage opened on the stage panel instead
     std::string battle;                  // developer: a story stage played instead of the hand-over
     uint64_t seed = 12345;

@@ -104,7 +104,11 @@ int run(const Options& o) {
     shell::HandOver::setStartCutscene(o.cutscene);
     if (o.launch.empty()) shell::HandOver::setStartBattle(o.battle);
     else shell::HandOver::setStartBattle(o.launch, true);
-    if (!world.loadSceneNow(world.buildScenes().front())) return 1;
+    if (!o.scene.empty() && !world.sceneExists(o.scene)) {
+        ELOG_ERROR("--scene: there is no scene '{}'", o.scene);
+        return 1;
+    }
+    if (!world.loadSceneNow(o.scene.empty() ? world.buildScenes().front() : o.scene)) return 1;
     bool reached = false;
     world.sceneLoaded().add([&](const std::string& name, int) {
         if (!o.untilScene.empty() && name == o.untilScene) reached = true;

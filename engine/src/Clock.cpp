@@ -27,6 +27,7 @@ void Clock::beginFrame(std::optional<double> dt) {
     unscaledDelta_ = d;
     unscaledTime_ += d;
     time_ += d * timeScale_;
+    smoothDelta_ = frameCount_ == 0 ? d * timeScale_ : smoothDelta_ + (d * timeScale_ - smoothDelta_) * 0.2;
     ++frameCount_;
 }
 

@@ -98,4 +98,29 @@ void Input::beginFrame() {
     }
 }
 
+
+std::string Input::keyNameOfCode(int code) {
+    switch (code) {
+        case 8: return "backspace";
+        case 9: return "tab";
+        case 13: return "return";
+        case 27: return "escape";
+        case 32: return "space";
+        case 127: return "delete";
+        case 273: return "up";
+        case 274: return "down";
+        case 275: return "right";
+        case 276: return "left";
+        default: break;
+    }
+    if ((code >= '0' && code <= '9') || (code >= 'a' && code <= 'z')) return std::string(1, char(code));
+    if (code >= 282 && code <= 293) return "f" + std::to_string(code - 281);
+    return {};
+}
+
+bool Input::keyDown(int code) const {
+    std::string name = keyNameOfCode(code);
+    return !name.empty() && keyDown(name);
+}
+
 }  // namespace engine

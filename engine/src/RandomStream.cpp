@@ -72,4 +72,22 @@ float RandomStream::range(float a, float b) {
     return std::clamp(static_cast<float>(r), a, b);
 }
 
+Vec2 RandomStream::insideUnitCircle() {
+    for (;;) {
+        float x = range(-1.0f, 1.0f);
+        float y = range(-1.0f, 1.0f);
+        if (x * x + y * y <= 1.0f) return {x, y};
+    }
+}
+
+Vec3 RandomStream::insideUnitSphere() {
+    for (;;) {
+        float x = range(-1.0f, 1.0f);
+        float y = range(-1.0f, 1.0f);
+        float z = range(-1.0f, 1.0f);
+        Vec3 s{x, y, z};
+        if (s.sqrMagnitude() <= 1.0f) return s;
+    }
+}
+
 }  // namespace engine

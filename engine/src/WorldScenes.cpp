@@ -440,6 +440,7 @@ bool World::activateScene(std::unique_ptr<Scene> s, const Json& doc, const std::
             detail::CallbackScope running(b.get());
             b->onLevelWasLoaded(index);
         }
+    clock_.markLevelLoaded();
     ELOG_INFO("scene '{}' loaded (index {})", scene->name(), index);
     std::string name = scene->name();
     sceneLoaded_.invoke(name, index);

@@ -28,23 +28,31 @@ std::string_view trimmed(const std::string& s) {
     throw ParameterError(fmt::format("{} cannot read the text '{}' as a number", reader.describe(), text));
 }
 
-// Whole numbers are the shared parser's; spaces around the text are allowed.
 int32_t parseWholeText(const std::string& text, const NamedParameter& reader) {
-    const std::optional<int> out = engine::text::parseInt(trimmed(text));
+    const std::optional<int32_t> out = wholeOfText(text);
     if (!out) notANumber(text, reader);
     return *out;
 }
 
 float parseFloatText(const std::string& text, const NamedParameter& reader) {
+    const std::optional<float> out = numberOfText(text);
+    if (!out) notANumber(text, reader);
+    return *out;
+}
+
+}  // namespace
+
+// Whole numbers are the shared parser's; spaces around the text are allowed.
+std::optional<int32_t> wholeOfText(const std::string& text) { return engine::text::parseInt(trimmed(text)); }
+
+std::optional<float> numberOfText(const std::string& text) {
     std::string_view s = trimmed(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float out{};
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) notANumber(text, reader);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return out;
 }
-
-}  // namespace
 
 int32_t roundToInt(double d, const NamedParameter& reader) {
     double r = std::nearbyint(d);

@@ -1,5 +1,6 @@
 #include "statemachine/NodeChecks.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -43,6 +44,29 @@ void disableForNullObject(Node& n) {
 void disableForMissingAgent(Node& n, const char* tail) {
     n.enabled = false;
     ELOG_WARN("Missing Component! {} requires the NavMeshAgent component on the GameObject.{}", n.FullTypeName(), tail);
+}
+
+engine::Component* componentOfType(engine::GameObject& g, const engine::TypeDesc& type) {
+    for (auto& c : g.components())
+        if (!c->isDestroyed() && c->type().isA(&type)) return c.get();
+    return nullptr;
+}
+
+engine::Component* scriptComponentOf(engine::GameObject& g, const std::string& className) {
+    const engine::TypeDesc* type = engine::TypeRegistry::instance().find(className);
+    if (!type || !type->script) return nullptr;
+    return componentOfType(g, *type);
+}
+
+void disableForEmptyText(Node& n, const char* field) {
+    n.enabled = false;
+    ELOG_INFO("Could not execute {}, because the {} parameter is empty. Action disabled!", n.FullTypeName(), field);
+}
+
+bool requireText(Node& n, const std::string& text, const char* field) {
+    if (!text.empty()) return true;
+    disableForEmptyText(n, field);
+    return false;
 }
 
 engine::NavMeshAgent* agentOf(engine::GameObject* g) {

@@ -102,6 +102,32 @@ TEST(SampleGraphs, TheTriggerDoorOpensWhileSomethingIsInsideItsTrigger) {
     EXPECT_EQ(door->said, (std::vector<std::string>{"close", "open", "close"}));
 }
 
+TEST(SampleGraphs, TheSpawnerMakesRaisesAndDestroysCopiesOnATimer) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    auto* spawner = loop.create("Spawner");
+    auto* r = spawner->addComponent<sm::StateMachineBehaviour>();
+    auto graph = sm::GraphFile::Load("AI/Samples/Spawner");
+    ASSERT_NE(graph, nullptr);
+    r->SetStateMachine(graph);
+    auto spawned = [&] { return static_cast<sm::ObjectParameter*>(r->GetParameter("Spawned"))->Value(); };
+    std::vector<engine::Ref<engine::Object>> copies;
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        loop.step();
+        engine::Ref<engine::Object> now = spawned();
+        if (now && (copies.empty() || copies.back().get() != now.get())) copies.push_back(now);
+        if (auto* g = dynamic_cast<engine::GameObject*>(now.get())) highest = std::max(highest, g->transform()->position().y);
+    }
+    ASSERT_GE(copies.size(), 3u);  // a cycle of about 1.7 s
+    for (size_t i = 0; i + 1 < copies.size(); ++i) EXPECT_FALSE(copies[i]) << "copy " << i << " still lives";
+    EXPECT_GT(highest, 5.0f);  // half a unit a step for a second
+    EXPECT_TRUE(std::all_of(r->executingStateMachine->states.begin(), r->executingStateMachine->states.end(),
+                            [](const auto& s) {
+                                return std::all_of(s->actions.begin(), s->actions.end(),
+                                                   [](const auto& a) { return a->enabled; });
+                            }));
+}
+
 TEST(SampleGraphs, TheContentCheckCountsNodesOfUnknownTypes) {
     engine::TestLoop loop;
     loop.writeContent("Resources/AI/Good.fsm", R"({"name": "Good", "states": [

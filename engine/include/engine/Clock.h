@@ -25,6 +25,12 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     int64_t frameCount() const { return frameCount_; }
     double fixedDeltaTime() const { return kFixedStep; }
+    // The scaled frame time smoothed over the last frames: each frame moves it a fifth of the way
+    // to the new frame's scaled time (the first frame takes it whole).
+    double smoothDeltaTime() const { return smoothDelta_; }
+    // Scaled time since the current scene was loaded (markLevelLoaded, called by the world).
+    double timeSinceLevelLoad() const { return time_ - levelLoadedAt_; }
+    void markLevelLoaded() { levelLoadedAt_ = time_; }
 
     double timeScale() const { return timeScale_; }
     // Takes effect at once: deltaTime() reads the new scale for the rest of this frame too.
@@ -57,6 +63,8 @@ private:
     double time_ = 0;
     double unscaledTime_ = 0;
     double timeScale_ = 1;
+    double smoothDelta_ = 0;
+    double levelLoadedAt_ = 0;
     int64_t frameCount_ = 0;
     int64_t startMillis_ = 0;
     double startUnscaled_ = 0;

@@ -232,8 +232,113 @@ struct BasicFieldDesc {
     std::string name;
     std::function<bool(Root*, const Json&, LoadContext&)> read;
     std::function<void(const Root* src, Root* dst, const CloneContext&)> copy;
+    // Reading and writing the field at run time as an engine::Value (FieldValue below), for the
+    // field types that have one; empty functions for the others. `kind` is the value's kind, and
+    // `isList` marks a list field (its value is a ValueList struct).
+    Value::Kind kind = Value::Kind::None;
+    bool isList = false;
+    std::function<Value(const Root*)> get;
+    // False, changing nothing, for a value of another kind.
+    std::function<bool(Root*, const Value&)> set;
 };
 using FieldDesc = BasicFieldDesc<Component>;
+
+// A list field's run-time value: its elements, each as an engine::Value.
+using ValueList = std::vector<Value>;
+
+// How a field type is read and written as an engine::Value: integers and enums (key codes
+// included) as Int, floats as Float, bool, text, Vec2, Vec3, Color, object references as Object
+// (none clears; a value of another class is refused) and vectors of those as a ValueList.
+template <class F, class = void>
+struct FieldValue {
+    static constexpr bool supported = false;
+};
+
+namespace detail {
+template <class F>
+constexpr Value::Kind plainKind() {
+    if constexpr (std::is_same_v<F, bool>) return Value::Kind::Bool;
+    else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) return Value::Kind::Int;
+    else if constexpr (std::is_floating_point_v<F>) return Value::Kind::Float;
+    else if constexpr (std::is_same_v<F, std::string>) return Value::Kind::Text;
+    else if constexpr (std::is_same_v<F, Vec2>) return Value::Kind::Vec2;
+    else if constexpr (std::is_same_v<F, Vec3>) return Value::Kind::Vec3;
+    else if constexpr (std::is_same_v<F, Color>) return Value::Kind::Color;
+    else return Value::Kind::None;
+}
+template <class F>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+}  // namespace detail
+
+template <class F>
+struct FieldValue<F, std::enable_if_t<detail::plainKind<F>() != Value::Kind::None>> {
+    static constexpr bool supported = true;
+    static constexpr bool isList = false;
+    static constexpr Value::Kind kind = detail::plainKind<F>();
+    static Value get(const F& f) {
+        if constexpr (std::is_same_v<F, bool>) return Value(f);
+        else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) return Value(static_cast<int>(f));
+        else if constexpr (std::is_floating_point_v<F>) return Value(static_cast<float>(f));
+        else return Value(f);
+    }
+    static bool set(F& f, const Value& v) {
+        if (v.kind() != kind) return false;
+        if constexpr (std::is_same_v<F, bool>) f = *v.get<bool>();
+        else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) f = static_cast<F>(*v.get<int>());
+        else if constexpr (std::is_floating_point_v<F>) f = static_cast<F>(*v.get<float>());
+        else f = *v.get<F>();
+        return true;
+    }
+};
+
+template <class T>
+struct FieldValue<Ref<T>> {
+    static constexpr bool supported = true;
+    static constexpr bool isList = false;
+    static constexpr Value::Kind kind = Value::Kind::Object;
+    static Value get(const Ref<T>& f) { return Value(f); }
+    static bool set(Ref<T>& f, const Value& v) {
+        if (v.isNone()) {
+            f.reset();
+            return true;
+        }
+        if (v.kind() != Value::Kind::Object) return false;
+        const Ref<Object>* r = v.get<Ref<Object>>();
+        if (!r->get()) {
+            f.reset();
+            return true;
+        }
+        T* p = dynamic_cast<T*>(r->get());
+        if (!p) return false;
+        f = Ref<T>(p);
+        return true;
+    }
+};
+
+template <class E>
+struct FieldValue<std::vector<E>, std::enable_if_t<FieldValue<E>::supported && !FieldValue<E>::isList>> {
+    static constexpr bool supported = true;
+    static constexpr bool isList = true;
+    static constexpr Value::Kind kind = Value::Kind::Struct;
+    static Value get(const std::vector<E>& f) {
+        ValueList out;
+        out.reserve(f.size());
+        for (const E& e : f) out.push_back(FieldValue<E>::get(e));
+        return Value::ofStruct(std::move(out));
+    }
+    // Every element must convert; otherwise the field keeps its elements.
+    static bool set(std::vector<E>& f, const Value& v) {
+        const ValueList* list = v.get<ValueList>();
+        if (!list) return false;
+        std::vector<E> out(list->size());
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!FieldValue<E>::set(out[i], (*list)[i])) return false;
+        f = std::move(out);
+        return true;
+    }
+};
 
 namespace detail {
 // A field read and copied through FieldCodec<F>.
@@ -247,6 +352,12 @@ BasicFieldDesc<Root> codecField(const std::string& name, F T::*member) {
     f.copy = [member](const Root* s, Root* d, const CloneContext& ctx) {
         FieldCodec<F>::copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, ctx);
     };
+    if constexpr (FieldValue<F>::supported) {
+        f.kind = FieldValue<F>::kind;
+        f.isList = FieldValue<F>::isList;
+        f.get = [member](const Root* c) { return FieldValue<F>::get(static_cast<const T*>(c)->*member); };
+        f.set = [member](Root* c, const Value& v) { return FieldValue<F>::set(static_cast<T*>(c)->*member, v); };
+    }
     return f;
 }
 
@@ -345,11 +456,15 @@ public:
 
     // FrameHook bits; every hook for a class described without its own type.
     uint8_t frameHooks = kEveryFrameHook;
+    // A script component: a behaviour of the game's own code (outside the engine's namespace),
+    // which graphs may switch on and off by class name.
+    bool script = false;
 
     template <class T>
     static void describeClass(TypeDesc& d) {
         DescriptionBase::describeClass<T>(d);
         if constexpr (std::is_base_of_v<Behaviour, T>) {
+            d.script = d.cppName.rfind("engine::", 0) != 0;
             d.frameHooks = uint8_t((detail::KeepsBaseUpdate<T> ? 0 : kUpdateHook) |
                                    (detail::KeepsBaseLateUpdate<T> ? 0 : kLateUpdateHook) |
                                    (detail::KeepsBaseFixedUpdate<T> ? 0 : kFixedUpdateHook));

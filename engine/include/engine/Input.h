@@ -45,6 +45,12 @@ public:
     bool keyDown(const std::string& name) const { return down_.count(name) > 0; }
     bool keyUp(const std::string& name) const { return up_.count(name) > 0; }
     bool backKeyDown() const { return keyDown("escape"); }
+    // Keys by integer code, as graph content stores them: 8 "backspace", 9 "tab", 13 "return",
+    // 27 "escape", 32 "space", 48 to 57 the digits, 97 to 122 the letters, 127 "delete", 273 to
+    // 276 "up", "down", "right", "left", 282 to 293 "f1" to "f12". Any other code names no key
+    // (an empty name) and is never down.
+    static std::string keyNameOfCode(int code);
+    bool keyDown(int code) const;
     bool anyKeyDown() const { return !down_.empty() || mouseButtonDown(0); }
     // Text typed this frame (UTF-8); the selected input field takes it.
     const std::string& typedText() const { return typed_; }

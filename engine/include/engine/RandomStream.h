@@ -3,6 +3,8 @@
 // with the range mappings written here rather than taken from the standard library, whose
 // distributions give different numbers on different library versions. The same seed gives the
 // same numbers everywhere.
+#include "engine/Math.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -26,6 +28,10 @@ public:
     // Uniform float in [a, b], both ends included; a when b <= a.
     float range(float a, float b);
 
+    // Uniform points inside the unit circle and the unit sphere (edge included), drawn by
+    // rejection: pairs or triples of range(-1, 1) in the order x, y(, z) until one lies inside.
+    Vec2 insideUnitCircle();
+    Vec3 insideUnitSphere();
     // The mapping value() applies to one word: its top 24 bits over 2^24 - 1, so a word of all
     // zero bits gives exactly 0 and one of all one bits exactly 1.
     static float unitFromBits(uint64_t word);

@@ -338,6 +338,9 @@ struct Time {
     static double timeScale() { return World::current().clock().timeScale(); }
     static void setTimeScale(double s) { World::current().clock().setTimeScale(s); }
     static double fixedDeltaTime() { return Clock::kFixedStep; }
+    static double fixedTime() { return World::current().fixedTime(); }
+    static double smoothDeltaTime() { return World::current().clock().smoothDeltaTime(); }
+    static double timeSinceLevelLoad() { return World::current().clock().timeSinceLevelLoad(); }
     static int64_t nowMillis() { return World::current().clock().nowMillis(); }
     static int64_t nowTicks() { return World::current().clock().nowTicks(); }
 };

@@ -163,4 +163,19 @@ void Platform::quit(World& w) {
     w.requestQuit();
 }
 
+Reachability Platform::reachability() const {
+    if (reachability_) return *reachability_;
+    const char* env = std::getenv("MORVANE_REACHABILITY");
+    std::string_view v = env ? env : "";
+    if (v == "none") return Reachability::NotReachable;
+    if (v == "carrier") return Reachability::CarrierData;
+    return Reachability::LocalArea;
+}
+
+bool Platform::isLoadingLevel(const World& w) { return w.sceneChangePending(); }
+
+bool Platform::canStreamedLevelBeLoaded(const World& w, const std::string& name) {
+    return !name.empty() && w.sceneExists(name);
+}
+
 }  // namespace engine::platform

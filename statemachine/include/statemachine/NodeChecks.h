@@ -5,7 +5,9 @@
 #include <string>
 
 namespace engine {
+class Component;
 class GameObject;
+class TypeDesc;
 class NavMeshAgent;
 class Object;
 }  // namespace engine
@@ -35,6 +37,17 @@ void disableForNullObject(Node& n);
 // The missing-agent warning: "Missing Component! <type> requires the NavMeshAgent component on
 // the GameObject." followed by `tail`; disables the node.
 void disableForMissingAgent(Node& n, const char* tail);
+
+// The object's first live component of the class (or a class derived from it), none without one.
+engine::Component* componentOfType(engine::GameObject& g, const engine::TypeDesc& type);
+// The object's first live component whose class is registered as `className` and is a script
+// component (the game's own, which can be switched on and off); none otherwise.
+engine::Component* scriptComponentOf(engine::GameObject& g, const std::string& className);
+// The plain message "Could not execute <type>, because the <field> parameter is empty. Action
+// disabled!"; disables the node.
+void disableForEmptyText(Node& n, const char* field);
+// True for a text that is not empty; otherwise disableForEmptyText and false.
+bool requireText(Node& n, const std::string& text, const char* field);
 
 // The agent on the object, none when it has none.
 engine::NavMeshAgent* agentOf(engine::GameObject* g);

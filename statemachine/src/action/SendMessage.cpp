@@ -34,16 +34,18 @@ engine::Value SendMessage::argument() const {
 void SendMessage::send() {
     engine::GameObject* g = sceneObjectOf(gameObject.get());
     if (!g || !methodName) return;
-    g->sendMessage(methodName->Value(), argument(), options == 0);
+    deliver(*g, methodName->Value(), argument(), options == 0);
+}
+
+int SendMessage::deliver(engine::GameObject& g, const std::string& method, const engine::Value& v, bool requireReceiver) {
+    return g.sendMessage(method, v, requireReceiver);
 }
 
 void SendMessage::OnEnter() {
     GameObjectAction::OnEnter();
     if (!enabled) return;
     if (!methodName || methodName->Value().empty()) {
-        enabled = false;
-        ELOG_INFO("Could not execute {}, because the methodName parameter is empty. Action disabled!", FullTypeName());
-        return;
+        return disableForEmptyText(*this, "methodName");
     }
     send();
     if (!everyFrame) Finish();

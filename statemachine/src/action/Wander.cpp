@@ -14,12 +14,6 @@ namespace {
 
 float valueOf(const FloatParameter* p) { return p ? p->Value() : 0.0f; }
 
-engine::Vec3 insideUnitSphere(engine::RandomStream& r) {
-    for (;;) {
-        engine::Vec3 s{r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f), r.range(-1.0f, 1.0f)};
-        if (s.sqrMagnitude() <= 1.0f) return s;
-    }
-}
 
 }  // namespace
 
@@ -40,10 +34,10 @@ engine::Vec3 Wander::nextPoint() const {
     engine::Vec3 p = t->position();
     float distance = valueOf(wanderDistance.get());
     if (!startPosition || startPosition->isNone) {
-        engine::Vec3 s = insideUnitSphere(random);
+        engine::Vec3 s = random.insideUnitSphere();
         return p + (t->forward() + s * valueOf(turnRate.get())).normalized() * distance;
     }
-    engine::Vec3 s = insideUnitSphere(random);
+    engine::Vec3 s = random.insideUnitSphere();
     engine::Vec3 c = startPosition->Value() + s * random.range(1.0f, agent->radius);
     engine::Vec3 d = c - p;
     float length = d.magnitude();

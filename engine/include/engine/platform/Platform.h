@@ -34,6 +34,10 @@ private:
     bool done_ = false;
 };
 
+// How the device reaches the network: not at all, only through the carrier's data network, or
+// through a local area network.
+enum class Reachability { NotReachable = 0, CarrierData = 1, LocalArea = 2 };
+
 // How the busy indicator looks while it runs.
 enum class BusyStyle { Large, Small };
 
@@ -80,11 +84,24 @@ public:
 
     virtual void quit(World& w);
 
+    // The program never runs inside an editor or a web player.
+    virtual bool isEditor() const { return false; }
+    virtual bool isWebPlayer() const { return false; }
+    // The one set with setReachability, else MORVANE_REACHABILITY ("none", "carrier" or "lan",
+    // read at each call); a local area network when neither says otherwise.
+    virtual Reachability reachability() const;
+    void setReachability(std::optional<Reachability> r) { reachability_ = r; }
+    // A scene switch has been asked for and not yet made.
+    static bool isLoadingLevel(const World& w);
+    // A scene of that name can be loaded (its file exists); false for an empty name.
+    static bool canStreamedLevelBeLoaded(const World& w, const std::string& name);
+
 private:
     std::vector<std::string> urls_;
     bool busy_ = false;
     BusyStyle busyStyle_ = BusyStyle::Large;
     std::optional<int> language_;
+    std::optional<Reachability> reachability_;
     bool clipboardRead_ = false;
     std::string clipboard_;
     std::vector<std::shared_ptr<VideoPlayback>> videos_;

@@ -8,6 +8,10 @@
 #include "statemachine/StringParameter.h"
 #include "statemachine/action/MessageParameterType.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace StateMachine::Action {
 
 class SendMessage : public GameObjectAction {
@@ -25,6 +29,10 @@ public:
 
     void OnEnter() override;
     void OnUpdate() override;
+
+protected:
+    // Delivers the message from the object; returns the number of receivers.
+    virtual int deliver(engine::GameObject& g, const std::string& method, const engine::Value& v, bool requireReceiver);
 
 private:
     void send();

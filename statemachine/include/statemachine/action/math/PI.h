@@ -1,0 +1,18 @@
+#pragma once
+// Writes pi into `store`.
+// Written at entry; never finishes.
+#include "statemachine/FloatParameter.h"
+#include "statemachine/StateAction.h"
+
+namespace StateMachine::Action::Math {
+
+class PI : public StateAction {
+public:
+    static void describe(NodeInfo<PI>& t);
+
+    std::unique_ptr<FloatParameter> store = std::make_unique<FloatParameter>();
+
+    void OnEnter() override;
+};
+
+}  // namespace StateMachine::Action::Math
