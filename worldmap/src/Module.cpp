@@ -2,6 +2,8 @@
 
 #include "engine/Describe.h"
 #include "shell/Module.h"
+#include "worldmap/Pillage.h"
+#include "worldmap/PillageUI.h"
 #include "worldmap/SlavelyUI.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -17,6 +19,8 @@ void registerTypes() {
     engine::registerComponent<worldmap::SlavelyUI>("SlavelyUI");
     engine::registerComponent<worldmap::StageSelectMap>("StageSelectMap");
     engine::registerComponent<worldmap::StageSelectPopup>("StageSelectPopup");
+    engine::registerComponent<worldmap::Pillage>("Pillage");
+    engine::registerComponent<worldmap::PillageUI>("PillageUI");
 }
 
 }  // namespace worldmap
