@@ -50,8 +50,8 @@ TEST(SmoothLookAt, TheFrameUsesScaledTimeUnlessTheTimeScaleIsIgnored) {
         t.look->ignoreTimeScale = unscaled;
         t.loop.world().clock().setTimeScale(0);
         t.loop.step(3);
-        if (unscaled) EXPECT_LT(t.angleLeft(), 80.0f);
-        else EXPECT_NEAR(t.angleLeft(), 90.0f, 0.05f);
+        // Three frames of 1/60 s unscaled: 90 × 0.9³ left; none at all on scaled time.
+        EXPECT_NEAR(t.angleLeft(), unscaled ? 65.61f : 90.0f, 0.05f) << unscaled;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "shell/Module.h"
 #include "worldmap/Pillage.h"
 #include "worldmap/PillageUI.h"
+#include "worldmap/PlunderLogParts.h"
+#include "worldmap/PopupPlunderLog.h"
+#include "worldmap/PopupPlunderRanking.h"
 #include "worldmap/SlavelyUI.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -21,6 +24,9 @@ void registerTypes() {
     engine::registerComponent<worldmap::StageSelectPopup>("StageSelectPopup");
     engine::registerComponent<worldmap::Pillage>("Pillage");
     engine::registerComponent<worldmap::PillageUI>("PillageUI");
+    engine::registerComponent<worldmap::PopupPlunderLog>("PopupPlunderLog");
+    engine::registerComponent<worldmap::PlunderLogParts>("PlunderLogParts");
+    engine::registerComponent<worldmap::PopupPlunderRanking>("PopupPlunderRanking");
 }
 
 }  // namespace worldmap

@@ -49,12 +49,6 @@ std::optional<std::vector<engine::Json>> gHeroes;
 std::optional<engine::Json> gUser;
 std::string gType;
 
-const std::string& cellFind(const char* sheet, const char* key, const std::string& value, const char* column) {
-    static const std::string none;
-    auto* store = shell::AutoXmlParser::Instance.get();
-    return store ? store->getAttributeFind(sheet, key, value, column) : none;
-}
-
 int intOf(const std::string& cell, int fallback) { return engine::text::parseInt(cell).value_or(fallback); }
 
 std::string rankText(int rank) { return rank == 0 ? panel::text(kNoneText) : std::to_string(rank) + panel::text(kRankSuffix); }
@@ -391,7 +385,7 @@ void Pillage::PlunderChar() {
         return;
     }
     const engine::Json& equipment = (*gHeroes)[static_cast<size_t>(hero)].value("equipItemindexs", engine::Json::array());
-    const std::string armour = cellFind("armor", "iitemdataindex", std::to_string(intAt(equipment, 1)), "iimageindex");
+    const std::string armour = panel::cellFind("armor", "iitemdataindex", std::to_string(intAt(equipment, 1)), "iimageindex");
     const std::string name = "130" + std::to_string(hero + 1) + armour;
     engine::GameObject* model = shell::ModelCopy::makeWithout(world(), name, shell::ModelCopy::kBattleParts);
     if (!model) return;
@@ -404,7 +398,7 @@ void Pillage::PlunderChar() {
     if (engine::Transform* skill = t->find("Skill" + std::to_string(hero + 1))) engine::destroy(skill->gameObject());
     model->setName(engine::text::withoutClone(model->name()));
     model->setActive(true);
-    const std::string& weapon = cellFind("arms", "iitemdataindex", std::to_string(intAt(equipment, 0)), "iimageindex1");
+    const std::string& weapon = panel::cellFind("arms", "iitemdataindex", std::to_string(intAt(equipment, 0)), "iimageindex1");
     if (auto* looks = model->getComponent<models::bremto::OvrinChar>()) {
         char padded[16];
         std::snprintf(padded, sizeof padded, "%08d", intOf(weapon, 0));
@@ -458,7 +452,7 @@ void Pillage::TouchPlunder(engine::GameObject* go) {
 void Pillage::StartPlunder() {
     const auto& u = shell::UserData::userInfo;
     if (!u) return;
-    const int cost = intOf(cellFind(kSheet, "ileague", std::to_string(u->getMyLeague()), "igold"), 0);
+    const int cost = intOf(panel::cellFind(kSheet, "ileague", std::to_string(u->getMyLeague()), "igold"), 0);
     if (u->resourcesGet(shell::ResourcesName::gold) <= cost) {
         shell::PublicPopup::okPopupOpen(panel::text(kStartGoldShort));
         _bPlunderStart = false;
