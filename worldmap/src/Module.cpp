@@ -7,6 +7,11 @@
 #include "worldmap/PlunderLogParts.h"
 #include "worldmap/PopupPlunderLog.h"
 #include "worldmap/PopupPlunderRanking.h"
+#include "worldmap/PopupRaidInvite.h"
+#include "worldmap/RaidInviteParts.h"
+#include "worldmap/RaidMapScene.h"
+#include "worldmap/RaidRoomScene.h"
+#include "worldmap/RaidRoom_UI.h"
 #include "worldmap/SlavelyUI.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
@@ -27,6 +32,11 @@ void registerTypes() {
     engine::registerComponent<worldmap::PopupPlunderLog>("PopupPlunderLog");
     engine::registerComponent<worldmap::PlunderLogParts>("PlunderLogParts");
     engine::registerComponent<worldmap::PopupPlunderRanking>("PopupPlunderRanking");
+    engine::registerComponent<worldmap::RaidMapScene>("RaidMapScene");
+    engine::registerComponent<worldmap::RaidRoomScene>("RaidRoomScene");
+    engine::registerComponent<worldmap::RaidRoom_UI>("RaidRoom_UI");
+    engine::registerComponent<worldmap::PopupRaidInvite>("PopupRaidInvite");
+    engine::registerComponent<worldmap::RaidInviteParts>("RaidInviteParts");
 }
 
 }  // namespace worldmap
