@@ -1,16 +1,18 @@
 #pragma once
 // The later starts played on the storage folder the first hour left (`playLater`), in order, each
-// checked: it ends by its own quit with no error line, loads a returning player's scenes (home at
+// checked: it ends by its own quit with no error line, loads a returning player's scenes first (home at
 // once, the device record signs in) and
 // records no tutorial; then each start's own checks (`kStartChecks`, one entry per start file).
 //
 // The starts so far, on the defence deck: the second builds a tower on tile 041 and moves the hero
 // of place 1 to place 4; the third finds both stored and takes the tower down; the fourth finds
-// the tile empty and the hero still on place 4.
+// the tile empty and the hero still on place 4. The fifth opens the defence log and starts a
+// raid from the hub's raid button, played into its first round.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -79,6 +81,13 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(r.lines("stands on tile").size(), 0u);
         EXPECT_EQ(deckOf(r), deckOf(road.start(3)));
     },
+    // start-5: the raid started stage 111100 (its round and the siege round) as a raid.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(5);
+        EXPECT_EQ(r.scenes(), (std::vector<std::string>{"PrevLoadGameScene", "GameScene", "11010002", "RaidMap", "Raid Room",
+                                                         "runViewScene", "Round1110011"}));
+        EXPECT_EQ(r.lines("raid room: raid stage 111100 starts with 2 rounds").size(), 1u);
+    },
 };
 
 inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
@@ -92,7 +101,10 @@ inline void expectLaterStarts(const Played& firstRun, unsigned seed) {
         const Played& r = starts[i];
         ASSERT_TRUE(r.exitedNormally()) << "start " << i + 2 << "\n" << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
         EXPECT_EQ(r.errors(), std::vector<std::string>{}) << "start " << i + 2;
-        EXPECT_EQ(r.scenes(), kLaterScenes) << "start " << i + 2;
+        const std::vector<std::string> scenes = r.scenes();
+        EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + std::min(scenes.size(), kLaterScenes.size())),
+                  kLaterScenes)
+            << "start " << i + 2;
         EXPECT_EQ(r.lines(" recorded"), std::vector<std::string>{}) << "start " << i + 2;
         // The script's own quit ended the run, not the frame limit.
         EXPECT_EQ(r.lines("stopping after 30000 frames"), std::vector<std::string>{}) << "start " << i + 2;
