@@ -1,6 +1,7 @@
 #include "worldmap/Module.h"
 
 #include "engine/Describe.h"
+#include "online/Module.h"
 #include "shell/Module.h"
 #include "worldmap/Pillage.h"
 #include "worldmap/PillageUI.h"
@@ -22,6 +23,7 @@ namespace worldmap {
 
 void registerTypes() {
     shell::registerTypes();
+    online::registerTypes();
     engine::registerComponent<worldmap::StageSelect>("StageSelect");
     engine::registerComponent<worldmap::StageMap>("StageMap");
     engine::registerComponent<worldmap::SlavelyUI>("SlavelyUI");
