@@ -112,3 +112,38 @@ TEST_F(HubLoop, TheHubsLockBadgesAndATouchOnALockedButton) {
     EXPECT_FALSE(under(popup)->activeSelf());
     EXPECT_TRUE(under(hub + "Bottom_Ui/Bottom/ButtonB/ButtonB/Tutorial_IconLock")->activeSelf());
 }
+
+// With the plunder tutorial recorded the hub's plunder button opens the search, which finds a demo
+// defender and flies to its castle; the target's block names it. The ranking service is not set:
+// both its requests fail with "통신 실패" and the staging goes on.
+TEST_F(HubLoop, ThePlunderButtonOpensTheSearchWhichFindsADemoDefender) {
+    loop.world().screen() = {1136, 640};
+    auto& user = *shell::UserData::userInfo;
+    user.myTerritoryIndex = "99010001";
+    user.player_name = "Mira";
+    user.tutorialListInfo = {"30000", "60000", "90000", "110000", "150000", "210000", "33000", "36000"};
+    user.resourcesSet(shell::ResourcesName::gold, 2500);
+    tutorials::TutorialManager::My()->curTutorialName = tutorials::TutorialManager::kEnd;
+    shell::LevelLoader::My()->LoadLevel("11010002");
+    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 20));
+    loop.step(10);
+    play("tap GameScene/UI Root/MainUI/Sprite/Button_Plunder\n"
+         "waitscene OM_Plunder_AA 30\n"
+         "waitfor GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3 20\n"
+         "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3\n"
+         "wait 30\n"
+         "waitfor GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3 20\n"
+         "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3\n"
+         "waitfor OM_Plunder_AA/UI Root/PlunderInfo/Plunder 30\n"
+         "waitfor OM_Plunder_AA/UI Root/Pillage/reSearch 10\n"
+         "wait 30\n"
+         "screenshot plunder-target.png 1/2\n");
+    EXPECT_TRUE(kept("plunder-target.png"));
+    auto* nick = engine::GameObject::find("OM_Plunder_AA")->transform()->find("UI Root/PlunderInfo/InfoBack/NickLabel");
+    ASSERT_NE(nick, nullptr);
+    const std::string shown = nick->gameObject()->getComponent<engine::ui::Label>()->text();
+    EXPECT_TRUE(shown == "Grimhold" || shown == "Ashen Vale" || shown == "Ironwatch") << shown;
+    EXPECT_EQ(text("UI Root/PopUpUI/TextPopup21000/Label"), "통신 실패");
+    // Back home from the target.
+    play("tap OM_Plunder_AA/UI Root/back\nwaitscene 11010002 30\n");
+}

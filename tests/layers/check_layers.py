@@ -22,11 +22,12 @@ LEVELS = [
     ["models"],
     ["statemachine"],
     ["cutscenes"],
+    ["online"],
     ["worldmap"],
     ["battle"],
     ["battle_hud"],
     ["territory"],
-    ["heroes", "altar_forge", "rewards", "online"],
+    ["heroes", "altar_forge", "rewards"],
     ["tutorials"],
     ["app"],
 ]

@@ -12,7 +12,8 @@
 // empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
 // on its first line and touches the cart; the seventh plays the second territory's first story
 // stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home; the eighth opens the
-// castle from the hub, its level table and the defence map, and goes home both ways.
+// castle from the hub, its level table and the defence map, and goes home both ways; the ninth
+// opens the defence log and starts a raid from the hub's raid button, played into its first round.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ inline std::vector<std::string> scenesOfStart(int n) {
     if (n == 6) scenes.insert(scenes.end(), {"Gold", "11010002"});
     if (n == 7) scenes.insert(scenes.end(), {"World Map_Re", "runViewScene", "D_88020024", "Round1110011", "Round1110011", "11010002"});
     if (n == 8) scenes.insert(scenes.end(), {"Castle", "Posmap", "11010002", "Castle", "11010002"});
+    if (n == 9) scenes.insert(scenes.end(), {"RaidMap", "Raid Room", "runViewScene", "Round1110011"});
     return scenes;
 }
 
@@ -183,6 +185,11 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
             EXPECT_EQ(after.value(key, -1), before.value(key, -2)) << key;
         for (const char* shot : {"gallery/36-castle.png", "gallery/37-castle-levels.png", "posmap.png"})
             EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
+    },
+    // start-9: the raid started stage 111100 (its round and the siege round) as a raid.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(9);
+        EXPECT_EQ(r.lines("raid room: raid stage 111100 starts with 2 rounds").size(), 1u);
     },
 };
 

@@ -22,6 +22,11 @@ const std::string& cell(std::string_view sheet, std::string_view column, int row
                                           : none;
 }
 
+const std::string& cellFind(std::string_view sheet, std::string_view key, std::string_view value, std::string_view column) {
+    static const std::string none;
+    return shell::AutoXmlParser::Instance ? shell::AutoXmlParser::Instance->getAttributeFind(sheet, key, value, column) : none;
+}
+
 engine::Transform* childAt(engine::Transform* from, const std::string& path) { return from ? from->find(path) : nullptr; }
 
 engine::ui::Sprite* spriteAt(engine::Transform* from, const std::string& path) {

@@ -21,6 +21,8 @@ std::string text(const char* korean);
 std::string lang(const char* column);
 // The cell, "" when the sheet, column or row is missing.
 const std::string& cell(std::string_view sheet, std::string_view column, int row);
+// Column `column` of the first row whose `key` cell is `value`; "" when there is none.
+const std::string& cellFind(std::string_view sheet, std::string_view key, std::string_view value, std::string_view column);
 
 engine::Transform* childAt(engine::Transform* from, const std::string& path);
 engine::ui::Sprite* spriteAt(engine::Transform* from, const std::string& path);

@@ -270,19 +270,21 @@ void StageMap::touchObject(engine::GameObject* go) {
     }
 }
 
-void StageMap::hover(engine::GameObject* go, bool over) {
+void StageMap::hoverButton(engine::GameObject* go, bool over) {
     if (engine::Transform* button = buttonOf(go)) button->gameObject()->sendMessage("OnHover", engine::Value(over));
 }
 
-void StageMap::pressObject(engine::GameObject* go) { hover(go, true); }
+void StageMap::pressObject(engine::GameObject* go) { hoverButton(go, true); }
 
-void StageMap::releaseObject(engine::GameObject* go) { hover(go, false); }
+void StageMap::releaseObject(engine::GameObject* go) { hoverButton(go, false); }
 
-void StageMap::cloudPosSet() {
-    engine::Transform* cameraObject = transform()->find("Main Camera");
+void StageMap::cloudPosSet() { placeClouds(transform()); }
+
+void StageMap::placeClouds(engine::Transform* root) {
+    engine::Transform* cameraObject = root->find("Main Camera");
     auto* camera = cameraObject ? cameraObject->gameObject()->getComponent<engine::Camera>() : nullptr;
     if (!camera) {
-        ELOG_ERROR("content error: the world map has no camera \"Main Camera\"");
+        ELOG_ERROR("content error: the map \"{}\" has no camera \"Main Camera\"", root->gameObject()->name());
         return;
     }
     const float a = camera->screenToWorldPoint({0, 0, camera->nearClipPlane}).x;

@@ -54,6 +54,8 @@ public:
     const LeaderboardInfo& UserRanking() const { return _UserRanking; }
     const LeaderboardInfo& UserPlunderRanking() const { return _UserPlunderRanking; }
     const LeaderboardInfo& PlunderInfo() const { return _PlunderInfo; }
+    // The plunder target's record shows the nickname it was asked under, known or not.
+    void PlunderInfoUserId(std::string id) { _PlunderInfo.UserId(std::move(id)); }
     const std::vector<LeaderboardInfo>& RankingLst() const { return _lstRanking; }
     const std::vector<LeaderboardInfo>& PlunderRankingLst() const { return _lstPlunderRanking; }
     int64_t lastTransactionId() const { return _nUnixtime; }

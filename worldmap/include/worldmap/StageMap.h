@@ -44,6 +44,11 @@ public:
     void releaseObject(engine::GameObject* go);
     // The clouds of "Main Camera" at the screen's left and right edges.
     void cloudPosSet();
+    // The same for the map scene under `root` (the raid map's too).
+    static void placeClouds(engine::Transform* root);
+    // "OnHover" to the button named like the collider `go` in the "ButtonParent" beside its
+    // "Collider" group; nothing for another object.
+    static void hoverButton(engine::GameObject* go, bool over);
 
     void KDFilterSet();
     static void MissionButtonSet(engine::Transform* button, int cur, int last);
@@ -66,7 +71,7 @@ private:
     static void nameSet(engine::Transform* button, const std::string& territory);
     static bool notInGame(const std::string& territory);
     static void renameLock(engine::Transform* button);
-    static void hover(engine::GameObject* go, bool over);
+
 };
 
 }  // namespace worldmap
