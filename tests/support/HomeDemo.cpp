@@ -13,10 +13,25 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 
 namespace tests {
+
+std::filesystem::path HomeDemo::contentWithoutScene(const std::string& scene) {
+    namespace fs = std::filesystem;
+    const fs::path source = MORVANE_SOURCE_DIR "/content";
+    const fs::path root = fs::temp_directory_path() / ("morvane-content-without-" + scene + "-" + std::to_string(::getpid()));
+    if (fs::exists(root)) return root;
+    fs::create_directories(root / "scenes");
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(source / "scenes"))
+        if (entry.path().filename() != scene + ".json") fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+    return root;
+}
 
 void HomeDemo::SetUp() {
     signIn();

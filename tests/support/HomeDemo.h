@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -19,7 +20,13 @@ class MainScene;
 namespace tests {
 
 struct HomeDemo : ::testing::Test {
-    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    HomeDemo() : HomeDemo(MORVANE_SOURCE_DIR "/content") {}
+    explicit HomeDemo(const std::filesystem::path& contentRoot) : loop{engine::TestLoopOptions{.contentRoot = contentRoot}} {}
+    // The demo content without one scene: a folder of links to everything else (made once, under
+    // the temporary folder), for the paths that meet a scene the content lacks.
+    static std::filesystem::path contentWithoutScene(const std::string& scene);
+
+    engine::TestLoop loop;
 
     void SetUp() override;
     // The demo root scene up to the login scene, and a new account signed in there (the start-up's

@@ -1,8 +1,8 @@
 // The road from home to the world map and back on the demo content with the local server and a
 // new account, driven by input scripts: the hub's "ConQuest" opens "World Map_Re" through the tip
 // screen, the first territory shows its open stages, the arrows page to the second realm and back,
-// and "Button_Town" leads home; the bar's back-button panel leads home too, and the castle button,
-// whose scene the demo lacks, leaves home as it is. Screenshots of both
+// and "Button_Town" leads home; the bar's back-button panel leads home too, and the raid button,
+// on a copy of the content without its scene, leaves home as it is. Screenshots of both
 // realms are kept in the build folder's "shots" (world-map.png, world-map-realm2.png).
 #include "support/HomeDemo.h"
 
@@ -33,6 +33,8 @@ std::string toServer(const std::string& path, shell::ServerLink::Method method, 
 }
 
 struct WorldMapRoad : tests::HomeDemo {
+    WorldMapRoad() = default;
+    explicit WorldMapRoad(const std::filesystem::path& contentRoot) : HomeDemo(contentRoot) {}
     void SetUp() override {
         shell::ServerLink::install(toServer);
         shell::ServerLink::installAccount([] { server::CLogicClients::Instance()->init(); },
@@ -105,10 +107,16 @@ TEST_F(WorldMapRoad, TheBarsBackButtonPanelLeadsHome) {
     EXPECT_FALSE(under("UI Root/VelUI/SlavelyUI")->activeSelf());
 }
 
-// The raid button leads to a scene the demo does not have: a tap on it leaves home as it was,
-// both heroes still standing on the map (not handed back to the pool), the hub shown, and the log
-// names the scene. (Its lock badge lifts once no tutorial runs; here it is lifted by hand.)
-TEST_F(WorldMapRoad, TheRaidButtonWithoutItsSceneKeepsTheHeroesAtHome) {
+// The demo content without the raid's scene.
+struct WorldMapRoadWithoutRaid : WorldMapRoad {
+    WorldMapRoadWithoutRaid() : WorldMapRoad(contentWithoutScene("RaidMap")) {}
+    ~WorldMapRoadWithoutRaid() override { std::filesystem::remove_all(contentWithoutScene("RaidMap")); }
+};
+
+// The raid button leading to a scene the content does not have: a tap on it leaves home as it
+// was, both heroes still standing on the map (not handed back to the pool), the hub shown, and the
+// log names the scene. (Its lock badge lifts once no tutorial runs; here it is lifted by hand.)
+TEST_F(WorldMapRoadWithoutRaid, TheRaidButtonWithoutItsSceneKeepsTheHeroesAtHome) {
     loop.world().screen() = {1136, 640};
     shell::MainScene* before = home();
     ASSERT_EQ(before->listHeros.size(), 2u);
