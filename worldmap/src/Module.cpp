@@ -8,16 +8,22 @@
 #include "worldmap/PlunderLogParts.h"
 #include "worldmap/PopupPlunderLog.h"
 #include "worldmap/PopupPlunderRanking.h"
+#include "worldmap/PlunderRanking.h"
+#include "worldmap/PlunderRankingParts.h"
 #include "worldmap/PopupRaidInvite.h"
+#include "worldmap/PopupRanking.h"
+#include "worldmap/PopupRankingResult.h"
 #include "worldmap/RaidInviteParts.h"
 #include "worldmap/RaidMapScene.h"
 #include "worldmap/RaidRoomScene.h"
 #include "worldmap/RaidRoom_UI.h"
+#include "worldmap/RankingParts.h"
 #include "worldmap/SlavelyUI.h"
 #include "worldmap/StageMap.h"
 #include "worldmap/StageSelect.h"
 #include "worldmap/StageSelectMap.h"
 #include "worldmap/StageSelectPopup.h"
+#include "worldmap/UserRanking.h"
 
 namespace worldmap {
 
@@ -39,6 +45,12 @@ void registerTypes() {
     engine::registerComponent<worldmap::RaidRoom_UI>("RaidRoom_UI");
     engine::registerComponent<worldmap::PopupRaidInvite>("PopupRaidInvite");
     engine::registerComponent<worldmap::RaidInviteParts>("RaidInviteParts");
+    engine::registerComponent<worldmap::PopupRanking>("PopupRanking");
+    engine::registerComponent<worldmap::UserRanking>("UserRanking");
+    engine::registerComponent<worldmap::PlunderRanking>("PlunderRanking");
+    engine::registerComponent<worldmap::RankingParts>("RankingParts");
+    engine::registerComponent<worldmap::PlunderRankingParts>("PlunderRankingParts");
+    engine::registerComponent<worldmap::PopupRankingResult>("PopupRankingResult");
 }
 
 }  // namespace worldmap

@@ -16,6 +16,12 @@
 
 namespace worldmap::popup {
 
+std::string padded8(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08d", n);
+    return text;
+}
+
 engine::GameObject* makeModel(engine::World& world, const std::string& templateName, int skillNumber) {
     engine::GameObject* model = shell::ModelCopy::make(world, templateName, true);
     if (!model) return nullptr;

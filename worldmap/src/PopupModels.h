@@ -13,6 +13,8 @@ class World;
 
 namespace worldmap::popup {
 
+// A model or weapon number written with eight digits, as the templates are named.
+std::string padded8(int n);
 // None (logged) when the template is missing. `skillNumber` names the child "Skill" + n to drop.
 engine::GameObject* makeModel(engine::World& world, const std::string& templateName, int skillNumber);
 // Under `holder` at the model's popup position, turned by its popup rotation plus `extraYaw`,

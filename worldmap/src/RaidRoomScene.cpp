@@ -24,18 +24,11 @@
 #include "worldmap/StageSelect.h"
 #include "worldmap/StageSelectPopup.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace worldmap {
 
 namespace {
-
-std::string padded8(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%08d", n);
-    return text;
-}
 
 // The number a name carries after its prefix, minus one; -1 when it carries none.
 int numberAfter(const std::string& name, const std::string& prefix) {
@@ -114,7 +107,7 @@ void RaidRoomScene::appearchar(int listIdx, const std::string& nickname) {
     _nCharIdx[static_cast<size_t>(s)] = listIdx;
     engine::Transform* anchor = place->find("Char");
     _objLeader = engine::Ref<engine::GameObject>(anchor ? anchor->gameObject() : nullptr);
-    engine::GameObject* model = popup::makeModel(world(), padded8(hero->DefIndex()), listIdx + 1);
+    engine::GameObject* model = popup::makeModel(world(), popup::padded8(hero->DefIndex()), listIdx + 1);
     if (model) {
         popup::placeAtAnchor(model, anchor ? anchor : place);
         popup::arm(model, std::to_string(hero->WeaponIndex()));
