@@ -246,15 +246,17 @@ engine::Routine Leaderboard_Mgr::request(std::string url, std::function<bool(con
     co_await engine::wait::operation(get);
     std::string reason;
     if (!get->ok()) {
+        // The service out of reach is no fault of the game: the player is told, the log warns.
         reason = get->error();
+        ELOG_WARN("ranking: the request {} failed: {}", maskedUrl(url), reason);
     } else if (!parse(get->body())) {
         reason = "the reply could not be read";
+        ELOG_ERROR("ranking: the request {} failed: {}", maskedUrl(url), reason);
     }
     if (reason.empty()) {
         if (onDone) onDone();
         co_return;
     }
-    ELOG_ERROR("ranking: the request {} failed: {}", maskedUrl(url), reason);
     if (onFail) onFail(reason);
 }
 

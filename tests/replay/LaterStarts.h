@@ -13,7 +13,9 @@
 // on its first line and touches the cart; the seventh plays the second territory's first story
 // stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home; the eighth opens the
 // castle from the hub, its level table and the defence map, and goes home both ways; the ninth
-// opens the defence log and starts a raid from the hub's raid button, played into its first round.
+// opens the defence log and starts a raid from the hub's raid button, played into its first round;
+// the tenth opens the profile and ranking popup without a ranking service, its pages and the
+// reward table.
 #include "Replay.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +192,14 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
     [](const LaterRoad& road) {
         const Played& r = road.start(9);
         EXPECT_EQ(r.lines("raid room: raid stage 111100 starts with 2 rounds").size(), 1u);
+    },
+    // start-10: the four ranking requests fail (the demo has no service) and the chain still ends
+    // on the profile page, unranked and with empty lists; the popup's picture.
+    [](const LaterRoad& road) {
+        const Played& r = road.start(10);
+        EXPECT_EQ(r.lines("ranking: the request").size(), 4u);
+        EXPECT_EQ(r.lines("ranking popup: own fame rank 0, own plunder rank 0, 0 fame and 0 plunder entries; page 1 shown").size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(r.storage / "gallery/40-ranking-popup.png"));
     },
 };
 

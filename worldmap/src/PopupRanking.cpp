@@ -134,6 +134,9 @@ engine::Routine PopupRanking::Network_Plunder() {
     auto& mgr = online::Leaderboard_Mgr::_Instance();
     co_await startRoutine(ask(mgr.Ranking(online::E_LEADERBOARD_TYPE::LT_PLUNDER_RANKING, 1, 100),
                               [&mgr](const std::string& reply) { return mgr.setPlunderRankingLst(reply); }));
+    ELOG_INFO("ranking popup: own fame rank {}, own plunder rank {}, {} fame and {} plunder entries; page {} shown",
+              mgr.UserRanking().Rank(), mgr.UserPlunderRanking().Rank(), mgr.RankingLst().size(), mgr.PlunderRankingLst().size(),
+              _eState + 1);
     chkState();
 }
 
