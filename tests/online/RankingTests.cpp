@@ -258,7 +258,10 @@ TEST_F(Ranking, FailedRequests) {
         EXPECT_NE(send(mgr.Ranking(E_LEADERBOARD_TYPE::LT_RANKING, "", false), parser(&Leaderboard_Mgr::setUserRanking)), "")
             << c.base << " " << c.reply;
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 2.0);
-        EXPECT_TRUE(log::capturedContains("ranking: the request")) << c.base << " " << c.reply;
+        // A service out of reach warns; a reply that cannot be read is an error.
+        const bool unreachable = c.reply.empty();
+        EXPECT_EQ(log::capturedContains("[warning] ranking: the request"), unreachable) << c.base << " " << c.reply;
+        EXPECT_EQ(log::capturedContains("[error] ranking: the request"), !unreachable) << c.base << " " << c.reply;
         EXPECT_EQ(mgr.UserRanking().Rank(), 3);
         EXPECT_EQ(mgr.UserRanking().Score(), 2500);
     }
