@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "statemachine/ListParameter.h"
+#include "statemachine/NodeType.h"
 #include "statemachine/action/AddComponent.h"
 #include "statemachine/action/Enabled.h"
 #include "statemachine/action/FindChild.h"
