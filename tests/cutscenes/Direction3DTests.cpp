@@ -9,25 +9,33 @@
 #include "cutscenes/Direction_3DBase.h"
 #include "cutscenes/RN_Mgr.h"
 #include "cutscenes/scenes/D_88020004.h"
+#include "cutscenes/scenes/Direction_3DScene.h"
+#include "cutscenes/scenes/Scene3D.h"
 #include "engine/Describe.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TestLoop.h"
 #include "engine/Transform.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
 #include "models/MorvaneCharacters.h"
 #include "shell/AutoXmlParser.h"
 #include "shell/LanguageMgr.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
+#include "support/ObjectPath.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -387,4 +395,280 @@ TEST_F(Scene3D, TheFirstSceneItsRowsAndItsEnd) {
     EXPECT_FALSE(at("D_Camera_move")->activeSelf());
     EXPECT_TRUE(at("UI Root/Camera")->activeSelf());
     EXPECT_EQ(handOvers, 1);
+}
+
+// ---- the 3D family ----
+
+namespace {
+
+// A family scene whose plan the test names: the scenes whose scripts add sequences of their own
+// start from the same plans.
+class AnyPlan3D : public cutscenes::Direction_3DScene {
+public:
+    static void describe(TypeInfo<AnyPlan3D>& t) { t.base<cutscenes::Direction_3DScene>(); }
+    static inline int number = 0;
+    int sceneNumber() const override { return number; }
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(AnyPlan3D)
+
+namespace {
+
+constexpr const char* kFamilyFiles[] = {
+    "Resources/QD/Anim/D_88020004.json",          "Resources/QD/Anim/1301100401.json",
+    "Resources/QD/Prefab/Player/13012001.prefab", "Resources/QD/Prefab/Player/1301200102.prefab",
+    "Resources/QD/Prefab/Player/15011040.prefab", "Resources/QD/Prefab/Violet/13021004.prefab",
+    "Resources/QD/Prefab/Violet/1302100408.prefab", "Resources/QD/Prefab/Violet/12021001.prefab",
+    "Resources/QD/Prefab/Chloe/12081001.prefab",  "Resources/QD/Prefab/Ely/13031004.prefab",
+    "Resources/QD/Prefab/Ely/1303100407.prefab",  "Resources/QD/Prefab/Ayan/13041004.prefab",
+    "Resources/QD/Prefab/Ayan/1304100405.prefab", "Resources/QD/Prefab/Emma/13052001.prefab",
+    "Resources/QD/Prefab/Emma/1305200106.prefab", "Resources/QD/Prefab/Sansa/13062003.prefab",
+    "Resources/QD/Prefab/Sansa/1306200308.prefab", "Resources/QD/Prefab/Holly/12071001.prefab",
+    "Resources/QD/Prefab/Emma/12051001.prefab",   "Resources/QD/Prefab/Sansa/12061001.prefab",
+    "Resources/QD/Materials/Shadow.mat",
+};
+constexpr const char* kHeroMarkers[] = {"13010001", "13020001", "13030001", "13040001", "13050001", "13060001"};
+
+std::string demoFile(const std::string& path) {
+    return files::read(std::string(MORVANE_SOURCE_DIR "/content/") + path).value_or("");
+}
+
+// The demo's 3D scene under another scene's name, grown to as many heroes as the scene has, two
+// monster groups (or the demo's group with its three markers for the scenes with a monster map)
+// and the markers "Pos/MovPos/0001" to "0019" (with "0001/001" to "0001/003").
+struct Family3D : ::testing::Test {
+    TestLoop loop;
+    shell::AutoXmlParser* store = nullptr;
+    int handOvers = 0;
+
+    void SetUp() override {
+        for (const char* f : kFamilyFiles) loop.writeContent(f, demoFile(f));
+        // The monsters' clips, with those the family's scenes play.
+        loop.writeContent("Resources/QD/Anim/15011040.json",
+                          R"({"clips": [{"name": "01", "length": 1.0, "wrapMode": "loop"},
+                                        {"name": "08", "length": 1.0, "wrapMode": "loop"},
+                                        {"name": "03", "length": 1.0, "wrapMode": "loop"},
+                                        {"name": "02", "length": 1.0, "wrapMode": "loop"},
+                                        {"name": "11", "length": 0.5}, {"name": "12", "length": 1.0, "wrapMode": "loop"},
+                                        {"name": "13", "length": 1.0}]})");
+        GameObject* keep = loop.create("Kept");
+        loop.world().dontDestroyOnLoad(keep);
+        store = keep->addComponent<shell::AutoXmlParser>();
+        shell::AutoXmlParser::Instance = store;
+        store->isInit = true;
+        auto* hub = keep->addComponent<models::bremto::QDManager>();
+        hub->aniDic = {{"Idle01", "01"}, {"Move01", "02"}, {"Walk01", "03"},  {"Idle03", "08"}, {"Lose01", "11"},
+                       {"Lose02", "12"}, {"Dead01", "13"}, {"DirA02", "16"},  {"DirA03", "17"}, {"DirA04", "18"},
+                       {"Victory01", "19"}, {"Dir02", "23"}, {"DirA01", "24"}};
+        shell::UserData::userInfo = shell::UserInfo::Create();
+        RN_Mgr::_Instance().OpenDirScene("D_NONE", [this] { ++handOvers; });  // keeps the callback
+        log::clearCaptured();
+    }
+    void TearDown() override {
+        shell::UserData::userInfo.reset();
+        shell::AutoXmlParser::Instance.reset();
+        RN_Mgr::_Instance().setSceneName("");
+    }
+    // A sheet of `rows` rows spoken by hero 0; `cameras[row]` the row's clip ("-1" past the list).
+    void sheet(const std::string& name, int rows, const std::vector<std::string>& cameras) {
+        const auto& lang = shell::LanguageMgr::_Instance();
+        shell::Sheet s;
+        for (int r = 0; r < rows; ++r) {
+            s[lang.getSheetLanguageString("sname")].push_back("name");
+            s[lang.getSheetLanguageString("sdialogue")].push_back("line " + std::to_string(r));
+            s["icharacter"].push_back("13010001");
+            s["icamera"].push_back(static_cast<size_t>(r) < cameras.size() ? cameras[static_cast<size_t>(r)] : "-1");
+            for (const char* column : {"idirection", "iaction", "isound", "ibgm"}) s[column].push_back("-1");
+            s["imove"].push_back(r == 1 ? "0002" : "-1");
+        }
+        store->xmlData[name] = s;
+    }
+    GameObject* root = nullptr;
+    Transform* at(const std::string& path) { return root->transform()->find(path); }
+    // Scene `number` with its own script (`script`, else the test's plan player).
+    cutscenes::Direction_3DScene* load(int number, int rows, const std::vector<std::string>& cameras = {},
+                                       const std::string& script = "") {
+        char name[16];
+        std::snprintf(name, sizeof name, "D_880200%02d", number);
+        AnyPlan3D::number = number;
+        sheet(std::string(name).substr(2), rows, cameras);
+        std::string text = demoFile("scenes/D_88020004.json");
+        text = text::replaceAll(text, "\"name\": \"D_88020004\"", std::string("\"name\": \"") + name + "\"");
+        text = text::replaceAll(text, "\"type\": \"D_88020004\"",
+                                "\"type\": \"" + (script.empty() ? std::string("AnyPlan3D") : script) + "\"");
+        loop.writeContent(std::string("scenes/") + name + ".json", text);
+        RN_Mgr::_Instance().setSceneName(name);
+        EXPECT_TRUE(loop.world().loadSceneNow(name));
+        root = GameObject::find(name);
+        const cutscenes::Scene3DPlan* plan = cutscenes::scene3DPlan(number);
+        const size_t heroes = plan ? plan->clipCounts.size() : 2;
+        Transform* mine = at("Pos/MyPos");
+        for (size_t i = 0; i < std::size(kHeroMarkers); ++i) {
+            Transform* marker = mine->find(kHeroMarkers[i]);
+            if (i >= heroes) {
+                if (marker) loop.world().destroyImmediate(marker->gameObject());
+                continue;
+            }
+            if (!marker) tests::objectPath(loop, mine->gameObject(), kHeroMarkers[i])->transform()->setLocalPosition(
+                {-3.0f - 0.6f * static_cast<float>(i), 0, 1.5f - 0.5f * static_cast<float>(i)});
+        }
+        if ((!plan || plan->monsterMap.empty()) && number != 4) {
+            Transform* group = at("Pos/EnumyPos/15011040");
+            while (group->childCount() > 0) loop.world().destroyImmediate(group->child(0)->gameObject());
+            GameObject* second = loop.create("15011040", at("Pos/EnumyPos"));
+            second->transform()->setLocalPosition({4.5f, 0, 1.5f});
+        }
+        for (int i = 1; i <= 19; ++i) {
+            char marker[32];
+            std::snprintf(marker, sizeof marker, "Pos/MovPos/%04d", i);
+            tests::objectPath(loop, root, marker)->transform()->setLocalPosition(
+                {-1.5f + 0.25f * static_cast<float>(i), 0, i % 2 ? 1.0f : -1.0f});
+        }
+        for (const char* child : {"001", "002", "003"}) tests::objectPath(loop, root, std::string("Pos/MovPos/0001/") + child);
+        loop.step();
+        return root->getComponent<cutscenes::Direction_3DScene>();
+    }
+    void run(double seconds) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / 0.01)); i < n; ++i) loop.stepSeconds(0.01);
+    }
+    static std::string playing(GameObject* g) { return tests::cutscenes::playing(g); }
+    static std::string heroPlaying(GameObject* hero) { return tests::cutscenes::heroPlaying(hero); }
+    static bool reports(const Ref<Transform>& t) { return t && t->gameObject()->getComponent<Dir_NavMove>()->_bEndMove; }
+    static float yaw(Transform* t) { return std::fmod(t->localEulerAngles().y + 720, 360); }
+};
+
+struct SetUpCase3D {
+    int scene;
+    bool fadeAfter;
+    size_t heroes;
+    std::vector<int> reporting;          // heroes that report their arrival
+    std::vector<std::string> heroClips;  // hero n's first clip
+    size_t monsters;
+    std::vector<bool> monsterReports;
+    std::vector<std::string> monsterClips;  // monster n's clip on its own animation
+    std::vector<bool> mirroredHeroes = {};
+    float monsterScale = 1;
+    const char* script = "";
+};
+
+}  // namespace
+
+// Each scene's start: the end style, one hero per clip count, the silent heroes, the first
+// poses, the monster map, the monsters' arrival flags, clips and scale. Row 0 has begun when the
+// case looks, so the heroes that 011, 020 and 047 send off reporting on row 0 report.
+TEST_F(Family3D, TheFamilysSetUp) {
+    const std::string calm = "08";
+    const std::vector<bool> placed2{true, true}, silent2{false, false};
+    const std::vector<std::string> idle2{"01", "01"};
+    const SetUpCase3D cases[] = {
+        {4, false, 2, {0, 1}, {"24", calm}, 4, {true, false, false, false}, {"", "", "", ""}, {true, false}, 1, "D_88020004"},
+        {5, true, 2, {0, 1}, {"17", calm}, 4, {true, false, false, false}, {"01", "01", "01", "01"}, {true, false}},
+        {6, false, 2, {}, {calm, calm}, 2, placed2, idle2},
+        {7, false, 3, {2}, {calm, calm, "12"}, 2, placed2, idle2},
+        {8, true, 3, {}, {calm, calm, calm}, 2, silent2, {"11", "11"}},
+        {9, true, 4, {2, 3}, {calm, calm, calm, "12"}, 2, silent2, idle2},
+        {10, true, 3, {}, {calm, calm, calm}, 2, silent2, {"12", "12"}},
+        {11, true, 3, {0}, {calm, calm, calm}, 2, silent2, idle2},
+        {12, true, 3, {}, {calm, calm, calm}, 2, silent2, {"12", "12"}},
+        {13, true, 3, {}, {calm, calm, calm}, 2, silent2, {"11", "01"}},
+        {14, true, 4, {}, {calm, calm, calm, calm}, 2, silent2, idle2},
+        {15, true, 4, {}, {calm, calm, calm, calm}, 2, silent2, idle2},
+        {16, false, 4, {}, {calm, calm, calm, calm}, 2, silent2, idle2},
+        {17, true, 4, {}, {calm, calm, calm, calm}, 2, silent2, idle2},
+        {20, false, 6, {0}, std::vector<std::string>(6, calm), 2, silent2, {"01", "13"}},
+        {21, false, 6, {}, std::vector<std::string>(6, calm), 2, silent2, {"08", "01"}},
+        {44, true, 1, {}, {calm}, 2, silent2, idle2, {}, 1.4f},
+        {46, true, 5, {}, std::vector<std::string>(5, calm), 2, placed2, {"08", "01"}},
+        {47, true, 6, {0, 5}, std::vector<std::string>(6, calm), 2, silent2, idle2},
+        {48, true, 6, {}, std::vector<std::string>(6, calm), 2, silent2, idle2},
+    };
+    for (const SetUpCase3D& c : cases) {
+        SCOPED_TRACE(c.scene);
+        log::clearCaptured();
+        auto* s = load(c.scene, 3, {}, c.script);
+        Direction_3DBase* base = s ? s : root->getComponent<Direction_3DBase>();
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->_bEndBegaviour, c.fadeAfter);
+        ASSERT_EQ(base->_lstCharTra.size(), c.heroes);
+        for (size_t i = 0; i < c.heroes; ++i) {
+            SCOPED_TRACE(i);
+            const bool reporting = std::find(c.reporting.begin(), c.reporting.end(), static_cast<int>(i)) != c.reporting.end();
+            EXPECT_EQ(reports(base->_lstCharTra[i]), reporting);
+            EXPECT_EQ(heroPlaying(base->_lstCharTra[i]->gameObject()), c.heroClips[i]);
+            const bool mirrored = i < c.mirroredHeroes.size() && c.mirroredHeroes[i];
+            EXPECT_EQ(base->_lstCharTra[i]->localScale().x < 0, mirrored);
+        }
+        ASSERT_EQ(base->_lstMonTra.size(), c.monsters);
+        for (size_t i = 0; i < c.monsters; ++i) {
+            SCOPED_TRACE("monster " + std::to_string(i));
+            ASSERT_NE(base->_lstMonTra[i], nullptr);
+            EXPECT_EQ(reports(base->_lstMonTra[i]), c.monsterReports[i]);
+            EXPECT_EQ(playing(base->_lstMonTra[i]->gameObject()), c.monsterClips[i]);
+            const bool mirrored = c.scene != 44 || i > 1;  // every monster mirrored once; 044 twice for 0 and 1
+            EXPECT_FLOAT_EQ(base->_lstMonTra[i]->localScale().x, (mirrored ? -1 : 1) * c.monsterScale);
+            EXPECT_FLOAT_EQ(base->_lstMonTra[i]->localScale().y, c.monsterScale);
+        }
+        EXPECT_FALSE(log::capturedContains("content error"));
+    }
+}
+
+// 005, 013 and 015 with a camera clip on the last row run its actions and end at once: no
+// bubble, the end fades and hands over; with "-1" there the bubble shows, the actors stay and
+// the runtime ends after it. 046 starts the end on row 12 while the actors still walk.
+TEST_F(Family3D, Endings) {
+    const struct {
+        int scene;
+        const char* lastCamera;
+        bool atOnce;
+    } cases[] = {{5, "Camera01", true}, {13, "Camera01", true}, {15, "Camera01", true}, {5, "-1", false},
+                 {13, "-1", false},     {15, "-1", false},      {48, "Camera01", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scene) + " " + c.lastCamera);
+        auto* s = load(c.scene, 3, {"-1", "-1", c.lastCamera});
+        ASSERT_NE(s, nullptr);
+        s->stopAllRoutines();
+        handOvers = 0;
+        const Vec3 hero0 = s->_lstCharTra[0]->position();
+        s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+        s->_nCurTalkIdx = 2;
+        s->_bMoveEndTalk = false;
+        s->startRoutine("CameraAni");
+        run(2.9);  // past the clip's 2 s and a bubble's fade-in
+        EXPECT_EQ(s->_eState != cutscenes::E_STORY_STATE::QS_EFFECT, !c.atOnce) << "the last bubble";
+        EXPECT_EQ((s->_lstCharTra[0]->position() - hero0).magnitude() > 0.05f, c.atOnce) << "the last walk";
+        if (c.atOnce) {
+            run(3.0);  // the rest of the end's 2.6 s
+            EXPECT_EQ(handOvers, 1);
+        }
+    }
+}
+
+// 046 row 12: the end starts while the party walks; Skip during a walk ends without waiting.
+TEST_F(Family3D, EndWhileWalking) {
+    auto* s = load(46, 14);
+    ASSERT_NE(s, nullptr);
+    s->stopAllRoutines();
+    handOvers = 0;
+    s->_nCurTalkIdx = 12;
+    s->CharBehaviour();
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    run(0.3);
+    EXPECT_GT(root->transform()->find("UI Root/Filter")->gameObject()->getComponent<ui::Widget>()->alpha(), 0.05f);
+    run(5.0);
+    EXPECT_EQ(handOvers, 1);
+
+    s = load(7, 3);
+    s->stopAllRoutines();
+    handOvers = 0;
+    s->_nCurTalkIdx = 0;
+    s->_lstCharTra[0]->gameObject()->getComponent<Dir_NavMove>()->setMoveSpd(0.1f);
+    s->CharBehaviour();  // heroes 0 and 1 walk, hero 0 slowly
+    run(0.2);
+    s->OnSkip();
+    run(2.5 + 2.6 + 0.2);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_GT((s->_lstCharTra[0]->position() - at("Pos/MovPos/0001")->position()).magnitude(), 0.4f)
+        << "still short of its point";
 }
