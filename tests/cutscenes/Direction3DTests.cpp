@@ -672,3 +672,87 @@ TEST_F(Family3D, EndWhileWalking) {
     EXPECT_GT((s->_lstCharTra[0]->position() - at("Pos/MovPos/0001")->position()).magnitude(), 0.4f)
         << "still short of its point";
 }
+
+// 013's last row sends heroes 2, 1 and 0 off after 0, 0.8 and 1.2 s; 015's turns heroes 0 to 2
+// about and walks all four, hero 3 as it stands.
+TEST_F(Family3D, LastRowWalks) {
+    auto* s = load(13, 2);
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 1;
+    std::vector<Vec3> from;
+    for (const auto& h : s->_lstCharTra) from.push_back(h->position());
+    EXPECT_TRUE(s->DirEndBehaviour());
+    auto moved = [&](size_t n) { return (s->_lstCharTra[n]->position() - from[n]).magnitude() > 0.02f; };
+    const struct {
+        double until;
+        bool hero0, hero1, hero2;
+    } steps[] = {{0.6, false, false, true}, {1.0, false, true, true}, {1.45, true, true, true}};
+    double now = 0;
+    for (const auto& step : steps) {
+        run(step.until - now);
+        now = step.until;
+        SCOPED_TRACE(now);
+        EXPECT_EQ(moved(0), step.hero0);
+        EXPECT_EQ(moved(1), step.hero1);
+        EXPECT_EQ(moved(2), step.hero2);
+    }
+
+    s = load(15, 2);
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 1;
+    std::vector<float> yaws;
+    for (const auto& h : s->_lstCharTra) yaws.push_back(yaw(h.get()));
+    EXPECT_TRUE(s->DirEndBehaviour());
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(std::fmod(yaw(s->_lstCharTra[i].get()) - yaws[i] + 360, 360), i < 3 ? 180 : 0, 0.01) << i;
+    loop.step(2);
+    for (size_t i = 0; i < 4; ++i) {
+        auto* agent = s->_lstCharTra[i]->gameObject()->getComponent<NavMeshAgent>();
+        EXPECT_LT((agent->destination() - at("Pos/MovPos/0001")->position()).magnitude(), 0.01f) << i;
+    }
+}
+
+// 044's bubble height, row after row: 100 on rows 10, 12, 16, 17, 19 and 21, the previous row's
+// on 2, 9 and 22, 50 on every other row; set in the row's step, before its bubble.
+TEST_F(Family3D, BubbleHeightsOf044) {
+    auto* s = load(44, 24);
+    s->stopAllRoutines();
+    const float expected[] = {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 100, 50,
+                              100, 50, 50, 50, 100, 100, 50, 100, 50, 100, 100, 50};
+    s->_fRevisionBubbleY = 30;
+    for (int row = 0; row < 24; ++row) {
+        if (row == 2 || row == 9) s->_fRevisionBubbleY = 77;  // kept, whatever it was
+        s->_nCurTalkIdx = row;
+        s->CharBehaviour();
+        EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, row == 2 || row == 9 ? 77 : expected[row]) << row;
+    }
+    // Row 9: hero 0's mover speed.
+    s->_nCurTalkIdx = 9;
+    s->CharBehaviour();
+    auto* agent = s->_lstCharTra[0]->gameObject()->getComponent<NavMeshAgent>();
+    s->_lstCharTra[0]->gameObject()->getComponent<Dir_NavMove>()->targetRun(at("Pos/MovPos/0005")->position(), "Walk01");
+    loop.step(3);
+    EXPECT_FLOAT_EQ(agent->speed, 4.5f);
+}
+
+// 009 row 6: hero 2 reports, the row waits, the speaker is battle-ready at its next idle only;
+// 010 row 22: every monster plays "Lose01" on its own animation, then "Lose02".
+TEST_F(Family3D, StanceAndQueuedClips) {
+    auto* s = load(9, 8);
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 6;
+    s->_bMoveEndTalk = false;
+    s->CharBehaviour();
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    EXPECT_TRUE(reports(s->_lstCharTra[2]));
+    EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState("13012001"), "Dir02");
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "08") << "the clip changes at the next idle";
+
+    s = load(10, 23);
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 22;
+    s->CharBehaviour();
+    for (const auto& m : s->_lstMonTra) EXPECT_EQ(playing(m->gameObject()), "11");
+    run(0.6);
+    for (const auto& m : s->_lstMonTra) EXPECT_EQ(playing(m->gameObject()), "12");
+}
