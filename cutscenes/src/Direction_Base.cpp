@@ -200,7 +200,7 @@ engine::Routine Direction_Base::BubbleFadeIn() {
     }
     if (name == "#$") name = nick;
     chooseBubble(name);
-    placeBubble();
+    placeBubbleOverSpeaker(kBubbleRise, true);
     if (_objBubble) engine::ui::TweenAlpha::begin(_objBubble.get(), kBubbleFadeSeconds, 1);
     co_await engine::wait::seconds(kAfterFadeSeconds);
     _eState = E_STORY_STATE::QS_TALKING;
@@ -217,7 +217,7 @@ void Direction_Base::chooseBubble(const std::string& name) {
     if (_lbBubbleTalk) _lbBubbleTalk->setText("");
 }
 
-void Direction_Base::placeBubble() {
+void Direction_Base::placeBubbleOverSpeaker(float rise, bool offsets) {
     if (!_objBubble) return;  // logged when it was chosen
     const std::string path = BubbleChar();
     engine::GameObject* speaker = path.empty() ? nullptr : underRoot(path);
@@ -233,9 +233,11 @@ void Direction_Base::placeBubble() {
     const engine::Vec3 screen = _cameraDir->worldToScreenPoint(speaker->transform()->position());
     const engine::Screen& size = world().screen();
     float x = screen.x * kVirtualWidth / static_cast<float>(size.width);
-    float y = screen.y * kVirtualHeight / static_cast<float>(size.height) + kBubbleRise;
+    float y = screen.y * kVirtualHeight / static_cast<float>(size.height) + rise;
     const float height = _cameraDir->transform()->localPosition().y;
-    if (height < kLowCamera) {
+    if (!offsets) {
+        // the script places its bubble without the height rule
+    } else if (height < kLowCamera) {
         x += _fRevisionBubbleX;
         y += _fRevisionBubbleY;
     } else if (height > kHighCamera) {

@@ -10,6 +10,7 @@
 #include "cutscenes/RN_Mgr.h"
 #include "cutscenes/Direction_2DBase.h"
 #include "cutscenes/scenes/D_88020004.h"
+#include "cutscenes/scenes/D_88020006.h"
 #include "cutscenes/scenes/D_88020023.h"
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
@@ -37,6 +38,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020004>("D_88020004");
     engine::registerComponent<cutscenes::Direction_3DScene>("Direction_3DScene");
     engine::registerComponent<cutscenes::D_88020005>("D_88020005");
+    engine::registerComponent<cutscenes::D_88020006>("D_88020006");
     engine::registerComponent<cutscenes::D_88020007>("D_88020007");
     engine::registerComponent<cutscenes::D_88020008>("D_88020008");
     engine::registerComponent<cutscenes::D_88020009>("D_88020009");

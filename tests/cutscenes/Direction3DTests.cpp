@@ -9,6 +9,7 @@
 #include "cutscenes/Direction_3DBase.h"
 #include "cutscenes/RN_Mgr.h"
 #include "cutscenes/scenes/D_88020004.h"
+#include "cutscenes/scenes/D_88020006.h"
 #include "cutscenes/scenes/Direction_3DScene.h"
 #include "cutscenes/scenes/Scene3D.h"
 #include "engine/Describe.h"
@@ -22,6 +23,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "models/MorvaneCharacters.h"
 #include "shell/AutoXmlParser.h"
@@ -36,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -483,9 +487,13 @@ struct Family3D : ::testing::Test {
             for (const char* column : {"idirection", "iaction", "isound", "ibgm"}) s[column].push_back("-1");
             s["imove"].push_back(r == 1 ? "0002" : "-1");
         }
+        if (editSheet) editSheet(s);
         store->xmlData[name] = s;
     }
     GameObject* root = nullptr;
+    // A case's changes to the sheet, and to the scene before it starts.
+    std::function<void(shell::Sheet&)> editSheet;
+    std::function<void()> beforeStart;
     Transform* at(const std::string& path) { return root->transform()->find(path); }
     // Scene `number` with its own script (`script`, else the test's plan player).
     cutscenes::Direction_3DScene* load(int number, int rows, const std::vector<std::string>& cameras = {},
@@ -527,6 +535,7 @@ struct Family3D : ::testing::Test {
                 {-1.5f + 0.25f * static_cast<float>(i), 0, i % 2 ? 1.0f : -1.0f});
         }
         for (const char* child : {"001", "002", "003"}) tests::objectPath(loop, root, std::string("Pos/MovPos/0001/") + child);
+        if (beforeStart) beforeStart();
         loop.step();
         return root->getComponent<cutscenes::Direction_3DScene>();
     }
@@ -755,4 +764,64 @@ TEST_F(Family3D, StanceAndQueuedClips) {
     for (const auto& m : s->_lstMonTra) EXPECT_EQ(playing(m->gameObject()), "11");
     run(0.6);
     for (const auto& m : s->_lstMonTra) EXPECT_EQ(playing(m->gameObject()), "12");
+}
+
+
+// 006's own bubble. A row without a speaker screams from "BubbleSpriteScream" where the scene put
+// it, with no name; a hero's bubble sits 150 over the hero on screen, with neither the offsets
+// nor the height rule; "#$" inside the text stays; a text "-1" moves on after 1 s.
+TEST_F(Family3D, Scene006sOwnBubble) {
+    const struct {
+        const char* what;
+        const char* speaker;
+        const char* text;
+        const char* bubble;  // null: none opens
+    } cases[] = {
+        {"a scream", "-1", "Aaah!", "BubbleSpriteScream"},
+        {"a hero", "13010001", "Hello #$", "BubbleSprite"},
+        {"a long line", "13010001", "This line is long enough for the large bubble", "BubbleSpriteL"},
+        {"no text", "13010001", "-1", nullptr},
+    };
+    const Vec3 screamAt{12, -200, 0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editSheet = [&](shell::Sheet& sheet) {
+            sheet["icharacter"][0] = c.speaker;
+            sheet[shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue")][0] = c.text;
+        };
+        beforeStart = [&] {
+            GameObject* scream = tests::objectPath(loop, root, "UI Root/Bubble/BubbleSpriteScream");
+            scream->addComponent<ui::Sprite>()->setAlpha(0);
+            scream->transform()->setLocalPosition(screamAt);
+            tests::objectPath(loop, scream, "TalkLabel")->addComponent<ui::Label>();
+        };
+        auto* s = load(6, 2, {}, "D_88020006");
+        ASSERT_NE(s, nullptr);
+        s->_fRevisionBubbleX = 40;
+        s->_fRevisionBubbleY = 60;
+        const Vec3 screen = s->_cameraDir->worldToScreenPoint(s->_lstCharTra[0]->position());
+        run(0.5);
+        if (!c.bubble) {
+            EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+            EXPECT_EQ(s->_nCurTalkIdx, 1);
+            run(1.4);  // row 1 from 1 s on, its bubble's fade-in
+            EXPECT_NE(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "row 1 opens after 1 s";
+            continue;
+        }
+        ASSERT_NE(s->_objBubble.get(), nullptr);
+        EXPECT_EQ(s->_objBubble->name(), c.bubble);
+        EXPECT_NE(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "typing or typed";
+        EXPECT_EQ(s->_strTalk, c.text) << "\"#$\" stays inside a text";
+        const Vec3 placed = s->_objBubble->transform()->localPosition();
+        if (std::string(c.speaker) == "-1") {
+            EXPECT_EQ(placed, screamAt);
+            EXPECT_EQ(s->_lbBubbleTalk.get(), at("UI Root/Bubble/BubbleSpriteScream/TalkLabel")->gameObject()->getComponent<ui::Label>());
+        } else {
+            const Screen& size = loop.world().screen();
+            EXPECT_NEAR(placed.x, screen.x * 1136 / static_cast<float>(size.width), 0.5);
+            EXPECT_NEAR(placed.y, screen.y * 640 / static_cast<float>(size.height) + 150, 0.5);
+            EXPECT_EQ(at(std::string("UI Root/Bubble/") + c.bubble + "/NameLabel")->gameObject()->getComponent<ui::Label>()->text(),
+                      "name");
+        }
+    }
 }

@@ -139,13 +139,17 @@ protected:
     void startRow();
     // The next row's step, or the end after the last row.
     void nextRowOrEnd();
+    // "BubbleSprite" for a short text, else "BubbleSpriteL", its name label showing `name` and its
+    // talk label emptied.
+    void chooseBubble(const std::string& name);
+    // The bubble over the speaker's point on screen, `rise` higher; with `offsets` the camera's
+    // height rule adds the script's offsets.
+    void placeBubbleOverSpeaker(float rise, bool offsets);
 
 private:
     bool readRowCount();
     void makeActorParents();
     void targetButton(const char* path);
-    void chooseBubble(const std::string& name);
-    void placeBubble();
     void setTalkText(const std::string& text);
     void scrollWhenFull(std::u32string& shown, const std::u32string& processed);
     static size_t firstLineLength(const std::u32string& text, const std::u32string& processed);
