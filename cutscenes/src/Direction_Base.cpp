@@ -451,6 +451,17 @@ void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::stri
     clips->play(it->second);
 }
 
+float Direction_Base::ownClipLength(engine::GameObject* actor, const std::string& category) const {
+    auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
+    auto& hub = models::bremto::QDManager::my;
+    auto it = hub ? hub->aniDic.find(category) : decltype(hub->aniDic.end()){};
+    engine::AnimationState* state = clips && hub && it != hub->aniDic.end() ? clips->state(it->second) : nullptr;
+    if (state) return state->length();
+    ELOG_ERROR("content error: cut-scene {}: {} has no \"{}\" clip; it counts 0 s", _strSceneName,
+               actor ? actor->name() : "no actor", category);
+    return 0;
+}
+
 void Direction_Base::walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay) const {
     auto* mover = actor ? actor->getComponent<Dir_NavMove>() : nullptr;
     if (mover) mover->targetRun(point, animation, delay);

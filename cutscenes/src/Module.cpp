@@ -11,6 +11,10 @@
 #include "cutscenes/Direction_2DBase.h"
 #include "cutscenes/scenes/D_88020004.h"
 #include "cutscenes/scenes/D_88020006.h"
+#include "cutscenes/scenes/D_88020016.h"
+#include "cutscenes/scenes/D_88020017.h"
+#include "cutscenes/scenes/D_88020020.h"
+#include "cutscenes/scenes/D_88020021.h"
 #include "cutscenes/scenes/D_88020023.h"
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
@@ -48,6 +52,10 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020013>("D_88020013");
     engine::registerComponent<cutscenes::D_88020014>("D_88020014");
     engine::registerComponent<cutscenes::D_88020015>("D_88020015");
+    engine::registerComponent<cutscenes::D_88020016>("D_88020016");
+    engine::registerComponent<cutscenes::D_88020017>("D_88020017");
+    engine::registerComponent<cutscenes::D_88020020>("D_88020020");
+    engine::registerComponent<cutscenes::D_88020021>("D_88020021");
     engine::registerComponent<cutscenes::D_88020044>("D_88020044");
     engine::registerComponent<cutscenes::D_88020046>("D_88020046");
     engine::registerComponent<cutscenes::D_88020047>("D_88020047");

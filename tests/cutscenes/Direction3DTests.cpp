@@ -10,6 +10,10 @@
 #include "cutscenes/RN_Mgr.h"
 #include "cutscenes/scenes/D_88020004.h"
 #include "cutscenes/scenes/D_88020006.h"
+#include "cutscenes/scenes/D_88020016.h"
+#include "cutscenes/scenes/D_88020017.h"
+#include "cutscenes/scenes/D_88020020.h"
+#include "cutscenes/scenes/D_88020021.h"
 #include "cutscenes/scenes/Direction_3DScene.h"
 #include "cutscenes/scenes/Scene3D.h"
 #include "engine/Describe.h"
@@ -456,7 +460,11 @@ struct Family3D : ::testing::Test {
                                         {"name": "03", "length": 1.0, "wrapMode": "loop"},
                                         {"name": "02", "length": 1.0, "wrapMode": "loop"},
                                         {"name": "11", "length": 0.5}, {"name": "12", "length": 1.0, "wrapMode": "loop"},
-                                        {"name": "13", "length": 1.0}]})");
+                                        {"name": "13", "length": 1.0}, {"name": "15", "length": 0.6}]})");
+        // The monster that 017 raises, on the same body and clips.
+        loop.writeContent("Resources/QD/Prefab/Player/15011034.prefab",
+                          text::replaceAll(demoFile("Resources/QD/Prefab/Player/15011040.prefab"), "\"name\": \"15011040\"",
+                                           "\"name\": \"15011034\""));
         GameObject* keep = loop.create("Kept");
         loop.world().dontDestroyOnLoad(keep);
         store = keep->addComponent<shell::AutoXmlParser>();
@@ -464,7 +472,7 @@ struct Family3D : ::testing::Test {
         store->isInit = true;
         auto* hub = keep->addComponent<models::bremto::QDManager>();
         hub->aniDic = {{"Idle01", "01"}, {"Move01", "02"}, {"Walk01", "03"},  {"Idle03", "08"}, {"Lose01", "11"},
-                       {"Lose02", "12"}, {"Dead01", "13"}, {"DirA02", "16"},  {"DirA03", "17"}, {"DirA04", "18"},
+                       {"Lose02", "12"}, {"Dead01", "13"}, {"Summon01", "15"}, {"DirA02", "16"},  {"DirA03", "17"}, {"DirA04", "18"},
                        {"Victory01", "19"}, {"Dir02", "23"}, {"DirA01", "24"}};
         shell::UserData::userInfo = shell::UserInfo::Create();
         RN_Mgr::_Instance().OpenDirScene("D_NONE", [this] { ++handOvers; });  // keeps the callback
@@ -822,6 +830,223 @@ TEST_F(Family3D, Scene006sOwnBubble) {
             EXPECT_NEAR(placed.y, screen.y * 640 / static_cast<float>(size.height) + 150, 0.5);
             EXPECT_EQ(at(std::string("UI Root/Bubble/") + c.bubble + "/NameLabel")->gameObject()->getComponent<ui::Label>()->text(),
                       "name");
+        }
+    }
+}
+
+// 016: rows 1 and 2 open their bubble 1 s into the row, whatever the camera's clip, row 1 walking
+// the party and turning monster 0 about; row 13's bubble marks the speaker battle-ready; row 17
+// raises ten monsters 0.2 s apart at the markers 8 to 17, and its bubble opens 2 s after the first.
+TEST_F(Family3D, Scene016) {
+    beforeStart = [&] {
+        Transform* markers = at("Pos/MovPos");
+        for (int i = 8; i < 18; ++i) markers->child(i)->gameObject()->setName("15011040");
+        markers->child(8)->setLocalScale({1, 2, 3});
+    };
+    auto* s = dynamic_cast<cutscenes::D_88020016*>(load(16, 18, {"-1", "Camera01", "Camera01"}, "D_88020016"));
+    ASSERT_NE(s, nullptr);
+    s->stopAllRoutines();
+    const float monsterYaw = yaw(s->_lstMonTra[0].get());
+    s->_nCurTalkIdx = 1;
+    s->_bMoveEndTalk = false;
+    s->startRoutine("CameraAni");
+    run(0.95);
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    run(0.1);
+    EXPECT_FALSE(s->_bMoveEndTalk) << "the bubble opened";
+    EXPECT_NEAR(std::fmod(yaw(s->_lstMonTra[0].get()) - monsterYaw + 360, 360), 180, 0.01);
+    loop.step(2);
+    EXPECT_LT((s->_lstCharTra[3]->gameObject()->getComponent<NavMeshAgent>()->destination() -
+               at("Pos/MovPos/0006")->position()).magnitude(), 0.01f);
+
+    s->_nCurTalkIdx = 13;
+    EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState("13012001"), "Idle03");
+    s->BeforeBubble();
+    EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState("13012001"), "Dir02");
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "23");
+
+    s->stopAllRoutines();
+    const size_t before = s->_lstMonTra.size();
+    s->_nCurTalkIdx = 17;
+    s->_bMoveEndTalk = false;
+    s->startRoutine("CameraAni");
+    loop.step();
+    EXPECT_EQ(s->_lstMonTra.size(), before + 1) << "the first at once";
+    run(1.0);
+    EXPECT_EQ(s->_lstMonTra.size(), before + 6);
+    run(0.9);
+    ASSERT_EQ(s->_lstMonTra.size(), before + 10);
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    run(0.15);
+    EXPECT_FALSE(s->_bMoveEndTalk) << "the bubble 2 s after the first";
+    EXPECT_EQ(s->_nMonCnt, 10);
+    EXPECT_EQ(s->_lstMonTra.size(), before + 10) << "no eleventh";
+    for (size_t i = 0; i < 10; ++i) {
+        Transform* m = s->_lstMonTra[before + i].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->parent(), at("Pos/MovPos")->child(static_cast<int>(8 + i))) << i;
+        EXPECT_FALSE(reports(s->_lstMonTra[before + i]));
+    }
+    EXPECT_EQ(s->_lstMonTra[before]->localScale(), (Vec3{-1, 2, 3}));
+    EXPECT_EQ(playing(s->_lstMonTra[before + 9]->gameObject()), "15") << "the last still summons";
+    EXPECT_EQ(playing(s->_lstMonTra[before]->gameObject()), "01") << "the first stands";
+}
+
+// 017: with a clip on its last row, no bubble: 1 s on, "15011034" rises under "Monster" at the
+// pose of "Pos/MovPos/0001", summons then idles; 3 s later the summoning plays backwards for its
+// length, the model hides and the end runs. With "-1" there the bubble shows and nothing rises.
+TEST_F(Family3D, Scene017) {
+    for (const char* camera : {"Camera04", "-1"}) {
+        SCOPED_TRACE(camera);
+        beforeStart = [&] {
+            at("Pos/MovPos/0001")->setLocalEulerAngles({0, 30, 0});
+            at("Pos/MovPos/0001")->setLocalScale({1.5f, 1.5f, 1.5f});
+        };
+        auto* s = load(17, 2, {"-1", camera}, "D_88020017");
+        ASSERT_NE(s, nullptr);
+        s->stopAllRoutines();
+        handOvers = 0;
+        const size_t before = s->_lstMonTra.size();
+        s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+        s->_nCurTalkIdx = 1;
+        s->startRoutine("CameraAni");
+        run(0.95);
+        EXPECT_EQ(s->_lstMonTra.size(), before);
+        run(0.1);
+        if (std::string(camera) == "-1") {
+            EXPECT_EQ(s->_lstMonTra.size(), before);
+            EXPECT_NE(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "the last bubble";
+            continue;
+        }
+        ASSERT_EQ(s->_lstMonTra.size(), before + 1);
+        Transform* m = s->_lstMonTra[before].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->gameObject()->name(), "15011034");
+        EXPECT_EQ(m->parent(), at("Monster"));
+        EXPECT_EQ(m->localPosition(), at("Pos/MovPos/0001")->localPosition());
+        EXPECT_NEAR(m->localEulerAngles().y, 30, 0.01);
+        EXPECT_FLOAT_EQ(m->localScale().x, 1.5f);
+        EXPECT_EQ(playing(m->gameObject()), "15");
+        run(0.7);
+        EXPECT_EQ(playing(m->gameObject()), "01") << "the idle queued";
+        run(2.3);  // 3 s after it rose
+        auto* state = m->gameObject()->getComponent<Animation>()->state("15");
+        EXPECT_EQ(playing(m->gameObject()), "15");
+        EXPECT_FLOAT_EQ(state->speed, -1);
+        EXPECT_TRUE(m->gameObject()->activeSelf());
+        run(0.65);
+        EXPECT_FALSE(m->gameObject()->activeSelf());
+        EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "no last bubble";
+        run(2.7);
+        EXPECT_EQ(handOvers, 1);
+    }
+}
+
+// 020: row 2 plays clip "15" on every body part of hero 1, then the speaker's idle, and drops its
+// battle flag; row 3 shows the bloom and plays the bloom's and the stone's clips; row 12 turns
+// hero 2 by 50 and sends heroes 4 and 5 off to end facing 360 and 340; a second after its bubble
+// opens, heroes 0 and 3 face 0 and 340 and every hero is battle-ready, Skip or not.
+TEST_F(Family3D, Scene020) {
+    beforeStart = [&] {
+        for (auto [path, clip] : {std::pair{"Pos/Bloom02", "Blooom02_001"}, {"Pos/StoneD", "StoneD_001"}}) {
+            GameObject* g = tests::objectPath(loop, root, path);
+            auto* clips = g->addComponent<Animation>();
+            AnimationClip c;
+            c.name = clip;
+            c.length = 2;
+            clips->addClip(c, clip);
+            clips->play(clip);
+        }
+        at("Pos/Bloom02")->gameObject()->setActive(false);
+    };
+    auto* s = dynamic_cast<cutscenes::D_88020020*>(load(20, 14, {}, "D_88020020"));
+    ASSERT_NE(s, nullptr);
+    s->stopAllRoutines();
+    EXPECT_EQ(s->_objBloom.get(), at("Pos/Bloom02")->gameObject());
+    EXPECT_EQ(playing(s->_objStone.get()), "") << "stopped at the start";
+
+    run(4);  // row 0's walks end
+    auto* hero1 = s->_lstCharTra[1]->gameObject()->getComponent<models::MorvaneCharacters>();
+    hero1->isBattleChar = true;
+    s->_nCurTalkIdx = 2;
+    s->CharBehaviour();
+    EXPECT_FALSE(hero1->isBattleChar);
+    ASSERT_GT(hero1->animationgroup->childCount(), 0);
+    for (int i = 0; i < hero1->animationgroup->childCount(); ++i)
+        EXPECT_EQ(playing(hero1->animationgroup->child(i)->gameObject()), "15") << i;
+    const float length = hero1->animationgroup->child(0)->gameObject()->getComponent<Animation>()->state("15")->length();
+    run(length + 0.1);
+    EXPECT_EQ(heroPlaying(hero1->gameObject()), "08") << "the speaker's idle queued";
+
+    s->_nCurTalkIdx = 3;
+    s->CharBehaviour();
+    EXPECT_TRUE(s->_objBloom->activeSelf());
+    EXPECT_EQ(playing(s->_objBloom.get()), "Blooom02_001");
+    EXPECT_EQ(playing(s->_objStone.get()), "StoneD_001");
+    run(3);
+
+    const float hero2 = yaw(s->_lstCharTra[2].get());
+    s->_nCurTalkIdx = 12;
+    s->_bMoveEndTalk = false;
+    s->CharBehaviour();
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    EXPECT_NEAR(std::fmod(yaw(s->_lstCharTra[2].get()) - hero2 + 360, 360), 50, 0.01);
+    EXPECT_TRUE(reports(s->_lstCharTra[3]));
+    s->BeforeBubble();
+    run(0.5);
+    s->OnSkip();
+    run(0.45);
+    EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState("13012001"), "Idle03");
+    run(0.1);
+    // Both still walk, and their walks keep turning them a little.
+    EXPECT_NEAR(yaw(s->_lstCharTra[0].get()), 0, 2);
+    EXPECT_NEAR(std::fmod(yaw(s->_lstCharTra[3].get()) + 20, 360), 0, 2);
+    for (const char* id : {"13012001", "13021004", "13031004", "13041004", "13052001", "13062003"})
+        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(id), "Dir02") << id;
+    run(4);
+    EXPECT_NEAR(yaw(s->_lstCharTra[4].get()), 0, 0.01);
+    EXPECT_NEAR(yaw(s->_lstCharTra[5].get()), 340, 0.01);
+}
+
+// 021 row 1: the bubble waits for monster 0's summoning clip, after which monster 0 is gone.
+TEST_F(Family3D, Scene021) {
+    auto* s = load(21, 4, {}, "D_88020021");
+    ASSERT_NE(s, nullptr);
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 1;
+    s->_bMoveEndTalk = false;
+    s->startRoutine("CameraAni");
+    loop.step();
+    EXPECT_EQ(playing(s->_lstMonTra[0]->gameObject()), "15");
+    run(0.5);
+    EXPECT_TRUE(s->_bMoveEndTalk);
+    EXPECT_TRUE(s->_lstMonTra[0]->gameObject()->activeSelf());
+    run(0.15);
+    EXPECT_FALSE(s->_bMoveEndTalk) << "the bubble opened";
+    EXPECT_FALSE(s->_lstMonTra[0]->gameObject()->activeSelf());
+}
+
+// A monster without the summoning clip: logged, and the scene goes on as if it had played.
+TEST_F(Family3D, WithoutASummonClipTheScenesGoOn) {
+    for (int scene : {17, 21}) {
+        SCOPED_TRACE(scene);
+        log::clearCaptured();
+        loop.writeContent("Resources/QD/Anim/15011040.json", R"({"clips": [{"name": "01", "length": 1.0, "wrapMode": "loop"},
+                                                                          {"name": "08", "length": 1.0, "wrapMode": "loop"}]})");
+        char script[16];
+        std::snprintf(script, sizeof script, "D_880200%02d", scene);
+        auto* s = load(scene, 2, {"-1", "Camera04"}, script);
+        ASSERT_NE(s, nullptr);
+        s->stopAllRoutines();
+        handOvers = 0;
+        s->_nCurTalkIdx = 1;
+        s->_bMoveEndTalk = false;
+        s->startRoutine("CameraAni");
+        run(scene == 17 ? 4.2 : 0.1);
+        EXPECT_TRUE(log::capturedContains("has no \"Summon01\" clip; it counts 0 s"));
+        EXPECT_FALSE((scene == 17 ? s->_lstMonTra.back() : s->_lstMonTra.front())->gameObject()->activeSelf());
+        if (scene == 21) {
+            EXPECT_FALSE(s->_bMoveEndTalk);
         }
     }
 }

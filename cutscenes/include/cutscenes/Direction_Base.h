@@ -124,6 +124,9 @@ protected:
     void armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const;
     // Plays the clip that the asset hub gives for `category` on the actor's own animation.
     static void playOwnAnimation(engine::GameObject* actor, const std::string& category);
+    // The length of the clip that the asset hub gives for `category` on the actor's own
+    // animation; 0 (a logged content error) when it has none, so that nothing waits on it for ever.
+    float ownClipLength(engine::GameObject* actor, const std::string& category) const;
     // Walks (or runs, "Move01") the actor to a point with its mover, after a delay.
     void walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay = 0) const;
     // The row's music ("ibgm"), looping; "-1" and "" keep what plays. Every per-row step starts so.
