@@ -15,6 +15,7 @@
 #include "cutscenes/scenes/D_88020017.h"
 #include "cutscenes/scenes/D_88020020.h"
 #include "cutscenes/scenes/D_88020021.h"
+#include "cutscenes/scenes/D_88020045.h"
 #include "cutscenes/scenes/D_88020023.h"
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
@@ -57,6 +58,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020020>("D_88020020");
     engine::registerComponent<cutscenes::D_88020021>("D_88020021");
     engine::registerComponent<cutscenes::D_88020044>("D_88020044");
+    engine::registerComponent<cutscenes::D_88020045>("D_88020045");
     engine::registerComponent<cutscenes::D_88020046>("D_88020046");
     engine::registerComponent<cutscenes::D_88020047>("D_88020047");
     engine::registerComponent<cutscenes::D_88020048>("D_88020048");

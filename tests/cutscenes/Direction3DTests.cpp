@@ -14,6 +14,7 @@
 #include "cutscenes/scenes/D_88020017.h"
 #include "cutscenes/scenes/D_88020020.h"
 #include "cutscenes/scenes/D_88020021.h"
+#include "cutscenes/scenes/D_88020045.h"
 #include "cutscenes/scenes/Direction_3DScene.h"
 #include "cutscenes/scenes/Scene3D.h"
 #include "engine/Describe.h"
@@ -435,7 +436,10 @@ constexpr const char* kFamilyFiles[] = {
     "Resources/QD/Prefab/Emma/1305200106.prefab", "Resources/QD/Prefab/Sansa/13062003.prefab",
     "Resources/QD/Prefab/Sansa/1306200308.prefab", "Resources/QD/Prefab/Holly/12071001.prefab",
     "Resources/QD/Prefab/Emma/12051001.prefab",   "Resources/QD/Prefab/Sansa/12061001.prefab",
-    "Resources/QD/Materials/Shadow.mat",
+    "Resources/QD/Materials/Shadow.mat",          "Resources/QD/Prefab/Player/13011004.prefab",
+    "Resources/QD/Prefab/Player/1301100402.prefab", "Resources/QD/Prefab/Player/12011001.prefab",
+    "Resources/QD/Prefab/Player/1301100401.prefab",
+    "Resources/QD/Prefab/15991001.prefab",        "Resources/QD/Anim/15991001.json",
 };
 constexpr const char* kHeroMarkers[] = {"13010001", "13020001", "13030001", "13040001", "13050001", "13060001"};
 
@@ -519,7 +523,7 @@ struct Family3D : ::testing::Test {
         EXPECT_TRUE(loop.world().loadSceneNow(name));
         root = GameObject::find(name);
         const cutscenes::Scene3DPlan* plan = cutscenes::scene3DPlan(number);
-        const size_t heroes = plan ? plan->clipCounts.size() : 2;
+        const size_t heroes = plan ? plan->clipCounts.size() : number == 45 ? 1 : 2;
         Transform* mine = at("Pos/MyPos");
         for (size_t i = 0; i < std::size(kHeroMarkers); ++i) {
             Transform* marker = mine->find(kHeroMarkers[i]);
@@ -1049,4 +1053,130 @@ TEST_F(Family3D, WithoutASummonClipTheScenesGoOn) {
             EXPECT_FALSE(s->_bMoveEndTalk);
         }
     }
+}
+
+// The battle cut-scene on six groups, the first the dragon "15991001" with its change effect and
+// shadow, whatever heroes the player owns.
+struct Battle045 : Family3D {
+    cutscenes::D_88020045* battle(int rows, float cameraClip = 3) {
+        beforeStart = [&, cameraClip] {
+            Transform* groups = at("Pos/EnumyPos");
+            groups->child(0)->gameObject()->setName("15991001");
+            tests::objectPath(loop, groups->child(0)->gameObject(), "ChangeEffect")->setActive(false);
+            tests::objectPath(loop, groups->child(0)->gameObject(), "Shadow");
+            for (int i = 0; i < 4; ++i)
+                loop.create("15011040", groups)->transform()->setLocalPosition({3.0f + static_cast<float>(i), 0, -2});
+            tests::objectPath(loop, root, "BattleScene");
+            AnimationClip clip;
+            clip.name = "Camera";
+            clip.length = cameraClip;
+            at("D_Camera_move")->gameObject()->getComponent<Animation>()->addClip(clip, "Camera");
+        };
+        return dynamic_cast<cutscenes::D_88020045*>(load(45, rows, {}, "D_88020045"));
+    }
+};
+
+// The start: standing mode, the offset 70, the fixed models and weapons whatever the roster, one
+// monster per group, monster 0 without a mover, the others silent, monster 1 hidden, the battle
+// set hidden.
+TEST_F(Battle045, TheStart) {
+    // A roster of heroes of class 1 and 7 that the scene must not use.
+    shell::Char first, second;
+    first.charIndex = 1;
+    second.charIndex = 2;
+    shell::UserData::userInfo->charList = {first, second};
+    auto* s = battle(3);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->_bStanding);
+    EXPECT_TRUE(s->_bEndBegaviour);
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, 70);
+    EXPECT_FALSE(at("BattleScene")->gameObject()->activeSelf());
+    for (auto [marker, model] : {std::pair{"13010001", "13011004"}, {"13010004", "13011004"}, {"13070001", "13072005"},
+                                 {"13020001", "13020001"}, {"-1", "-1"}, {"15011040", "15011040"}})
+        EXPECT_EQ(s->ChangeCharIdx(marker), model) << marker;
+    ASSERT_EQ(s->_lstCharTra.size(), 1u);
+    EXPECT_EQ(s->_lstCharTra[0]->gameObject()->name(), "13011004");
+    EXPECT_EQ(s->_lstCharTra[0]->parent(), at("Character"));
+    EXPECT_FALSE(reports(s->_lstCharTra[0]));
+    EXPECT_NE(s->_lstCharTra[0]->find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/"
+                                      "Bip01 R UpperArm/Bip01 R Forearm/Bip01 R Hand/Weapon R Prop/12011001(Clone)"),
+              nullptr);
+    EXPECT_EQ(s->BubbleChar(), "Character/13011004");
+    ASSERT_EQ(s->_lstMonTra.size(), 6u);
+    EXPECT_EQ(s->_lstMonTra[0]->gameObject()->name(), "15991001");
+    EXPECT_EQ(s->_lstMonTra[0]->gameObject()->getComponent<Dir_NavMove>(), nullptr);
+    for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(reports(s->_lstMonTra[i])) << i;
+    EXPECT_FALSE(s->_lstMonTra[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(s->_lstMonTra[2]->gameObject()->activeSelf());
+}
+
+// Row 11 opens its bubble after the whole "Camera" clip, even when the row's own clip is shorter;
+// row 12 lays the hero at "Pos/MovPos/0001" at the end of "Dead01" and changes monster 0 into
+// monster 1 behind the effect; row 14 walks monster 1 off and monsters 2 to 5 a second later.
+TEST_F(Battle045, TheBattleSetAndTheChange) {
+    auto* s = battle(15);
+    ASSERT_NE(s, nullptr);
+    s->stopAllRoutines();
+    store->xmlData["88020045"]["icamera"][11] = "Camera04";  // 0.5 s
+    s->_nCurTalkIdx = 11;
+    s->_bMoveEndTalk = false;
+    s->startRoutine("CameraAni");
+    loop.step();
+    EXPECT_FALSE(s->_lstCharTra[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(s->_lstMonTra[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(at("BattleScene")->gameObject()->activeSelf());
+    EXPECT_EQ(playing(at("D_Camera_move")->gameObject()), "Camera");
+    run(2.9);
+    EXPECT_TRUE(s->_bMoveEndTalk) << "the battle set's clip still plays";
+    run(0.15);
+    EXPECT_FALSE(s->_bMoveEndTalk) << "the bubble opened";
+
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 12;
+    s->CharBehaviour();
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, 30);
+    EXPECT_FALSE(at("BattleScene")->gameObject()->activeSelf());
+    GameObject* hero = s->_lstCharTra[0]->gameObject();
+    EXPECT_TRUE(hero->activeSelf());
+    EXPECT_EQ(hero->transform()->localPosition(), at("Pos/MovPos/0001")->localPosition());
+    EXPECT_EQ(heroPlaying(hero), "13");
+    auto* parts = hero->getComponent<models::MorvaneCharacters>()->animationgroup.get();
+    auto* dead = parts->child(0)->gameObject()->getComponent<Animation>()->state("13");
+    EXPECT_NEAR(dead->normalizedTime(), 1, 0.01) << "at its end";
+    EXPECT_TRUE(s->_lstMonTra[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(at("Pos/EnumyPos/15991001/ChangeEffect")->gameObject()->activeSelf());
+    run(0.95);
+    EXPECT_FALSE(s->_lstMonTra[1]->gameObject()->activeSelf());
+    run(0.1);
+    EXPECT_FALSE(s->_lstMonTra[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(at("Pos/EnumyPos/15991001/Shadow")->gameObject()->activeSelf());
+    EXPECT_TRUE(s->_lstMonTra[1]->gameObject()->activeSelf());
+    EXPECT_EQ(playing(s->_lstMonTra[1]->gameObject()), "08");
+
+    s->_nCurTalkIdx = 14;
+    s->CharBehaviour();
+    loop.step(2);
+    auto heading = [&](size_t i) { return s->_lstMonTra[i]->gameObject()->getComponent<NavMeshAgent>()->destination(); };
+    const Vec3 target = at("Pos/MovPos/0002")->position();
+    EXPECT_LT((heading(1) - target).magnitude(), 0.01f);
+    EXPECT_GT((heading(2) - target).magnitude(), 0.01f) << "a second later";
+    run(1.0);
+    for (size_t i = 2; i < 6; ++i) EXPECT_LT((heading(i) - target).magnitude(), 0.01f) << i;
+}
+
+// A sheet that moves monster 0, which has no mover: logged and skipped.
+TEST_F(Battle045, MovingTheMoverlessMonsterIsSkipped) {
+    editSheet = [](shell::Sheet& sheet) {
+        sheet["icharacter"][1] = "15991001";
+        sheet["imove"][1] = "0002";
+    };
+    auto* s = battle(3);
+    ASSERT_NE(s, nullptr);
+    const Vec3 at0 = s->_lstMonTra[0]->position();
+    s->stopAllRoutines();
+    s->_nCurTalkIdx = 1;
+    s->startRoutine("CameraAni");
+    run(0.5);
+    EXPECT_TRUE(log::capturedContains("has no mover to walk with"));
+    EXPECT_EQ(s->_lstMonTra[0]->position(), at0);
 }
