@@ -123,18 +123,8 @@ void Direction_3DBase::placeGroup(engine::Transform* group, const std::string& s
     std::vector<engine::Transform*> markers;
     for (int i = 0; i < group->childCount(); ++i) markers.push_back(group->child(i));
     auto place = [&](const std::string& templateName, engine::Transform* parent, bool reports) {
-        engine::GameObject* actor = copyActor(templateName, parent);
-        _lstMonTra.emplace_back(actor ? actor->transform() : nullptr);
-        if (!actor) return;
-        actor->transform()->setLocalPosition({});
-        actor->transform()->setLocalEulerAngles({});
-        actor->transform()->setLocalScale({-_fCharScale, _fCharScale, _fCharScale});
-        if (!actor->getComponent<engine::NavMeshAgent>()) actor->addComponent<engine::NavMeshAgent>();
-        actor->setActive(true);
-        auto* mover = actor->addComponent<Dir_NavMove>();
-        mover->init();
-        mover->_bEndMove = reports;
-        playOwnAnimation(actor, strAni);
+        const engine::Vec3 scale{-_fCharScale, _fCharScale, _fCharScale};
+        playOwnAnimation(placeMonster(templateName, parent, {}, {}, scale, reports), strAni);
     };
     place(group->gameObject()->name(), group, true);
     for (engine::Transform* marker : markers) {
@@ -147,6 +137,23 @@ void Direction_3DBase::placeGroup(engine::Transform* group, const std::string& s
         const std::string templateName = it == _dicMonIdx.end() || it->second.empty() ? markerName : it->second;
         place(templateName, marker, false);
     }
+}
+
+engine::GameObject* Direction_3DBase::placeMonster(const std::string& templateName, engine::Transform* parent,
+                                                   engine::Vec3 position, engine::Vec3 euler, engine::Vec3 scale,
+                                                   bool reports) {
+    engine::GameObject* actor = copyActor(templateName, parent);
+    _lstMonTra.emplace_back(actor ? actor->transform() : nullptr);
+    if (!actor) return nullptr;
+    actor->transform()->setLocalPosition(position);
+    actor->transform()->setLocalEulerAngles(euler);
+    actor->transform()->setLocalScale(scale);
+    if (!actor->getComponent<engine::NavMeshAgent>()) actor->addComponent<engine::NavMeshAgent>();
+    actor->setActive(true);
+    auto* mover = actor->addComponent<Dir_NavMove>();
+    mover->init();
+    mover->_bEndMove = reports;
+    return actor;
 }
 
 // ---- rows ----

@@ -200,7 +200,7 @@ engine::Routine Direction_Base::BubbleFadeIn() {
     }
     if (name == "#$") name = nick;
     chooseBubble(name);
-    placeBubble();
+    placeBubbleOverSpeaker(kBubbleRise, true);
     if (_objBubble) engine::ui::TweenAlpha::begin(_objBubble.get(), kBubbleFadeSeconds, 1);
     co_await engine::wait::seconds(kAfterFadeSeconds);
     _eState = E_STORY_STATE::QS_TALKING;
@@ -217,7 +217,7 @@ void Direction_Base::chooseBubble(const std::string& name) {
     if (_lbBubbleTalk) _lbBubbleTalk->setText("");
 }
 
-void Direction_Base::placeBubble() {
+void Direction_Base::placeBubbleOverSpeaker(float rise, bool offsets) {
     if (!_objBubble) return;  // logged when it was chosen
     const std::string path = BubbleChar();
     engine::GameObject* speaker = path.empty() ? nullptr : underRoot(path);
@@ -233,9 +233,11 @@ void Direction_Base::placeBubble() {
     const engine::Vec3 screen = _cameraDir->worldToScreenPoint(speaker->transform()->position());
     const engine::Screen& size = world().screen();
     float x = screen.x * kVirtualWidth / static_cast<float>(size.width);
-    float y = screen.y * kVirtualHeight / static_cast<float>(size.height) + kBubbleRise;
+    float y = screen.y * kVirtualHeight / static_cast<float>(size.height) + rise;
     const float height = _cameraDir->transform()->localPosition().y;
-    if (height < kLowCamera) {
+    if (!offsets) {
+        // the script places its bubble without the height rule
+    } else if (height < kLowCamera) {
         x += _fRevisionBubbleX;
         y += _fRevisionBubbleY;
     } else if (height > kHighCamera) {
@@ -447,6 +449,17 @@ void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::stri
         return;
     }
     clips->play(it->second);
+}
+
+float Direction_Base::ownClipLength(engine::GameObject* actor, const std::string& category) const {
+    auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
+    auto& hub = models::bremto::QDManager::my;
+    auto it = hub ? hub->aniDic.find(category) : decltype(hub->aniDic.end()){};
+    engine::AnimationState* state = clips && hub && it != hub->aniDic.end() ? clips->state(it->second) : nullptr;
+    if (state) return state->length();
+    ELOG_ERROR("content error: cut-scene {}: {} has no \"{}\" clip; it counts 0 s", _strSceneName,
+               actor ? actor->name() : "no actor", category);
+    return 0;
 }
 
 void Direction_Base::walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay) const {

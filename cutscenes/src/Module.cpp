@@ -10,6 +10,12 @@
 #include "cutscenes/RN_Mgr.h"
 #include "cutscenes/Direction_2DBase.h"
 #include "cutscenes/scenes/D_88020004.h"
+#include "cutscenes/scenes/D_88020006.h"
+#include "cutscenes/scenes/D_88020016.h"
+#include "cutscenes/scenes/D_88020017.h"
+#include "cutscenes/scenes/D_88020020.h"
+#include "cutscenes/scenes/D_88020021.h"
+#include "cutscenes/scenes/D_88020045.h"
 #include "cutscenes/scenes/D_88020023.h"
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
@@ -17,6 +23,7 @@
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Direction_2DScene.h"
 #include "cutscenes/scenes/Scene2D.h"
+#include "cutscenes/scenes/Scene3D.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
 #include "shell/Module.h"
@@ -34,6 +41,27 @@ void registerTypes() {
     engine::registerComponent<cutscenes::Direction_3DBase>("Direction_3DBase");
     engine::registerComponent<cutscenes::D_88029999>("D_88029999");
     engine::registerComponent<cutscenes::D_88020004>("D_88020004");
+    engine::registerComponent<cutscenes::Direction_3DScene>("Direction_3DScene");
+    engine::registerComponent<cutscenes::D_88020005>("D_88020005");
+    engine::registerComponent<cutscenes::D_88020006>("D_88020006");
+    engine::registerComponent<cutscenes::D_88020007>("D_88020007");
+    engine::registerComponent<cutscenes::D_88020008>("D_88020008");
+    engine::registerComponent<cutscenes::D_88020009>("D_88020009");
+    engine::registerComponent<cutscenes::D_88020010>("D_88020010");
+    engine::registerComponent<cutscenes::D_88020011>("D_88020011");
+    engine::registerComponent<cutscenes::D_88020012>("D_88020012");
+    engine::registerComponent<cutscenes::D_88020013>("D_88020013");
+    engine::registerComponent<cutscenes::D_88020014>("D_88020014");
+    engine::registerComponent<cutscenes::D_88020015>("D_88020015");
+    engine::registerComponent<cutscenes::D_88020016>("D_88020016");
+    engine::registerComponent<cutscenes::D_88020017>("D_88020017");
+    engine::registerComponent<cutscenes::D_88020020>("D_88020020");
+    engine::registerComponent<cutscenes::D_88020021>("D_88020021");
+    engine::registerComponent<cutscenes::D_88020044>("D_88020044");
+    engine::registerComponent<cutscenes::D_88020045>("D_88020045");
+    engine::registerComponent<cutscenes::D_88020046>("D_88020046");
+    engine::registerComponent<cutscenes::D_88020047>("D_88020047");
+    engine::registerComponent<cutscenes::D_88020048>("D_88020048");
     engine::registerComponent<cutscenes::Direction_2DBase>("Direction_2DBase");
     engine::registerComponent<cutscenes::Direction_2DScene>("Direction_2DScene");
     engine::registerComponent<cutscenes::D_88020018>("D_88020018");

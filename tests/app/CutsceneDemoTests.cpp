@@ -3,8 +3,9 @@
 // of rows 0, 1 and 3 and of the end fade) and its end loads the login scene; a second script
 // presses Skip in row 1, and the scene leaves at once. A third plays the ten rows of the first 3D
 // scene, "D_88020004" (screenshots of rows 0, 6 and 9), whose own end hands over to the login
-// scene. The 2D scenes "D_88020034" and "D_88020037" and the narration "D_88020028" play their
-// tap scripts of `content/replays/dev/`, each handing over to the login scene.
+// scene. The 2D scenes "D_88020034" and "D_88020037", the narration "D_88020028" and the 3D scenes
+// "D_88020017" and "D_88020045" play their tap scripts of `content/replays/dev/`, each handing over
+// to the login scene.
 #include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/draw/Canvas.h"
@@ -236,4 +237,28 @@ TEST_F(CutsceneDemo, TheNarrationPlaysItsTextsAndHandsOverOnce) {
     for (uint32_t p : half->pixels())
         if (((p >> 8) & 0xff) > 60) ++text;
     EXPECT_GT(text, 500) << "the half-faded text";
+}
+
+// The monster that rises at the end of "D_88020017": its last row shows no bubble; the model is
+// made, stands, sinks and the scene hands over.
+TEST_F(CutsceneDemo, TheRisingMonsterSceneEndsWithoutALastBubble) {
+    const std::string log = playDev("D_88020017");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020017", 3);
+    auto rising = shot("cutscene3d-rising.png");
+    ASSERT_TRUE(rising);
+    EXPECT_LT(lightPixels(*rising), 20000) << "no bubble on the last row";
+}
+
+// The battle cut-scene: row 11's battle set shows without a bubble while the camera plays, row
+// 12's bubble over the changed monster; fifteen rows, then the hand-over.
+TEST_F(CutsceneDemo, TheBattleCutscenePlaysItsFifteenRows) {
+    const std::string log = playDev("D_88020045");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020045", 15);
+    auto set = shot("cutscene3d-battle-set.png");
+    auto changed = shot("cutscene3d-changed.png");
+    ASSERT_TRUE(set && changed);
+    EXPECT_LT(lightPixels(*set), 20000) << "the bubble waits for the camera's clip";
+    EXPECT_GT(lightPixels(*changed), 20000) << "row 12's bubble";
 }

@@ -51,6 +51,11 @@ public:
 protected:
     // The direction camera's clips; none when the camera has no animation.
     engine::Animation* cameraAnimation() const;
+    // A monster from `templateName` under `parent` with the given local pose, active, with an
+    // initialised mover that reports its arrival or not, appended to the monsters (an empty entry
+    // when the template is missing, logged).
+    engine::GameObject* placeMonster(const std::string& templateName, engine::Transform* parent, engine::Vec3 position,
+                                     engine::Vec3 euler, engine::Vec3 scale, bool reports);
 
 private:
     void placeHero(size_t i, engine::Transform* marker, int clipCount);

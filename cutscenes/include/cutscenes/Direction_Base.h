@@ -124,6 +124,9 @@ protected:
     void armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const;
     // Plays the clip that the asset hub gives for `category` on the actor's own animation.
     static void playOwnAnimation(engine::GameObject* actor, const std::string& category);
+    // The length of the clip that the asset hub gives for `category` on the actor's own
+    // animation; 0 (a logged content error) when it has none, so that nothing waits on it for ever.
+    float ownClipLength(engine::GameObject* actor, const std::string& category) const;
     // Walks (or runs, "Move01") the actor to a point with its mover, after a delay.
     void walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay = 0) const;
     // The row's music ("ibgm"), looping; "-1" and "" keep what plays. Every per-row step starts so.
@@ -139,13 +142,17 @@ protected:
     void startRow();
     // The next row's step, or the end after the last row.
     void nextRowOrEnd();
+    // "BubbleSprite" for a short text, else "BubbleSpriteL", its name label showing `name` and its
+    // talk label emptied.
+    void chooseBubble(const std::string& name);
+    // The bubble over the speaker's point on screen, `rise` higher; with `offsets` the camera's
+    // height rule adds the script's offsets.
+    void placeBubbleOverSpeaker(float rise, bool offsets);
 
 private:
     bool readRowCount();
     void makeActorParents();
     void targetButton(const char* path);
-    void chooseBubble(const std::string& name);
-    void placeBubble();
     void setTalkText(const std::string& text);
     void scrollWhenFull(std::u32string& shown, const std::u32string& processed);
     static size_t firstLineLength(const std::u32string& text, const std::u32string& processed);

@@ -1,11 +1,8 @@
 #include "cutscenes/scenes/D_88020023.h"
 
-#include "bremto/QDManager.h"
 #include "cutscenes/Dir_NavMove.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/anim/Animation.h"
 
 namespace cutscenes {
 
@@ -24,21 +21,10 @@ void D_88020023::CharBehaviour() {
     startRoutine("Disappear");
 }
 
-float D_88020023::summonLength(engine::GameObject* actor) const {
-    auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
-    auto& hub = models::bremto::QDManager::my;
-    auto it = hub ? hub->aniDic.find("Summon01") : decltype(hub->aniDic.end()){};
-    engine::AnimationState* state = clips && hub && it != hub->aniDic.end() ? clips->state(it->second) : nullptr;
-    if (state) return state->length();
-    ELOG_ERROR("content error: cut-scene {}: {} has no \"Summon01\" clip; it vanishes at once", _strSceneName,
-               actor ? actor->name() : "no monster 0");
-    return 0;
-}
-
 engine::Routine D_88020023::Disappear() {
     engine::GameObject* summoner = monster(0);
     playOwnAnimation(summoner, "Summon01");
-    co_await engine::wait::seconds(summonLength(summoner));
+    co_await engine::wait::seconds(ownClipLength(summoner, "Summon01"));
     if (summoner) summoner->setActive(false);
     engine::GameObject* second = monster(1);
     if (auto* mover = second ? second->getComponent<Dir_NavMove>() : nullptr) mover->_bEndMove = true;

@@ -15,10 +15,6 @@ public:
     int sceneNumber() const override { return 23; }
     void CharBehaviour() override;
     engine::Routine Disappear();
-
-    // The length of the clip the asset hub gives for "Summon01" on the actor's own animation; 0
-    // (logged) when it has none.
-    float summonLength(engine::GameObject* actor) const;
 };
 
 }  // namespace cutscenes
