@@ -183,11 +183,12 @@ void Direction_Base::nextRowOrEnd() {
 
 engine::Routine Direction_Base::BubbleFadeIn() {
     BeforeBubble();
-    const std::string sound = rowCell("isound");
+    const std::string sound = _bBubbleSound ? rowCell("isound") : std::string("-1");
     if (sound != "-1" && shell::SoundManager::my) shell::SoundManager::my->effectSoundStopPlay(sound);
     std::string name = rowCell(languageColumn("sname"));
     const std::string nick = RN_Mgr::_Instance().NickName();
-    _strTalk = engine::text::replaceAll(rowCell(languageColumn("sdialogue")), "#$", nick);
+    _strTalk = rowCell(languageColumn("sdialogue"));
+    if (_bBubbleNickInText) _strTalk = engine::text::replaceAll(_strTalk, "#$", nick);
     _nTalkCnt = 1;
     _strCurTalkText.clear();
     _nDelTalkText = 0;
@@ -235,10 +236,10 @@ void Direction_Base::placeBubble() {
     float x = screen.x * kVirtualWidth / static_cast<float>(size.width);
     float y = screen.y * kVirtualHeight / static_cast<float>(size.height) + kBubbleRise;
     const float height = _cameraDir->transform()->localPosition().y;
-    if (height < kLowCamera) {
+    if (_bBubbleHeightRule && height < kLowCamera) {
         x += _fRevisionBubbleX;
         y += _fRevisionBubbleY;
-    } else if (height > kHighCamera) {
+    } else if (_bBubbleHeightRule && height > kHighCamera) {
         x += _fRevisionBubbleX;
         y -= _fRevisionBubbleY;
     }

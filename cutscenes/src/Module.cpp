@@ -17,6 +17,7 @@
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Direction_2DScene.h"
 #include "cutscenes/scenes/Scene2D.h"
+#include "cutscenes/scenes/Tutorial_001.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
 #include "shell/Module.h"
@@ -55,6 +56,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020040>("D_88020040");
     engine::registerComponent<cutscenes::D_88020041>("D_88020041");
     engine::registerComponent<cutscenes::D_88020043>("D_88020043");
+    engine::registerComponent<cutscenes::Tutorial_001>("Tutorial_001");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
     shell::HandOver::installTipLoading(RN_Mgr::LoadLevel);
     shell::HandOver::installCutscene([](const std::string& scene, std::function<void()> then) {

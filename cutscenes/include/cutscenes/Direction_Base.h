@@ -71,6 +71,11 @@ public:
     float _fRevisionBubbleX = 0;
     float _fRevisionBubbleY = 30;
     float _fCharScale = 1;
+    // How the bubble opens: the row's sound, every "#$" of the text as the nickname, and the
+    // camera-height offsets. A scene may turn them off.
+    bool _bBubbleSound = true;
+    bool _bBubbleNickInText = true;
+    bool _bBubbleHeightRule = true;
 
     // The common set-up, called by a scene script before it places its actors. A scene without
     // its sheet (or the sheet's name column) hands over at once.
@@ -86,16 +91,16 @@ public:
     void TalkCheck();
 
     virtual void OnTouch();
-    void OnSkip();
+    virtual void OnSkip();
     // An actor's arrival report.
-    void EndMove();
+    virtual void EndMove();
 
     // Routines, started by name.
     virtual engine::Routine CameraAni();
     virtual engine::Routine BubbleFadeIn();
     virtual engine::Routine BubbleFadeOut();
     engine::Routine ViewTalk();
-    engine::Routine EndAni();
+    virtual engine::Routine EndAni();
 
     // Hooks.
     virtual bool DirEndBehaviour();
@@ -139,9 +144,10 @@ protected:
     void startRow();
     // The next row's step, or the end after the last row.
     void nextRowOrEnd();
+    // The row count of the sheet; false (logged) when it has none.
+    bool readRowCount();
 
 private:
-    bool readRowCount();
     void makeActorParents();
     void targetButton(const char* path);
     void chooseBubble(const std::string& name);
