@@ -4,6 +4,7 @@
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
 #include "cutscenes/DirectionLoading.h"
+#include "cutscenes/Hplayer.h"
 #include "cutscenes/Direction_3DBase.h"
 #include "cutscenes/Direction_Base.h"
 #include "cutscenes/LoadingTip.h"
@@ -57,6 +58,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020041>("D_88020041");
     engine::registerComponent<cutscenes::D_88020043>("D_88020043");
     engine::registerComponent<cutscenes::Tutorial_001>("Tutorial_001");
+    engine::registerComponent<cutscenes::Hplayer>("Hplayer");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
     shell::HandOver::installTipLoading(RN_Mgr::LoadLevel);
     shell::HandOver::installCutscene([](const std::string& scene, std::function<void()> then) {
