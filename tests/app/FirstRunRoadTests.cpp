@@ -61,3 +61,23 @@ TEST_F(FirstRunRoad, ANewPlayerPassesTheOpeningMovieAndTheTutorialBattleWithANic
     EXPECT_NE(log.find("scene 'OpeningMovie' loaded"), std::string::npos) << log;
     EXPECT_NE(log.find("tutorial battle: the closing scene is over"), std::string::npos) << log;
 }
+
+// The same road answering the opening-movie prompt Yes: the video's link is opened (logged, not
+// launched) and the step still ends into the tutorial battle.
+TEST_F(FirstRunRoad, TheOpeningMoviePromptAnsweredYesOpensTheVideoLink) {
+    std::string script = tests::mainroad::firstRunScript();
+    const std::string no = "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton2";
+    const size_t at = script.find(no);
+    ASSERT_NE(at, std::string::npos);
+    script.replace(at, no.size(), "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton1");
+    fs::create_directories(storage);
+    ASSERT_TRUE(engine::files::writeAtomic(storage / "yes.input", script));
+    const std::string out =
+        run(storage, "--input " + (storage / "yes.input").string() + " --until-scene TutorialBattleScene --frames 12000");
+    const std::string log = engine::files::read(storage / "morvane.log").value_or("");
+    ASSERT_NE(out.find("status 0"), std::string::npos) << out << log;
+    EXPECT_NE(log.find("open link https://morvane.example.com/opening-video (not launched"), std::string::npos) << log;
+    EXPECT_NE(log.find("endTutorial: tutorial 120000 recorded"), std::string::npos) << log;
+    EXPECT_GT(log.find("open link https://morvane.example.com/opening-video"), log.find("scene 'OpeningMovie' loaded"))
+        << "the link opens in the prompt's scene";
+}
