@@ -13,6 +13,7 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Scene2D.h"
 #include "engine/Describe.h"
@@ -787,6 +788,49 @@ TEST_F(Map2D, Scene037BubblesAndItsWhiteEnd) {
     run(1.25);
     EXPECT_NEAR(filter2->alpha(), 0.5f, 0.03f);
     EXPECT_EQ(filter2->color().r, 0);
+}
+
+// 036: the dragon hangs at local y 9.3 until row 5, lands at 1.7 two seconds after that row's
+// step, and only then does row 5's bubble open; its rows' bubbles stand 40 up, the others' 10.
+// Row 6 turns heroes 2 to 5 and puts the party in battle stance.
+TEST_F(Map2D, Scene036TheDragonsDescent) {
+    auto* s = scene<cutscenes::D_88020036>(36, 8, {"13010001", "15991001", "13020001", "13010001", "13010001", "15991001"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->_lstMonTra.size(), 1u);
+    Transform* dragon = s->_lstMonTra[0].get();
+    EXPECT_EQ(dragon->gameObject()->getComponent<Dir_NavMove>(), nullptr);
+    EXPECT_FLOAT_EQ(dragon->localPosition().y, 9.3f);
+    const float headings[] = {115, 235, 45, 155, 45, 155};
+    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(yaw(s->_lstCharTra[i].get()), headings[i], 0.02) << i;
+    const float offsets[] = {10, 40, 10};
+    for (int row = 0; row < 3; ++row) {
+        s->_nCurTalkIdx = row;
+        s->CharBehaviour();
+        EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, offsets[row]) << row;
+    }
+    run(5);
+    EXPECT_FLOAT_EQ(dragon->localPosition().y, 9.3f) << "it hangs until row 5";
+    s->stopAllRoutines();
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+    s->_nCurTalkIdx = 5;
+    s->startRoutine("CameraAni");
+    run(1);
+    EXPECT_NEAR(dragon->localPosition().y, (9.3f + 1.7f) / 2, 0.1f) << "a linear descent";
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+    s->OnTouch();  // nothing to tap yet
+    run(1.3);
+    EXPECT_NEAR(dragon->localPosition().y, 1.7f, 1e-3);
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "the bubble opens after the landing";
+    run(0.2);
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_TALKING);
+    EXPECT_EQ(s->_nCurTalkIdx, 5);
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, 40);
+
+    s->_nCurTalkIdx = 6;
+    s->CharBehaviour();
+    for (size_t i = 2; i < 6; ++i) EXPECT_NEAR(yaw(s->_lstCharTra[i].get()), 115, 0.02) << i;
+    for (const auto& hero : s->_lstCharTra)
+        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(hero->gameObject()->name()), "Dir02");
 }
 
 // 039 row 7: monster 1 runs to x -2.2 on monster 0's line; monster 0 turns about only when
