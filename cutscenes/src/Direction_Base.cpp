@@ -438,7 +438,7 @@ void Direction_Base::armHero(engine::GameObject* actor, const std::string& id, i
     else ELOG_ERROR("content error: cut-scene {}: hero {} has no character model to arm", _strSceneName, id);
 }
 
-void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::string& category) {
+void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::string& category, bool queued) {
     auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
     auto& hub = models::bremto::QDManager::my;
     if (!clips || !hub) return;
@@ -447,7 +447,8 @@ void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::stri
         ELOG_ERROR("content error: no animation category \"{}\" for {}", category, actor->name());
         return;
     }
-    clips->play(it->second);
+    if (queued) clips->playQueued(it->second);
+    else clips->play(it->second);
 }
 
 void Direction_Base::walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay) const {

@@ -15,6 +15,7 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020026.h"
 #include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Direction_2DScene.h"
@@ -52,6 +53,7 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020033>("D_88020033");
     engine::registerComponent<cutscenes::D_88020034>("D_88020034");
     engine::registerComponent<cutscenes::D_88020035>("D_88020035");
+    engine::registerComponent<cutscenes::D_88020026>("D_88020026");
     engine::registerComponent<cutscenes::D_88020036>("D_88020036");
     engine::registerComponent<cutscenes::D_88020037>("D_88020037");
     engine::registerComponent<cutscenes::D_88020038>("D_88020038");

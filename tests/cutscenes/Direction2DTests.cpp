@@ -13,6 +13,7 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020026.h"
 #include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Scene2D.h"
@@ -124,7 +125,8 @@ struct Map2D : ::testing::Test {
         for (const char* f : kFiles) loop.writeContent(f, demo(f));
         // Models the demo does not ship, copied from ones it does.
         const std::string monster = demo("Resources/QD/Prefab/Player/15011040.prefab");
-        for (const char* path : {"Ely/14030003", "Player/15011080", "Player/15011055", "Player/15011003"}) {
+        for (const char* path : {"Ely/14030003", "Player/15011080", "Player/15011055", "Player/15011003", "Player/15011077",
+                                 "Player/15011001"}) {
             const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
             loop.writeContent(std::string("Resources/QD/Prefab/") + path + ".prefab",
                               text::replaceAll(monster, "\"name\": \"15011040\"", "\"name\": \"" + name + "\""));
@@ -788,6 +790,65 @@ TEST_F(Map2D, Scene037BubblesAndItsWhiteEnd) {
     run(1.25);
     EXPECT_NEAR(filter2->alpha(), 0.5f, 0.03f);
     EXPECT_EQ(filter2->color().r, 0);
+}
+
+// 026: the summoner stands hidden (mirrored back to face the party) until row 7 shows it; row 3
+// turns hero 2 to 40 with hero 3's other angles; row 7 makes the shown ids battle-ready; row 14
+// summons five monsters 0.35 s apart at their places, and its bubble opens at 1.75 s.
+TEST_F(Map2D, Scene026SummonsFiveMonsters) {
+    auto* s = scene<cutscenes::D_88020026>(26, 16);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->_lstMonTra.size(), 1u);
+    GameObject* summoner = s->_lstMonTra[0]->gameObject();
+    EXPECT_FALSE(summoner->activeSelf());
+    EXPECT_FLOAT_EQ(summoner->transform()->localScale().x, 1.4f);
+    run(5);
+    s->stopAllRoutines();
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+
+    Transform* hero3 = s->_lstCharTra[3].get();
+    hero3->setLocalEulerAngles({10, 155, 20});
+    s->_nCurTalkIdx = 3;
+    s->CharBehaviour();
+    const Vec3 e = s->_lstCharTra[2]->localEulerAngles();
+    EXPECT_NEAR(e.x, 10, 0.02);
+    EXPECT_NEAR(wrap(e.y), 40, 0.02);
+    EXPECT_NEAR(e.z, 20, 0.02);
+
+    s->_nCurTalkIdx = 7;
+    s->CharBehaviour();
+    EXPECT_TRUE(summoner->activeSelf());
+    for (const auto& hero : s->_lstCharTra) {
+        EXPECT_NEAR(yaw(hero.get()), 120, 0.02);
+        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(hero->gameObject()->name()), "Dir02") << hero->gameObject()->name();
+    }
+
+    s->_nCurTalkIdx = 14;
+    s->startRoutine("CameraAni");
+    std::vector<double> appeared;
+    double typing = -1;
+    const double from = loop.clock().time();
+    while (loop.clock().time() - from < 3 && typing < 0) {
+        if (s->_lstMonTra.size() > appeared.size() + 1) appeared.push_back(loop.clock().time() - from);
+        if (s->_eState == cutscenes::E_STORY_STATE::QS_TALKING) typing = loop.clock().time() - from;
+        loop.stepSeconds(0.01);
+    }
+    ASSERT_EQ(appeared.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(appeared[i], 0.35 * static_cast<double>(i), 0.03) << i;
+    EXPECT_NEAR(typing, 1.75 + 0.4, 0.03);
+    EXPECT_EQ(s->_nMonCnt, 5);
+    EXPECT_EQ(s->_nCurTalkIdx, 14);
+    const Vec3 places[] = {{4.2f, 0.175f, -2.5f}, {4, 0.175f, -0.5f}, {3.2f, 0.175f, -1.8f}, {3.4f, 0.175f, -3.8f},
+                           {4.4f, 0.175f, -4.5f}};
+    for (size_t i = 0; i < 5; ++i) {
+        Transform* m = s->_lstMonTra[i + 1].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->gameObject()->name(), "15011001");
+        EXPECT_LT((m->localPosition() - places[i]).magnitude(), 1e-4) << i;
+        EXPECT_NEAR(wrap(m->localEulerAngles().y), 270, 0.02);
+        EXPECT_EQ(m->localScale(), (Vec3{-1, 1, 1}));
+        EXPECT_FALSE(m->gameObject()->getComponent<Dir_NavMove>()->_bEndMove);
+    }
 }
 
 // 036: the dragon hangs at local y 9.3 until row 5, lands at 1.7 two seconds after that row's

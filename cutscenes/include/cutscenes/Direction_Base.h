@@ -127,8 +127,9 @@ protected:
     engine::GameObject* copyActor(const std::string& templateName, engine::Transform* parent) const;
     // Arms a hero: the owned hero's weapon (roster position `owned`), else the class weapon.
     void armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const;
-    // Plays the clip that the asset hub gives for `category` on the actor's own animation.
-    static void playOwnAnimation(engine::GameObject* actor, const std::string& category);
+    // Plays the clip that the asset hub gives for `category` on the actor's own animation (after
+    // the running one, when `queued`).
+    static void playOwnAnimation(engine::GameObject* actor, const std::string& category, bool queued = false);
     // Walks (or runs, "Move01") the actor to a point with its mover, after a delay.
     void walkTo(engine::GameObject* actor, engine::Vec3 point, const std::string& animation, float delay = 0) const;
     // The row's music ("ibgm"), looping; "-1" and "" keep what plays. Every per-row step starts so.
