@@ -104,6 +104,11 @@ void Direction_2DBase::AddNpc(const std::string& strAni) {
     }
 }
 
+void Direction_2DBase::AddNpcOnOwnAnimation(const std::string& strAni) {
+    for (const T_CHAR_INFO& info : _tMonInfo)
+        if (engine::GameObject* actor = placeOther(info)) playOwnAnimation(actor, isNpcId(actor->name()) ? "Idle03" : strAni);
+}
+
 engine::GameObject* Direction_2DBase::placeOther(const T_CHAR_INFO& info) {
     const std::string id = ChangeCharIdx(info.strIdx);
     engine::GameObject* actor = copyActor(id, transform()->find("Monster"));

@@ -183,11 +183,12 @@ void Direction_Base::nextRowOrEnd() {
 
 engine::Routine Direction_Base::BubbleFadeIn() {
     BeforeBubble();
-    const std::string sound = rowCell("isound");
+    const std::string sound = _bBubbleSound ? rowCell("isound") : std::string("-1");
     if (sound != "-1" && shell::SoundManager::my) shell::SoundManager::my->effectSoundStopPlay(sound);
     std::string name = rowCell(languageColumn("sname"));
     const std::string nick = RN_Mgr::_Instance().NickName();
-    _strTalk = engine::text::replaceAll(rowCell(languageColumn("sdialogue")), "#$", nick);
+    _strTalk = rowCell(languageColumn("sdialogue"));
+    if (_bBubbleNickInText) _strTalk = engine::text::replaceAll(_strTalk, "#$", nick);
     _nTalkCnt = 1;
     _strCurTalkText.clear();
     _nDelTalkText = 0;
@@ -235,12 +236,11 @@ void Direction_Base::placeBubbleOverSpeaker(float rise, bool offsets) {
     float x = screen.x * kVirtualWidth / static_cast<float>(size.width);
     float y = screen.y * kVirtualHeight / static_cast<float>(size.height) + rise;
     const float height = _cameraDir->transform()->localPosition().y;
-    if (!offsets) {
-        // the script places its bubble without the height rule
-    } else if (height < kLowCamera) {
+    const bool heightRule = offsets && _bBubbleHeightRule;  // a script may place its bubble without it
+    if (heightRule && height < kLowCamera) {
         x += _fRevisionBubbleX;
         y += _fRevisionBubbleY;
-    } else if (height > kHighCamera) {
+    } else if (heightRule && height > kHighCamera) {
         x += _fRevisionBubbleX;
         y -= _fRevisionBubbleY;
     }
@@ -439,7 +439,7 @@ void Direction_Base::armHero(engine::GameObject* actor, const std::string& id, i
     else ELOG_ERROR("content error: cut-scene {}: hero {} has no character model to arm", _strSceneName, id);
 }
 
-void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::string& category) {
+void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::string& category, bool queued) {
     auto* clips = actor ? actor->getComponent<engine::Animation>() : nullptr;
     auto& hub = models::bremto::QDManager::my;
     if (!clips || !hub) return;
@@ -448,7 +448,8 @@ void Direction_Base::playOwnAnimation(engine::GameObject* actor, const std::stri
         ELOG_ERROR("content error: no animation category \"{}\" for {}", category, actor->name());
         return;
     }
-    clips->play(it->second);
+    if (queued) clips->playQueued(it->second);
+    else clips->play(it->second);
 }
 
 float Direction_Base::ownClipLength(engine::GameObject* actor, const std::string& category) const {

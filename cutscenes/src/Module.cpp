@@ -4,6 +4,7 @@
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
 #include "cutscenes/DirectionLoading.h"
+#include "cutscenes/Hplayer.h"
 #include "cutscenes/Direction_3DBase.h"
 #include "cutscenes/Direction_Base.h"
 #include "cutscenes/LoadingTip.h"
@@ -20,10 +21,13 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020026.h"
+#include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Direction_2DScene.h"
 #include "cutscenes/scenes/Scene2D.h"
 #include "cutscenes/scenes/Scene3D.h"
+#include "cutscenes/scenes/Tutorial_001.h"
 #include "engine/Describe.h"
 #include "shell/HandOver.h"
 #include "shell/Module.h"
@@ -77,12 +81,16 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020033>("D_88020033");
     engine::registerComponent<cutscenes::D_88020034>("D_88020034");
     engine::registerComponent<cutscenes::D_88020035>("D_88020035");
+    engine::registerComponent<cutscenes::D_88020026>("D_88020026");
+    engine::registerComponent<cutscenes::D_88020036>("D_88020036");
     engine::registerComponent<cutscenes::D_88020037>("D_88020037");
     engine::registerComponent<cutscenes::D_88020038>("D_88020038");
     engine::registerComponent<cutscenes::D_88020039>("D_88020039");
     engine::registerComponent<cutscenes::D_88020040>("D_88020040");
     engine::registerComponent<cutscenes::D_88020041>("D_88020041");
     engine::registerComponent<cutscenes::D_88020043>("D_88020043");
+    engine::registerComponent<cutscenes::Tutorial_001>("Tutorial_001");
+    engine::registerComponent<cutscenes::Hplayer>("Hplayer");
     shell::HandOver::installStory(RN_Mgr::DirectionLoading_NextScene);
     shell::HandOver::installTipLoading(RN_Mgr::LoadLevel);
     shell::HandOver::installCutscene([](const std::string& scene, std::function<void()> then) {

@@ -40,11 +40,6 @@ struct FirstPlayRoad : ::testing::Test {
 
 TEST_F(FirstPlayRoad, ANewAccountPlaysTheWholeChainAndEndsAtHomeWithTheThirdHeroOnCellEight) {
     ASSERT_NE(tests::runMorvane(storage, "--until-scene LoginScene --frames 1000").find("status 0"), std::string::npos);
-    // The opening story is not part of this road: it counts as seen.
-    engine::Json user = file("UserInfo.dat");
-    ASSERT_TRUE(user.is_object());
-    user["tutorialInfos"] = engine::Json::array({60000});
-    ASSERT_TRUE(engine::files::writeAtomic(storage / "UserInfo.dat", user.dump() + "\n"));
 
     // The tutorial battle's part ends with the closing cut-scene; the chain's scene gives way to home
     // at once, and the chain's part waits for home itself.
@@ -67,7 +62,7 @@ TEST_F(FirstPlayRoad, ANewAccountPlaysTheWholeChainAndEndsAtHomeWithTheThirdHero
     for (const char* stage : {"111001", "111002", "111003", "111004"})
         EXPECT_NE(log.find(std::string("battle result: stage ") + stage + " cleared 1 time(s)"), std::string::npos) << stage;
 
-    user = file("UserInfo.dat");
+    engine::Json user = file("UserInfo.dat");
     std::vector<int> ids;
     for (const auto& id : user["tutorialInfos"]) ids.push_back(id.get<int>());
     EXPECT_NE(std::find(ids.begin(), ids.end(), 150000), ids.end()) << user["tutorialInfos"].dump();

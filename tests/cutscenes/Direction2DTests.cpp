@@ -13,6 +13,8 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020026.h"
+#include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
 #include "cutscenes/scenes/Scene2D.h"
 #include "engine/Describe.h"
@@ -123,7 +125,8 @@ struct Map2D : ::testing::Test {
         for (const char* f : kFiles) loop.writeContent(f, demo(f));
         // Models the demo does not ship, copied from ones it does.
         const std::string monster = demo("Resources/QD/Prefab/Player/15011040.prefab");
-        for (const char* path : {"Ely/14030003", "Player/15011080", "Player/15011055", "Player/15011003"}) {
+        for (const char* path : {"Ely/14030003", "Player/15011080", "Player/15011055", "Player/15011003", "Player/15011077",
+                                 "Player/15011001"}) {
             const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
             loop.writeContent(std::string("Resources/QD/Prefab/") + path + ".prefab",
                               text::replaceAll(monster, "\"name\": \"15011040\"", "\"name\": \"" + name + "\""));
@@ -787,6 +790,108 @@ TEST_F(Map2D, Scene037BubblesAndItsWhiteEnd) {
     run(1.25);
     EXPECT_NEAR(filter2->alpha(), 0.5f, 0.03f);
     EXPECT_EQ(filter2->color().r, 0);
+}
+
+// 026: the summoner stands hidden (mirrored back to face the party) until row 7 shows it; row 3
+// turns hero 2 to 40 with hero 3's other angles; row 7 makes the shown ids battle-ready; row 14
+// summons five monsters 0.35 s apart at their places, and its bubble opens at 1.75 s.
+TEST_F(Map2D, Scene026SummonsFiveMonsters) {
+    auto* s = scene<cutscenes::D_88020026>(26, 16);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->_lstMonTra.size(), 1u);
+    GameObject* summoner = s->_lstMonTra[0]->gameObject();
+    EXPECT_FALSE(summoner->activeSelf());
+    EXPECT_FLOAT_EQ(summoner->transform()->localScale().x, 1.4f);
+    run(5);
+    s->stopAllRoutines();
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+
+    Transform* hero3 = s->_lstCharTra[3].get();
+    hero3->setLocalEulerAngles({10, 155, 20});
+    s->_nCurTalkIdx = 3;
+    s->CharBehaviour();
+    const Vec3 e = s->_lstCharTra[2]->localEulerAngles();
+    EXPECT_NEAR(e.x, 10, 0.02);
+    EXPECT_NEAR(wrap(e.y), 40, 0.02);
+    EXPECT_NEAR(e.z, 20, 0.02);
+
+    s->_nCurTalkIdx = 7;
+    s->CharBehaviour();
+    EXPECT_TRUE(summoner->activeSelf());
+    for (const auto& hero : s->_lstCharTra) {
+        EXPECT_NEAR(yaw(hero.get()), 120, 0.02);
+        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(hero->gameObject()->name()), "Dir02") << hero->gameObject()->name();
+    }
+
+    s->_nCurTalkIdx = 14;
+    s->startRoutine("CameraAni");
+    std::vector<double> appeared;
+    double typing = -1;
+    const double from = loop.clock().time();
+    while (loop.clock().time() - from < 3 && typing < 0) {
+        if (s->_lstMonTra.size() > appeared.size() + 1) appeared.push_back(loop.clock().time() - from);
+        if (s->_eState == cutscenes::E_STORY_STATE::QS_TALKING) typing = loop.clock().time() - from;
+        loop.stepSeconds(0.01);
+    }
+    ASSERT_EQ(appeared.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(appeared[i], 0.35 * static_cast<double>(i), 0.03) << i;
+    EXPECT_NEAR(typing, 1.75 + 0.4, 0.03);
+    EXPECT_EQ(s->_nMonCnt, 5);
+    EXPECT_EQ(s->_nCurTalkIdx, 14);
+    const Vec3 places[] = {{4.2f, 0.175f, -2.5f}, {4, 0.175f, -0.5f}, {3.2f, 0.175f, -1.8f}, {3.4f, 0.175f, -3.8f},
+                           {4.4f, 0.175f, -4.5f}};
+    for (size_t i = 0; i < 5; ++i) {
+        Transform* m = s->_lstMonTra[i + 1].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->gameObject()->name(), "15011001");
+        EXPECT_LT((m->localPosition() - places[i]).magnitude(), 1e-4) << i;
+        EXPECT_NEAR(wrap(m->localEulerAngles().y), 270, 0.02);
+        EXPECT_EQ(m->localScale(), (Vec3{-1, 1, 1}));
+        EXPECT_FALSE(m->gameObject()->getComponent<Dir_NavMove>()->_bEndMove);
+    }
+}
+
+// 036: the dragon hangs at local y 9.3 until row 5, lands at 1.7 two seconds after that row's
+// step, and only then does row 5's bubble open; its rows' bubbles stand 40 up, the others' 10.
+// Row 6 turns heroes 2 to 5 and puts the party in battle stance.
+TEST_F(Map2D, Scene036TheDragonsDescent) {
+    auto* s = scene<cutscenes::D_88020036>(36, 8, {"13010001", "15991001", "13020001", "13010001", "13010001", "15991001"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->_lstMonTra.size(), 1u);
+    Transform* dragon = s->_lstMonTra[0].get();
+    EXPECT_EQ(dragon->gameObject()->getComponent<Dir_NavMove>(), nullptr);
+    EXPECT_FLOAT_EQ(dragon->localPosition().y, 9.3f);
+    const float headings[] = {115, 235, 45, 155, 45, 155};
+    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(yaw(s->_lstCharTra[i].get()), headings[i], 0.02) << i;
+    const float offsets[] = {10, 40, 10};
+    for (int row = 0; row < 3; ++row) {
+        s->_nCurTalkIdx = row;
+        s->CharBehaviour();
+        EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, offsets[row]) << row;
+    }
+    run(5);
+    EXPECT_FLOAT_EQ(dragon->localPosition().y, 9.3f) << "it hangs until row 5";
+    s->stopAllRoutines();
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+    s->_nCurTalkIdx = 5;
+    s->startRoutine("CameraAni");
+    run(1);
+    EXPECT_NEAR(dragon->localPosition().y, (9.3f + 1.7f) / 2, 0.1f) << "a linear descent";
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+    s->OnTouch();  // nothing to tap yet
+    run(1.3);
+    EXPECT_NEAR(dragon->localPosition().y, 1.7f, 1e-3);
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "the bubble opens after the landing";
+    run(0.2);
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_TALKING);
+    EXPECT_EQ(s->_nCurTalkIdx, 5);
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, 40);
+
+    s->_nCurTalkIdx = 6;
+    s->CharBehaviour();
+    for (size_t i = 2; i < 6; ++i) EXPECT_NEAR(yaw(s->_lstCharTra[i].get()), 115, 0.02) << i;
+    for (const auto& hero : s->_lstCharTra)
+        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(hero->gameObject()->name()), "Dir02");
 }
 
 // 039 row 7: monster 1 runs to x -2.2 on monster 0's line; monster 0 turns about only when

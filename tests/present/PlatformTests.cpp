@@ -117,3 +117,54 @@ TEST(Platform, TestsCanReplaceIt) {
     EXPECT_EQ(raw->opened, (std::vector<std::string>{"https://store.invalid"}));
     Platform::install(std::make_unique<Platform>());
 }
+
+namespace {
+struct PauseWitness : Behaviour {
+    std::vector<bool> seen;
+    void onApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+}  // namespace
+
+// A video pauses the app when it starts and resumes it when it ends, is skipped, or has no
+// description (ends at once).
+TEST(Platform, VideoPausesTheAppUntilItEnds) {
+    TestLoop loop;
+    Platform::install(std::make_unique<Platform>());
+    loop.writeContent("Resources/Video/intro.json", R"({"length": 0.5})");
+    auto* witness = loop.create("Witness")->addComponent<PauseWitness>();
+    loop.step();  // the witness joins the frame
+    auto& p = Platform::current();
+    struct Case {
+        const char* video;
+        bool skippable, tap;
+        int framesToEnd;
+    };
+    for (const Case& c : {Case{"intro", false, false, 30}, Case{"intro", true, true, 3}, Case{"none", false, false, 1}}) {
+        SCOPED_TRACE(c.video);
+        witness->seen.clear();
+        auto v = p.playVideo(loop.world(), c.video, c.skippable);
+        EXPECT_EQ(witness->seen, std::vector<bool>{true});
+        loop.step(c.framesToEnd - 1);
+        if (c.tap) loop.world().input().tap({1, 1});
+        if (c.framesToEnd > 1) {
+            EXPECT_EQ(witness->seen, std::vector<bool>{true}) << "paused while it plays";
+        }
+        loop.step();
+        EXPECT_TRUE(v->isDone());
+        EXPECT_EQ(witness->seen, (std::vector<bool>{true, false}));
+    }
+}
+
+TEST(Platform, RunInBackgroundIsAFlagAndLogsItsChanges) {
+    Platform::install(std::make_unique<Platform>());
+    auto& p = Platform::current();
+    EXPECT_TRUE(p.runInBackground());
+    log::clearCaptured();
+    p.setRunInBackground(false);
+    EXPECT_FALSE(p.runInBackground());
+    p.setRunInBackground(false);
+    p.setRunInBackground(true);
+    EXPECT_TRUE(p.runInBackground());
+    EXPECT_EQ(log::capturedCount("run in background off"), 1u);
+    EXPECT_EQ(log::capturedCount("run in background on"), 1u);
+}

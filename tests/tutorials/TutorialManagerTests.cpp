@@ -158,9 +158,11 @@ TEST_F(Road, TheOpeningStoryGoesThroughTheGaugeLoaderWhichStaysUp) {
     ASSERT_TRUE(loop.stepUntil([&] { return scene() == "Tutorial_001"; }, 10));
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FLOAT_EQ(loader->percent(), 0.1f);
-    // The placeholder story ends its tutorial a frame later: home.
+    // The story hides the panel once its heroes stand; its Skip ends the tutorial: home.
+    ASSERT_TRUE(loop.stepUntil([&] { return !panel->activeSelf(); }, 10));
     UserData::userInfo->myTerritoryIndex = "99010001";
-    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 10));
+    engine::GameObject::find("Tutorial_001")->sendMessage("OnSkip");
+    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 600));
     loop.step();
     // Another scene: the panel hides once the load may switch in. A second request during that
     // load follows the first one.

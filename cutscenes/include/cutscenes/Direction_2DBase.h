@@ -52,6 +52,9 @@ public:
     // Spawns the actors of `_tMonInfo`, mirrored and silent: an NPC plays "Idle03", any other
     // `strAni`.
     void AddNpc(const std::string& strAni);
+    // The same spawn without movers, each actor's own animation playing the asset hub's clip for
+    // `strAni` ("Idle03" for an NPC): the dragon scenes' own.
+    void AddNpcOnOwnAnimation(const std::string& strAni);
     // Row 0 and the filter's fade, then the opening zoom: 0.5 closer at once, back over 2.5 s.
     void StartDirection();
     // A linear change of the map camera's size by `fSize` over `fTime`, from the current size.

@@ -71,6 +71,11 @@ public:
     float _fRevisionBubbleX = 0;
     float _fRevisionBubbleY = 30;
     float _fCharScale = 1;
+    // How the bubble opens: the row's sound, every "#$" of the text as the nickname, and the
+    // camera-height offsets. A scene may turn them off.
+    bool _bBubbleSound = true;
+    bool _bBubbleNickInText = true;
+    bool _bBubbleHeightRule = true;
 
     // The common set-up, called by a scene script before it places its actors. A scene without
     // its sheet (or the sheet's name column) hands over at once.
@@ -86,16 +91,16 @@ public:
     void TalkCheck();
 
     virtual void OnTouch();
-    void OnSkip();
+    virtual void OnSkip();
     // An actor's arrival report.
-    void EndMove();
+    virtual void EndMove();
 
     // Routines, started by name.
     virtual engine::Routine CameraAni();
     virtual engine::Routine BubbleFadeIn();
     virtual engine::Routine BubbleFadeOut();
     engine::Routine ViewTalk();
-    engine::Routine EndAni();
+    virtual engine::Routine EndAni();
 
     // Hooks.
     virtual bool DirEndBehaviour();
@@ -122,8 +127,9 @@ protected:
     engine::GameObject* copyActor(const std::string& templateName, engine::Transform* parent) const;
     // Arms a hero: the owned hero's weapon (roster position `owned`), else the class weapon.
     void armHero(engine::GameObject* actor, const std::string& id, int owned, int clipCount) const;
-    // Plays the clip that the asset hub gives for `category` on the actor's own animation.
-    static void playOwnAnimation(engine::GameObject* actor, const std::string& category);
+    // Plays the clip that the asset hub gives for `category` on the actor's own animation (after
+    // the running one, when `queued`).
+    static void playOwnAnimation(engine::GameObject* actor, const std::string& category, bool queued = false);
     // The length of the clip that the asset hub gives for `category` on the actor's own
     // animation; 0 (a logged content error) when it has none, so that nothing waits on it for ever.
     float ownClipLength(engine::GameObject* actor, const std::string& category) const;
@@ -148,9 +154,10 @@ protected:
     // The bubble over the speaker's point on screen, `rise` higher; with `offsets` the camera's
     // height rule adds the script's offsets.
     void placeBubbleOverSpeaker(float rise, bool offsets);
+    // The row count of the sheet; false (logged) when it has none.
+    bool readRowCount();
 
 private:
-    bool readRowCount();
     void makeActorParents();
     void targetButton(const char* path);
     void setTalkText(const std::string& text);

@@ -10,11 +10,6 @@ namespace cutscenes {
 
 void D_88020037::describe(engine::TypeInfo<D_88020037>& t) { t.base<Direction_2DScene>(); }
 
-void D_88020037::AddNpc(const std::string& strAni) {
-    for (const T_CHAR_INFO& info : _tMonInfo)
-        if (engine::GameObject* actor = placeOther(info)) playOwnAnimation(actor, isNpcId(actor->name()) ? "Idle03" : strAni);
-}
-
 void D_88020037::CharBehaviour() {
     _fRevisionBubbleY = GetCharIdx() == kDragon ? kDragonBubble : kBubbleOffset;
     Direction_2DScene::CharBehaviour();

@@ -197,6 +197,35 @@ std::map<int, Scene2DPlan> makePlans() {
         };
     }
     {
+        Scene2DPlan& p = plans[26];
+        p.heroes = party({{-2.3f, -1.5f}, {-2.5f, -3}, {-3.3f, -4.5f}, {-3.1f, 0}, {-3.6f, -1.5f}, {-3.6f, -3}});
+        p.monsters = others({{"15011077", {1.7f, -2.8f}}});
+        // Hidden until row 7 summons it (the scene's own), mirrored back to face the party.
+        p.monsterExtras = {mirror2D(M(0))};
+        std::vector<Act2D> ready = headings({120, 120, 120, 120, 120, 120});
+        for (int n = 0; n < 6; ++n) ready.push_back(ready2D(H(n)));
+        p.rows = {
+            {0, {heading2D(H(0), 140)}},
+            {1, {heading2D(H(1), 40)}},
+            {2, {heading2D(H(2), 140)}},
+            {4, {heading2D(H(1), 230)}},
+            {7, ready},
+        };
+    }
+    {
+        Scene2DPlan& p = plans[36];
+        p.heroScale = 1.3f;
+        p.heroes = party({{-3.2f, -2}, {-1.1f, -2}, {-2.5f, -4.5f}, {-2.1f, 0}, {-4.5f, -4.5f}, {-4.1f, 0}});
+        p.heroExtras = headings({115, 235, 45, 155, 45, 155});
+        p.monsterScale = 0.1f;
+        // The dragon hangs in the sky until its descent on row 5 (the scene's own).
+        p.monsters = others({{"15991001", {2.1f, -2}}}, 9.3f);
+        p.rows = {
+            {5, {heading2D(H(1), 115), wait2D()}},
+            {6, {heading2D(H(2), 115), heading2D(H(3), 115), heading2D(H(4), 115), heading2D(H(5), 115), battle2D()}},
+        };
+    }
+    {
         Scene2DPlan& p = plans[37];
         p.heroScale = 1.3f;
         p.heroes = party({{-3.2f, -2}, {-1.1f, -2}, {-2.5f, -4.5f}, {-2.1f, 0}, {-4.5f, -4.5f}, {-4.1f, 0}});

@@ -115,6 +115,7 @@ std::shared_ptr<VideoPlayback> Platform::playVideo(World& w, const std::string& 
         });
     }
     videos_.push_back(v);
+    w.applicationPause(true);
     return v;
 }
 
@@ -134,7 +135,17 @@ void Platform::tickVideos(World& w) {
             ELOG_INFO("video '{}' ended", v->name_);
         }
     }
+    std::vector<std::shared_ptr<VideoPlayback>> ended;
+    for (auto& v : videos_)
+        if (v->done_) ended.push_back(v);
     std::erase_if(videos_, [](const auto& v) { return v->done_; });
+    // The app comes back once per video, after the list is settled (a resume may start another).
+    for (size_t i = 0; i < ended.size(); ++i) w.applicationPause(false);
+}
+
+void Platform::setRunInBackground(bool on) {
+    if (runInBackground_ != on) ELOG_INFO("run in background {}", on ? "on" : "off");
+    runInBackground_ = on;
 }
 
 std::string Platform::clipboard() {

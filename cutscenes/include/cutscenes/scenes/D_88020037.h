@@ -14,15 +14,12 @@ public:
     static constexpr float kDragonBubble = 40;
 
     int sceneNumber() const override { return 37; }
-    // The scene's own spawn of `_tMonInfo`: mirrored, silent, without a mover; its own animation
-    // plays the asset hub's clip for `strAni` ("Idle03" for an NPC).
-    void AddNpc(const std::string& strAni);
     void CharBehaviour() override;
     bool DirEndBehaviour() override;
     void EndDirection() override;
 
 protected:
-    void spawnMonsters() override { AddNpc("Idle01"); }
+    void spawnMonsters() override { AddNpcOnOwnAnimation("Idle01"); }
 
 private:
     void setFilterColour(float grey);

@@ -73,7 +73,8 @@ public:
     static int languageFromLocale(std::string_view locale);
 
     // Video lengths come from the text asset "Video/<name>" ({"length": seconds}); a video
-    // without one is logged and ends at once.
+    // without one is logged and ends at once. The app is paused while a video plays: the world's
+    // applicationPause(true) when it starts, (false) when it ends or is skipped.
     virtual std::shared_ptr<VideoPlayback> playVideo(World& w, const std::string& name, bool skippable);
     // Advances running videos: called once a frame by the world's input phase.
     void tickVideos(World& w);
@@ -83,6 +84,11 @@ public:
     virtual void setClipboard(const std::string& text);
 
     virtual void quit(World& w);
+
+    // Whether the app keeps running while it is in the background (on at start); each change is
+    // logged.
+    virtual void setRunInBackground(bool on);
+    bool runInBackground() const { return runInBackground_; }
 
     // The program never runs inside an editor or a web player.
     virtual bool isEditor() const { return false; }
@@ -99,6 +105,7 @@ public:
 private:
     std::vector<std::string> urls_;
     bool busy_ = false;
+    bool runInBackground_ = true;
     BusyStyle busyStyle_ = BusyStyle::Large;
     std::optional<int> language_;
     std::optional<Reachability> reachability_;
