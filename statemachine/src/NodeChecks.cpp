@@ -41,10 +41,12 @@ void disableForNullObject(Node& n) {
               n.FullTypeName());
 }
 
-void disableForMissingAgent(Node& n, const char* tail) {
+void disableForMissingComponent(Node& n, const char* component, const char* tail) {
     n.enabled = false;
-    ELOG_WARN("Missing Component! {} requires the NavMeshAgent component on the GameObject.{}", n.FullTypeName(), tail);
+    ELOG_WARN("Missing Component! {} requires the {} component on the GameObject.{}", n.FullTypeName(), component, tail);
 }
+
+void disableForMissingAgent(Node& n, const char* tail) { disableForMissingComponent(n, "NavMeshAgent", tail); }
 
 engine::Component* componentOfType(engine::GameObject& g, const engine::TypeDesc& type) {
     for (auto& c : g.components())

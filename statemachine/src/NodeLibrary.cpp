@@ -206,6 +206,30 @@
 #include "statemachine/action/Beep.h"
 #include "statemachine/action/ClearDeveloperConsole.h"
 #include "statemachine/action/BroadcastMessage.h"
+#include "statemachine/action/urigidbody/AddForce.h"
+#include "statemachine/action/urigidbody/AddRelativeForce.h"
+#include "statemachine/action/urigidbody/AddTorque.h"
+#include "statemachine/action/urigidbody/AddRelativeTorque.h"
+#include "statemachine/action/urigidbody/AddForceAtPosition.h"
+#include "statemachine/action/urigidbody/AddExplosionForce.h"
+#include "statemachine/action/urigidbody/SetVelocity.h"
+#include "statemachine/action/urigidbody/SetMass.h"
+#include "statemachine/action/urigidbody/SetDrag.h"
+#include "statemachine/action/urigidbody/SetAngularDrag.h"
+#include "statemachine/action/urigidbody/SetKinematic.h"
+#include "statemachine/action/urigidbody/UseGravity.h"
+#include "statemachine/action/urigidbody/Sleep.h"
+#include "statemachine/action/urigidbody/WakeUp.h"
+#include "statemachine/action/urigidbody/GetClosestPointOnBounds.h"
+#include "statemachine/action/urigidbody/GetPointVelocity.h"
+#include "statemachine/action/urigidbody/GetTrajectoryVelocity.h"
+#include "statemachine/action/plexamaterial/SetColor.h"
+#include "statemachine/action/plexamaterial/SetFloat.h"
+#include "statemachine/action/plexamaterial/SetTexture.h"
+#include "statemachine/action/plexamaterial/SetTextureOffset.h"
+#include "statemachine/action/plexamaterial/SetTextureScale.h"
+#include "statemachine/action/plexamaterial/SetMaterial.h"
+#include "statemachine/action/plexamaterial/SetRandomMaterial.h"
 
 namespace StateMachine {
 
@@ -415,6 +439,30 @@ void registerNodeLibrary() {
     registerNode<Action::Beep>("StateMachine.Action.Beep");
     registerNode<Action::ClearDeveloperConsole>("StateMachine.Action.ClearDeveloperConsole");
     registerNode<Action::BroadcastMessage>("StateMachine.Action.BroadcastMessage");
+    registerNode<Action::URigidbody::AddForce>("StateMachine.Action.URigidbody.AddForce");
+    registerNode<Action::URigidbody::AddRelativeForce>("StateMachine.Action.URigidbody.AddRelativeForce");
+    registerNode<Action::URigidbody::AddTorque>("StateMachine.Action.URigidbody.AddTorque");
+    registerNode<Action::URigidbody::AddRelativeTorque>("StateMachine.Action.URigidbody.AddRelativeTorque");
+    registerNode<Action::URigidbody::AddForceAtPosition>("StateMachine.Action.URigidbody.AddForceAtPosition");
+    registerNode<Action::URigidbody::AddExplosionForce>("StateMachine.Action.URigidbody.AddExplosionForce");
+    registerNode<Action::URigidbody::SetVelocity>("StateMachine.Action.URigidbody.SetVelocity");
+    registerNode<Action::URigidbody::SetMass>("StateMachine.Action.URigidbody.SetMass");
+    registerNode<Action::URigidbody::SetDrag>("StateMachine.Action.URigidbody.SetDrag");
+    registerNode<Action::URigidbody::SetAngularDrag>("StateMachine.Action.URigidbody.SetAngularDrag");
+    registerNode<Action::URigidbody::SetKinematic>("StateMachine.Action.URigidbody.SetKinematic");
+    registerNode<Action::URigidbody::UseGravity>("StateMachine.Action.URigidbody.UseGravity");
+    registerNode<Action::URigidbody::Sleep>("StateMachine.Action.URigidbody.Sleep");
+    registerNode<Action::URigidbody::WakeUp>("StateMachine.Action.URigidbody.WakeUp");
+    registerNode<Action::URigidbody::GetClosestPointOnBounds>("StateMachine.Action.URigidbody.GetClosestPointOnBounds");
+    registerNode<Action::URigidbody::GetPointVelocity>("StateMachine.Action.URigidbody.GetPointVelocity");
+    registerNode<Action::URigidbody::GetTrajectoryVelocity>("StateMachine.Action.URigidbody.GetTrajectoryVelocity");
+    registerNode<Action::PlexaMaterial::SetColor>("StateMachine.Action.PlexaMaterial.SetColor");
+    registerNode<Action::PlexaMaterial::SetFloat>("StateMachine.Action.PlexaMaterial.SetFloat");
+    registerNode<Action::PlexaMaterial::SetTexture>("StateMachine.Action.PlexaMaterial.SetTexture");
+    registerNode<Action::PlexaMaterial::SetTextureOffset>("StateMachine.Action.PlexaMaterial.SetTextureOffset");
+    registerNode<Action::PlexaMaterial::SetTextureScale>("StateMachine.Action.PlexaMaterial.SetTextureScale");
+    registerNode<Action::PlexaMaterial::SetMaterial>("StateMachine.Action.PlexaMaterial.SetMaterial");
+    registerNode<Action::PlexaMaterial::SetRandomMaterial>("StateMachine.Action.PlexaMaterial.SetRandomMaterial");
 }
 
 }  // namespace StateMachine

@@ -34,6 +34,9 @@ engine::GameObject* requireObject(StateCondition& c, const ObjectParameter* fiel
 // The "GameObject paramter in action <type> is null. ..." warning of the actions that name no
 // machine; disables the action's node.
 void disableForNullObject(Node& n);
+// "Missing Component! <type> requires the <component> component on the GameObject." followed by
+// `tail`; disables the node.
+void disableForMissingComponent(Node& n, const char* component, const char* tail);
 // The missing-agent warning: "Missing Component! <type> requires the NavMeshAgent component on
 // the GameObject." followed by `tail`; disables the node.
 void disableForMissingAgent(Node& n, const char* tail);
