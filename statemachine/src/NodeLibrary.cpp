@@ -230,6 +230,26 @@
 #include "statemachine/action/plexamaterial/SetTextureScale.h"
 #include "statemachine/action/plexamaterial/SetMaterial.h"
 #include "statemachine/action/plexamaterial/SetRandomMaterial.h"
+#include "statemachine/action/list/Add.h"
+#include "statemachine/action/list/Insert.h"
+#include "statemachine/action/list/RemoveAt.h"
+#include "statemachine/action/list/Clear.h"
+#include "statemachine/action/list/Reverse.h"
+#include "statemachine/action/list/GetNextElement.h"
+#include "statemachine/action/prefs/GetBool.h"
+#include "statemachine/action/prefs/SetBool.h"
+#include "statemachine/action/prefs/SetInt.h"
+#include "statemachine/action/prefs/SetFloat.h"
+#include "statemachine/action/prefs/SetString.h"
+#include "statemachine/action/prefs/SetVector3.h"
+#include "statemachine/action/prefs/GetInt.h"
+#include "statemachine/action/prefs/GetFloat.h"
+#include "statemachine/action/prefs/GetString.h"
+#include "statemachine/action/prefs/GetVector3.h"
+#include "statemachine/action/prefs/HasKey.h"
+#include "statemachine/action/prefs/Save.h"
+#include "statemachine/action/prefs/DeleteKey.h"
+#include "statemachine/action/prefs/DeleteAll.h"
 
 namespace StateMachine {
 
@@ -463,6 +483,26 @@ void registerNodeLibrary() {
     registerNode<Action::PlexaMaterial::SetTextureScale>("StateMachine.Action.PlexaMaterial.SetTextureScale");
     registerNode<Action::PlexaMaterial::SetMaterial>("StateMachine.Action.PlexaMaterial.SetMaterial");
     registerNode<Action::PlexaMaterial::SetRandomMaterial>("StateMachine.Action.PlexaMaterial.SetRandomMaterial");
+    registerNode<Action::List::Add>("StateMachine.Action.List.Add");
+    registerNode<Action::List::Insert>("StateMachine.Action.List.Insert");
+    registerNode<Action::List::RemoveAt>("StateMachine.Action.List.RemoveAt");
+    registerNode<Action::List::Clear>("StateMachine.Action.List.Clear");
+    registerNode<Action::List::Reverse>("StateMachine.Action.List.Reverse");
+    registerNode<Action::List::GetNextElement>("StateMachine.Action.List.GetNextElement");
+    registerNode<Action::Prefs::GetBool>("StateMachine.Action.Prefs.GetBool");
+    registerNode<Action::Prefs::SetBool>("StateMachine.Action.Prefs.SetBool");
+    registerNode<Action::Prefs::SetInt>("StateMachine.Action.Prefs.SetInt");
+    registerNode<Action::Prefs::SetFloat>("StateMachine.Action.Prefs.SetFloat");
+    registerNode<Action::Prefs::SetString>("StateMachine.Action.Prefs.SetString");
+    registerNode<Action::Prefs::SetVector3>("StateMachine.Action.Prefs.SetVector3");
+    registerNode<Action::Prefs::GetInt>("StateMachine.Action.Prefs.GetInt");
+    registerNode<Action::Prefs::GetFloat>("StateMachine.Action.Prefs.GetFloat");
+    registerNode<Action::Prefs::GetString>("StateMachine.Action.Prefs.GetString");
+    registerNode<Action::Prefs::GetVector3>("StateMachine.Action.Prefs.GetVector3");
+    registerNode<Action::Prefs::HasKey>("StateMachine.Action.Prefs.HasKey");
+    registerNode<Action::Prefs::Save>("StateMachine.Action.Prefs.Save");
+    registerNode<Action::Prefs::DeleteKey>("StateMachine.Action.Prefs.DeleteKey");
+    registerNode<Action::Prefs::DeleteAll>("StateMachine.Action.Prefs.DeleteAll");
 }
 
 }  // namespace StateMachine
