@@ -250,6 +250,25 @@
 #include "statemachine/action/prefs/Save.h"
 #include "statemachine/action/prefs/DeleteKey.h"
 #include "statemachine/action/prefs/DeleteAll.h"
+#include "statemachine/action/Play.h"
+#include "statemachine/action/PlayOneShot.h"
+#include "statemachine/action/Pause.h"
+#include "statemachine/action/Stop.h"
+#include "statemachine/action/Mute.h"
+#include "statemachine/action/SetLoop.h"
+#include "statemachine/action/SetVolume.h"
+#include "statemachine/action/SetPitch.h"
+#include "statemachine/action/SetSpread.h"
+#include "statemachine/action/SetMinDistance.h"
+#include "statemachine/action/SetMaxDistance.h"
+#include "statemachine/action/SetDopplerLevel.h"
+#include "statemachine/action/SetRolloffMode.h"
+#include "statemachine/action/SetBypass.h"
+#include "statemachine/action/IgnoreListenerPause.h"
+#include "statemachine/action/IgnoreListenerVolume.h"
+#include "statemachine/action/SetAudioClip.h"
+#include "statemachine/action/PlayRandom.h"
+#include "statemachine/action/PlayClipAtPoint.h"
 
 namespace StateMachine {
 
@@ -503,6 +522,25 @@ void registerNodeLibrary() {
     registerNode<Action::Prefs::Save>("StateMachine.Action.Prefs.Save");
     registerNode<Action::Prefs::DeleteKey>("StateMachine.Action.Prefs.DeleteKey");
     registerNode<Action::Prefs::DeleteAll>("StateMachine.Action.Prefs.DeleteAll");
+    registerNode<Action::Play>("StateMachine.Action.Play");
+    registerNode<Action::PlayOneShot>("StateMachine.Action.PlayOneShot");
+    registerNode<Action::Pause>("StateMachine.Action.Pause");
+    registerNode<Action::Stop>("StateMachine.Action.Stop");
+    registerNode<Action::Mute>("StateMachine.Action.Mute");
+    registerNode<Action::SetLoop>("StateMachine.Action.SetLoop");
+    registerNode<Action::SetVolume>("StateMachine.Action.SetVolume");
+    registerNode<Action::SetPitch>("StateMachine.Action.SetPitch");
+    registerNode<Action::SetSpread>("StateMachine.Action.SetSpread");
+    registerNode<Action::SetMinDistance>("StateMachine.Action.SetMinDistance");
+    registerNode<Action::SetMaxDistance>("StateMachine.Action.SetMaxDistance");
+    registerNode<Action::SetDopplerLevel>("StateMachine.Action.SetDopplerLevel");
+    registerNode<Action::SetRolloffMode>("StateMachine.Action.SetRolloffMode");
+    registerNode<Action::SetBypass>("StateMachine.Action.SetBypass");
+    registerNode<Action::IgnoreListenerPause>("StateMachine.Action.IgnoreListenerPause");
+    registerNode<Action::IgnoreListenerVolume>("StateMachine.Action.IgnoreListenerVolume");
+    registerNode<Action::SetAudioClip>("StateMachine.Action.SetAudioClip");
+    registerNode<Action::PlayRandom>("StateMachine.Action.PlayRandom");
+    registerNode<Action::PlayClipAtPoint>("StateMachine.Action.PlayClipAtPoint");
 }
 
 }  // namespace StateMachine

@@ -1,0 +1,40 @@
+#include "statemachine/action/AudioSourceAction.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "statemachine/NodeChecks.h"
+#include "statemachine/NodeType.h"
+
+namespace StateMachine::Action {
+
+void AudioSourceAction::describe(NodeInfo<AudioSourceAction>& t) {
+    t.base<StateAction>();
+    t.field("gameObject", &AudioSourceAction::gameObject);
+}
+
+void AudioSourceAction::OnEnter() {
+    audio.reset();
+    engine::GameObject* g = sceneObjectOf(gameObject.get());
+    if (!g) return disableForNullObject(*this);
+    audio = engine::Ref<engine::AudioSource>(g->getComponent<engine::AudioSource>());
+    if (!audio)
+        disableForMissingComponent(*this, "AudioSource",
+                                   " Action disabled!If you added the component in the same state, create a new state to run this action.");
+}
+
+void AudioSourceAction::EnterAndApply(bool keepRunning) {
+    AudioSourceAction::OnEnter();
+    if (!enabled) return;
+    Apply();
+    if (!keepRunning) Finish();
+}
+
+std::shared_ptr<const engine::AudioClip> AudioSourceAction::clipAt(const std::string& path) {
+    return engine::AudioSystem::of(engine::World::current()).clip(path);
+}
+
+}  // namespace StateMachine::Action
+
+ENGINE_DESCRIBED(StateMachine::Action::AudioSourceAction)
