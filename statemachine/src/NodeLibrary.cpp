@@ -269,6 +269,23 @@
 #include "statemachine/action/SetAudioClip.h"
 #include "statemachine/action/PlayRandom.h"
 #include "statemachine/action/PlayClipAtPoint.h"
+#include "statemachine/action/plexacamera/SetBackgroundColor.h"
+#include "statemachine/action/plexacamera/SetFieldOfView.h"
+#include "statemachine/action/plexacamera/SetClippingPlanes.h"
+#include "statemachine/action/plexacamera/SetCullingMask.h"
+#include "statemachine/action/plexacamera/SetDepth.h"
+#include "statemachine/action/plexacamera/SetRenderingPath.h"
+#include "statemachine/action/plexacamera/SetViewportRect.h"
+#include "statemachine/action/plexacamera/UseOcclusionCulling.h"
+#include "statemachine/action/plexacamera/GetMainCamera.h"
+#include "statemachine/action/plexacamera/FadeIn.h"
+#include "statemachine/action/plexacamera/FadeOut.h"
+#include "statemachine/action/plexavector3/Construct.h"
+#include "statemachine/action/plexavector3/GetComponent.h"
+#include "statemachine/action/plexavector3/Angle.h"
+#include "statemachine/action/plexavector3/SignAngle.h"
+#include "statemachine/action/uvector3/Lerp.h"
+#include "statemachine/action/plexatransform/GetAngularVelocity.h"
 
 namespace StateMachine {
 
@@ -541,6 +558,23 @@ void registerNodeLibrary() {
     registerNode<Action::SetAudioClip>("StateMachine.Action.SetAudioClip");
     registerNode<Action::PlayRandom>("StateMachine.Action.PlayRandom");
     registerNode<Action::PlayClipAtPoint>("StateMachine.Action.PlayClipAtPoint");
+    registerNode<Action::PlexaCamera::SetBackgroundColor>("StateMachine.Action.PlexaCamera.SetBackgroundColor");
+    registerNode<Action::PlexaCamera::SetFieldOfView>("StateMachine.Action.PlexaCamera.SetFieldOfView");
+    registerNode<Action::PlexaCamera::SetClippingPlanes>("StateMachine.Action.PlexaCamera.SetClippingPlanes");
+    registerNode<Action::PlexaCamera::SetCullingMask>("StateMachine.Action.PlexaCamera.SetCullingMask");
+    registerNode<Action::PlexaCamera::SetDepth>("StateMachine.Action.PlexaCamera.SetDepth");
+    registerNode<Action::PlexaCamera::SetRenderingPath>("StateMachine.Action.PlexaCamera.SetRenderingPath");
+    registerNode<Action::PlexaCamera::SetViewportRect>("StateMachine.Action.PlexaCamera.SetViewportRect");
+    registerNode<Action::PlexaCamera::UseOcclusionCulling>("StateMachine.Action.PlexaCamera.UseOcclusionCulling");
+    registerNode<Action::PlexaCamera::GetMainCamera>("StateMachine.Action.PlexaCamera.GetMainCamera");
+    registerNode<Action::PlexaCamera::FadeIn>("StateMachine.Action.PlexaCamera.FadeIn");
+    registerNode<Action::PlexaCamera::FadeOut>("StateMachine.Action.PlexaCamera.FadeOut");
+    registerNode<Action::PlexaVector3::Construct>("StateMachine.Action.PlexaVector3.Construct");
+    registerNode<Action::PlexaVector3::GetComponent>("StateMachine.Action.PlexaVector3.GetComponent");
+    registerNode<Action::PlexaVector3::Angle>("StateMachine.Action.PlexaVector3.Angle");
+    registerNode<Action::PlexaVector3::SignAngle>("StateMachine.Action.PlexaVector3.SignAngle");
+    registerNode<Action::UVector3::Lerp>("StateMachine.Action.UVector3.Lerp");
+    registerNode<Action::PlexaTransform::GetAngularVelocity>("StateMachine.Action.PlexaTransform.GetAngularVelocity");
 }
 
 }  // namespace StateMachine
