@@ -48,6 +48,18 @@ void disableForMissingComponent(Node& n, const char* component, const char* tail
 
 void disableForMissingAgent(Node& n, const char* tail) { disableForMissingComponent(n, "NavMeshAgent", tail); }
 
+engine::Component* requireComponent(Node& n, const ObjectParameter* field, const engine::TypeDesc& type,
+                                    const char* component, const char* tail) {
+    engine::GameObject* g = sceneObjectOf(field);
+    if (!g) {
+        disableForNullObject(n);
+        return nullptr;
+    }
+    engine::Component* c = componentOfType(*g, type);
+    if (!c) disableForMissingComponent(n, component, tail);
+    return c;
+}
+
 engine::Component* componentOfType(engine::GameObject& g, const engine::TypeDesc& type) {
     for (auto& c : g.components())
         if (!c->isDestroyed() && c->type().isA(&type)) return c.get();

@@ -1,5 +1,6 @@
 #include "statemachine/action/AudioSourceAction.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
@@ -15,13 +16,9 @@ void AudioSourceAction::describe(NodeInfo<AudioSourceAction>& t) {
 }
 
 void AudioSourceAction::OnEnter() {
-    audio.reset();
-    engine::GameObject* g = sceneObjectOf(gameObject.get());
-    if (!g) return disableForNullObject(*this);
-    audio = engine::Ref<engine::AudioSource>(g->getComponent<engine::AudioSource>());
-    if (!audio)
-        disableForMissingComponent(*this, "AudioSource",
-                                   " Action disabled!If you added the component in the same state, create a new state to run this action.");
+    audio = engine::Ref<engine::AudioSource>(static_cast<engine::AudioSource*>(
+        requireComponent(*this, gameObject.get(), engine::typeOf<engine::AudioSource>(), "AudioSource",
+                         " Action disabled!If you added the component in the same state, create a new state to run this action.")));
 }
 
 void AudioSourceAction::EnterAndApply(bool keepRunning) {

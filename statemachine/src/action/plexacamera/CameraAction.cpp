@@ -1,5 +1,6 @@
 #include "statemachine/action/plexacamera/CameraAction.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "statemachine/NodeChecks.h"
@@ -13,13 +14,9 @@ void CameraAction::describe(NodeInfo<CameraAction>& t) {
 }
 
 void CameraAction::OnEnter() {
-    camera.reset();
-    engine::GameObject* g = sceneObjectOf(gameObject.get());
-    if (!g) return disableForNullObject(*this);
-    camera = engine::Ref<engine::Camera>(g->getComponent<engine::Camera>());
-    if (!camera)
-        disableForMissingComponent(*this, "Camera",
-                                   " Action disabled! If you added the component in the same state, create a new state to run this action.");
+    camera = engine::Ref<engine::Camera>(static_cast<engine::Camera*>(
+        requireComponent(*this, gameObject.get(), engine::typeOf<engine::Camera>(), "Camera",
+                         " Action disabled! If you added the component in the same state, create a new state to run this action.")));
 }
 
 void CameraAction::EnterAndApply(bool keepRunning) {

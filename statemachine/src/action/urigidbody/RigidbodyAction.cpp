@@ -1,5 +1,6 @@
 #include "statemachine/action/urigidbody/RigidbodyAction.h"
 
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "statemachine/NodeChecks.h"
@@ -13,13 +14,9 @@ void RigidbodyAction::describe(NodeInfo<RigidbodyAction>& t) {
 }
 
 void RigidbodyAction::OnEnter() {
-    rigidbody.reset();
-    engine::GameObject* g = sceneObjectOf(gameObject.get());
-    if (!g) return disableForNullObject(*this);
-    rigidbody = engine::Ref<engine::Rigidbody>(g->getComponent<engine::Rigidbody>());
-    if (!rigidbody)
-        disableForMissingComponent(*this, "Rigidbody",
-                                   " Action disabled! If you added the component in the same state, create a new state to run this action.");
+    rigidbody = engine::Ref<engine::Rigidbody>(static_cast<engine::Rigidbody*>(
+        requireComponent(*this, gameObject.get(), engine::typeOf<engine::Rigidbody>(), "Rigidbody",
+                         " Action disabled! If you added the component in the same state, create a new state to run this action.")));
 }
 
 void RigidbodyAction::EnterAndApply(bool keepRunning) {
