@@ -99,6 +99,19 @@ void Settings::deleteAll() {
     changed();
 }
 
+void Settings::deleteAllStartingWith(const std::string& prefix) {
+    bool any = false;
+    for (auto it = data_->begin(); it != data_->end();) {
+        if (it.key().starts_with(prefix)) {
+            it = data_->erase(it);
+            any = true;
+        } else {
+            ++it;
+        }
+    }
+    if (any) changed();
+}
+
 void Settings::changed() {
     dirty_ = true;
     failedSinceChange_ = false;

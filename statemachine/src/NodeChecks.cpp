@@ -41,9 +41,23 @@ void disableForNullObject(Node& n) {
               n.FullTypeName());
 }
 
-void disableForMissingAgent(Node& n, const char* tail) {
+void disableForMissingComponent(Node& n, const char* component, const char* tail) {
     n.enabled = false;
-    ELOG_WARN("Missing Component! {} requires the NavMeshAgent component on the GameObject.{}", n.FullTypeName(), tail);
+    ELOG_WARN("Missing Component! {} requires the {} component on the GameObject.{}", n.FullTypeName(), component, tail);
+}
+
+void disableForMissingAgent(Node& n, const char* tail) { disableForMissingComponent(n, "NavMeshAgent", tail); }
+
+engine::Component* requireComponent(Node& n, const ObjectParameter* field, const engine::TypeDesc& type,
+                                    const char* component, const char* tail) {
+    engine::GameObject* g = sceneObjectOf(field);
+    if (!g) {
+        disableForNullObject(n);
+        return nullptr;
+    }
+    engine::Component* c = componentOfType(*g, type);
+    if (!c) disableForMissingComponent(n, component, tail);
+    return c;
 }
 
 engine::Component* componentOfType(engine::GameObject& g, const engine::TypeDesc& type) {

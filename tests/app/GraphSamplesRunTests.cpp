@@ -31,7 +31,7 @@ struct GraphSamplesRun : ::testing::Test {
     }
 };
 
-TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysTheSpawnerAndTheValuePipeline) {
+TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysEverySampleGraph) {
     const std::string log =
         run("--scene GraphSamples --input " MORVANE_SOURCE_DIR "/content/replays/dev/graph-samples.input --frames 3000");
     EXPECT_NE(log.find("status 0"), std::string::npos) << log;
@@ -51,8 +51,22 @@ TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysTheSpawnerAndTheValuePipeline) {
     EXPECT_GE(spawned, 2u) << file;
     EXPECT_GE(count(file, "] destroyed "), spawned - 1) << file;
     EXPECT_LE(count(file, "] destroyed "), spawned) << file;
+    // The list walk names its three gates in order, once each, then stops.
+    at = 0;
+    for (const char* line : {"list walk: gate north", "list walk: gate east", "list walk: gate south",
+                             "list walk: every gate visited"}) {
+        at = file.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << file;
+        if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(count(file, "list walk: gate east"), 1u) << file;
+    // The sound player plays its clip at half volume, stops it and plays it again.
+    EXPECT_GE(count(file, "play 'Audio/EffectSound/medal' on 'Speaker' (volume 0.50)"), 2u) << file;
+    EXPECT_GE(count(file, "sound player: stopped"), 1u) << file;
+    EXPECT_GE(count(file, "fade finished"), 1u) << file;
     EXPECT_EQ(log.find("content error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Action disabled"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(storage / "gallery" / "57-graph-fade.png"));
     EXPECT_TRUE(fs::exists(storage / "gallery" / "48-graph-samples.png"));
 }
 

@@ -128,6 +128,23 @@ TEST(SampleGraphs, TheSpawnerMakesRaisesAndDestroysCopiesOnATimer) {
                             }));
 }
 
+TEST(SampleGraphs, TheListWalkVisitsEveryGateInOrderThenStops) {
+    engine::TestLoop loop{engine::TestLoopOptions{.contentRoot = MORVANE_SOURCE_DIR "/content"}};
+    engine::log::clearCaptured();
+    auto* walker = loop.create("Walk");
+    auto* r = walker->addComponent<sm::StateMachineBehaviour>();
+    auto graph = sm::GraphFile::Load("AI/Samples/ListWalk");
+    ASSERT_NE(graph, nullptr);
+    r->SetStateMachine(graph);
+    loop.step(60 * 8);
+    std::vector<std::string> said;
+    for (const std::string& line : engine::log::captured())
+        if (auto at = line.find("list walk: "); at != std::string::npos) said.push_back(line.substr(at));
+    EXPECT_EQ(said, (std::vector<std::string>{"list walk: gate north", "list walk: gate east", "list walk: gate south",
+                                               "list walk: every gate visited"}));
+    EXPECT_EQ(r->currentState->name, "Done");
+}
+
 TEST(SampleGraphs, TheContentCheckCountsNodesOfUnknownTypes) {
     engine::TestLoop loop;
     loop.writeContent("Resources/AI/Good.fsm", R"({"name": "Good", "states": [

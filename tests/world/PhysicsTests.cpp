@@ -330,4 +330,35 @@ TEST_F(PhysicsTest, QueriesSeeMovesResizesAndReparentingAtOnce) {
     EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 7.5f).size(), 1u);
 }
 
+TEST_F(PhysicsTest, BodyBoundsCoverItsOwnCollidersAndForcesThroughAPointTurnIt) {
+    auto* box = shape<BoxCollider>("Crate", {0, 0, 0});
+    box->setSize({2, 2, 2});
+    auto* body = box->gameObject()->addComponent<Rigidbody>();
+    auto* lid = loop.create("Lid", box->transform());
+    lid->transform()->setLocalPosition({0, 2, 0});
+    lid->addComponent<SphereCollider>()->setRadius(0.5f);
+    auto* carried = loop.create("Carried", box->transform());
+    carried->transform()->setLocalPosition({5, 0, 0});
+    carried->addComponent<SphereCollider>();
+    carried->addComponent<Rigidbody>();  // its own body: not the crate's bounds
+    struct Case {
+        Vec3 from, closest;
+    } cases[] = {{{0, 9, 0}, {0, 2.5f, 0}}, {{9, 0, 0}, {1, 0, 0}}, {{0.5f, 0, 0}, {0.5f, 0, 0}}, {{-4, -4, 0}, {-1, -1, 0}}};
+    for (const Case& c : cases) {
+        Vec3 p = body->closestPointOnBounds(c.from);
+        EXPECT_NEAR(p.x, c.closest.x, 1e-5f);
+        EXPECT_NEAR(p.y, c.closest.y, 1e-5f);
+        EXPECT_NEAR(p.z, c.closest.z, 1e-5f);
+    }
+    body->useGravity = false;
+    body->addForceAtPosition({0, 0, 1}, {1, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body->velocity().z, 1, 1e-6f);
+    EXPECT_NEAR(body->angularVelocity().y, -1, 1e-6f);  // (1, 0, 0) x (0, 0, 1)
+    Vec3 v = body->getPointVelocity({1, 0, 0});
+    EXPECT_NEAR(v.z, 2, 1e-5f);
+    body->transform()->setRotation(Quat::angleAxis(90, Vec3::up()));
+    body->addRelativeForce({0, 0, 1}, ForceMode::VelocityChange);  // its forward is world +x
+    EXPECT_NEAR(body->velocity().x, 1, 1e-5f);
+}
+
 }  // namespace

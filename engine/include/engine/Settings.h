@@ -27,6 +27,8 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
+    // Removes the entries whose keys begin with `prefix`, and no other.
+    void deleteAllStartingWith(const std::string& prefix);
     // Writes the whole store. False when the write failed (logged); the old file stays.
     bool save();
     bool dirty() const { return dirty_; }

@@ -27,6 +27,11 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
     t.field("dopplerLevel", &AudioSource::dopplerLevel);
     t.field("spread", &AudioSource::spread);
     t.field("priority", &AudioSource::priority);
+    t.field("bypassEffects", &AudioSource::bypassEffects);
+    t.field("bypassListenerEffects", &AudioSource::bypassListenerEffects);
+    t.field("bypassReverbZones", &AudioSource::bypassReverbZones);
+    t.field("ignoreListenerPause", &AudioSource::ignoreListenerPause);
+    t.field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume);
 }
 
 void AudioSource::awake() {

@@ -1,9 +1,12 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/Describe.h"
 #include "engine/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -58,6 +61,38 @@ void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
         case ForceMode::VelocityChange: angularVelocity_ += t; break;
     }
     wakeUp();
+}
+
+void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) { addForce(rotation() * f, mode); }
+
+void Rigidbody::addRelativeTorque(Vec3 t, ForceMode mode) { addTorque(rotation() * t, mode); }
+
+void Rigidbody::addForceAtPosition(Vec3 f, Vec3 at, ForceMode mode) {
+    addForce(f, mode);
+    addTorque(Vec3::cross(at - position(), f), mode);
+}
+
+Vec3 Rigidbody::closestPointOnBounds(Vec3 p) const {
+    bool any = false;
+    Vec3 lo, hi;
+    for (Collider* c : gameObject()->getComponentsInChildren<Collider>()) {
+        if (!c->isActiveAndEnabled() || c->attachedRigidbody() != this) continue;
+        Vec3 a = c->boundsMin(), b = c->boundsMax();
+        if (!any) {
+            lo = a;
+            hi = b;
+            any = true;
+            continue;
+        }
+        lo = {std::min(lo.x, a.x), std::min(lo.y, a.y), std::min(lo.z, a.z)};
+        hi = {std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)};
+    }
+    if (!any) return position();
+    return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y), std::clamp(p.z, lo.z, hi.z)};
+}
+
+Vec3 Rigidbody::getPointVelocity(Vec3 p) const {
+    return velocity_ + Vec3::cross(angularVelocity_, p - position());
 }
 
 void Rigidbody::addExplosionForce(float force, Vec3 at, float radius, float upwards, ForceMode mode) {

@@ -21,6 +21,8 @@ void Camera::describe(TypeInfo<Camera>& t) {
     t.field("cullingMask", &Camera::cullingMask);
     t.field("backgroundColor", &Camera::backgroundColor);
     t.field("rect", &Camera::rect);
+    t.field("renderingPath", &Camera::renderingPath);
+    t.field("useOcclusionCulling", &Camera::useOcclusionCulling);
 }
 
 void Camera::onEnable() { RenderWorld::of(world()).add(this); }

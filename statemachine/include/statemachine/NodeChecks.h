@@ -34,6 +34,14 @@ engine::GameObject* requireObject(StateCondition& c, const ObjectParameter* fiel
 // The "GameObject paramter in action <type> is null. ..." warning of the actions that name no
 // machine; disables the action's node.
 void disableForNullObject(Node& n);
+// "Missing Component! <type> requires the <component> component on the GameObject." followed by
+// `tail`; disables the node.
+void disableForMissingComponent(Node& n, const char* component, const char* tail);
+// An action's entry check of the component it works on: the scene object of `field` (none: the
+// null-object warning) and its first live component of `type` (none: the missing-component
+// warning naming `component`, followed by `tail`); none when the action was disabled.
+engine::Component* requireComponent(Node& n, const ObjectParameter* field, const engine::TypeDesc& type,
+                                    const char* component, const char* tail);
 // The missing-agent warning: "Missing Component! <type> requires the NavMeshAgent component on
 // the GameObject." followed by `tail`; disables the node.
 void disableForMissingAgent(Node& n, const char* tail);

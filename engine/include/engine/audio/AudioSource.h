@@ -26,6 +26,12 @@ public:
     float dopplerLevel = 1;
     float spread = 0;
     int priority = 128;
+    // State only: the mixer has no effects, reverb zones or listener pause.
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
+    bool ignoreListenerPause = false;
+    bool ignoreListenerVolume = false;
 
     std::shared_ptr<const AudioClip> clip() const { return clip_; }
     void setClip(std::shared_ptr<const AudioClip> c);

@@ -34,10 +34,21 @@ public:
 
     void addForce(Vec3 f, ForceMode mode = ForceMode::Force);
     void addTorque(Vec3 t, ForceMode mode = ForceMode::Force);
+    // The same in the body's own axes (turned by its rotation).
+    void addRelativeForce(Vec3 f, ForceMode mode = ForceMode::Force);
+    void addRelativeTorque(Vec3 t, ForceMode mode = ForceMode::Force);
+    // A force through the world point `at`: the force, plus the torque (at - position) x f.
+    void addForceAtPosition(Vec3 f, Vec3 at, ForceMode mode = ForceMode::Force);
     // Pushes away from `position`, weaker with distance, nothing beyond `radius` (zero: no
     // fall-off). `upwards` lifts the apparent centre of the blast below the body.
     void addExplosionForce(float force, Vec3 position, float radius, float upwards = 0,
                            ForceMode mode = ForceMode::Force);
+
+    // The point of the body's bounds (the box around the enabled colliders it carries, its own
+    // and its children's that have no nearer body) closest to `p`; without colliders, its position.
+    Vec3 closestPointOnBounds(Vec3 p) const;
+    // Velocity of the body's material at the world point `p`: velocity + angularVelocity x (p - position).
+    Vec3 getPointVelocity(Vec3 p) const;
 
     void sleep();
     void wakeUp() { sleeping_ = false; }

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// How a camera would light its picture; state only, the renderer draws every camera alike.
+enum class RenderingPath : int { UsePlayerSettings = 0, VertexLit = 1, Forward = 2, Deferred = 3 };
+
 struct Rect {
     float x = 0, y = 0, width = 1, height = 1;
     bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
@@ -28,6 +31,8 @@ public:
     int cullingMask = -1;        // layers seen
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
     Vec4 rect{0, 0, 1, 1};       // viewport rectangle: x, y, width, height in 0..1
+    RenderingPath renderingPath = RenderingPath::UsePlayerSettings;  // state only
+    bool useOcclusionCulling = true;                                 // state only
 
     // The rectangle in screen pixels and its width over height.
     Rect pixelRect() const;

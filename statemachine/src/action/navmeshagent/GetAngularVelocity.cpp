@@ -4,10 +4,9 @@
 #include "engine/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 
-#include <algorithm>
-#include <cmath>
 
 #include "statemachine/NodeType.h"
+#include "Angles.h"
 
 namespace StateMachine::Action::UNavMeshAgent {
 
@@ -20,14 +19,7 @@ void GetAngularVelocity::describe(NodeInfo<GetAngularVelocity>& t) {
 
 void GetAngularVelocity::apply() {
     engine::Transform* t = agent->gameObject()->transform();
-    engine::Vec3 d = agent->desiredVelocity(), f = t->forward();
-    float a = 0;
-    if (d.sqrMagnitude() > 0) {
-        float lengths = d.magnitude() * f.magnitude();
-        float cosine = lengths > 0 ? std::clamp(engine::Vec3::dot(f, d) / lengths, -1.0f, 1.0f) : 1.0f;
-        float sign = engine::Vec3::dot(engine::Vec3::cross(f, d), t->up()) < 0 ? -1.0f : 1.0f;
-        a = sign * std::acos(cosine);
-    }
+    const float a = signedTurnRadians(t->forward(), agent->desiredVelocity(), t->up());
     if (store) store->SetValue(a / (responseTime ? responseTime->Value() : 0.0f));
 }
 

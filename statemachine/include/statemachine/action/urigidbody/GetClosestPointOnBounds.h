@@ -1,0 +1,24 @@
+#pragma once
+// Writes the point of the body's bounds closest to `position` into `store`.
+// With `everyFrame` again at every step.
+#include "statemachine/action/urigidbody/RigidbodyAction.h"
+#include "statemachine/Vector3Parameter.h"
+
+namespace StateMachine::Action::URigidbody {
+
+class GetClosestPointOnBounds : public RigidbodyAction {
+public:
+    static void describe(NodeInfo<GetClosestPointOnBounds>& t);
+
+    std::unique_ptr<Vector3Parameter> position = std::make_unique<Vector3Parameter>();
+    std::unique_ptr<Vector3Parameter> store = std::make_unique<Vector3Parameter>();
+    bool everyFrame = false;
+
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    void Apply() override;
+};
+
+}  // namespace StateMachine::Action::URigidbody
