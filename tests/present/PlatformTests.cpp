@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
+#include "engine/Describe.h"
 #include "engine/Event.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -1,5 +1,8 @@
 // The actions that keep lists in list parameters and walk them, and those that keep values in the
 // settings store across runs.
+// GCC 12 at -O2 reports the text member of an `engine::Value` copied out of a variant as maybe
+// uninitialised (a known false warning on std::variant); the values here are all constructed.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
