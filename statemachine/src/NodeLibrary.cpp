@@ -158,6 +158,31 @@
 #include "statemachine/condition/plexaanimator/GetInt.h"
 #include "statemachine/condition/plexaanimator/IsInTransition.h"
 #include "statemachine/condition/plexaanimator/IsName.h"
+#include "statemachine/action/plexaanimator/SetBool.h"
+#include "statemachine/action/plexaanimator/SetInt.h"
+#include "statemachine/action/plexaanimator/SetFloat.h"
+#include "statemachine/action/plexaanimator/SetTrigger.h"
+#include "statemachine/action/plexaanimator/ResetTrigger.h"
+#include "statemachine/action/plexaanimator/GetBool.h"
+#include "statemachine/action/plexaanimator/GetFloat.h"
+#include "statemachine/action/plexaanimator/GetPlayingState.h"
+#include "statemachine/action/plexaanimator/Play.h"
+#include "statemachine/action/plexaanimator/CrossFade.h"
+#include "statemachine/action/plexaanimator/GetAvatar.h"
+#include "statemachine/action/plexaanimator/SetAvatar.h"
+#include "statemachine/action/plexaanimator/SetLayerWeight.h"
+#include "statemachine/action/plexaanimator/MatchTarget.h"
+#include "statemachine/action/plexaanimator/InterruptMatchTarget.h"
+#include "statemachine/action/plexaanimator/StartRecording.h"
+#include "statemachine/action/plexaanimator/StopRecording.h"
+#include "statemachine/action/plexaanimator/StartPlayback.h"
+#include "statemachine/action/plexaanimator/StopPlayback.h"
+#include "statemachine/action/plexaanimator/SetIKPosition.h"
+#include "statemachine/action/plexaanimator/SetIKPositionWeight.h"
+#include "statemachine/action/plexaanimator/SetIKRotation.h"
+#include "statemachine/action/plexaanimator/SetIKRotationWeight.h"
+#include "statemachine/action/plexaanimator/SetLookAtPosition.h"
+#include "statemachine/action/plexaanimator/SetLookAtWeight.h"
 #include "statemachine/action/Translate.h"
 #include "statemachine/action/Rotate.h"
 #include "statemachine/action/Shake.h"
@@ -447,6 +472,31 @@ void registerNodeLibrary() {
     registerNode<Condition::PlexaAnimator::GetInt>("StateMachine.Condition.PlexaAnimator.GetInt");
     registerNode<Condition::PlexaAnimator::IsInTransition>("StateMachine.Condition.PlexaAnimator.IsInTransition");
     registerNode<Condition::PlexaAnimator::IsName>("StateMachine.Condition.PlexaAnimator.IsName");
+    registerNode<Action::PlexaAnimator::SetBool>("StateMachine.Action.PlexaAnimator.SetBool");
+    registerNode<Action::PlexaAnimator::SetInt>("StateMachine.Action.PlexaAnimator.SetInt");
+    registerNode<Action::PlexaAnimator::SetFloat>("StateMachine.Action.PlexaAnimator.SetFloat");
+    registerNode<Action::PlexaAnimator::SetTrigger>("StateMachine.Action.PlexaAnimator.SetTrigger");
+    registerNode<Action::PlexaAnimator::ResetTrigger>("StateMachine.Action.PlexaAnimator.ResetTrigger");
+    registerNode<Action::PlexaAnimator::GetBool>("StateMachine.Action.PlexaAnimator.GetBool");
+    registerNode<Action::PlexaAnimator::GetFloat>("StateMachine.Action.PlexaAnimator.GetFloat");
+    registerNode<Action::PlexaAnimator::GetPlayingState>("StateMachine.Action.PlexaAnimator.GetPlayingState");
+    registerNode<Action::PlexaAnimator::Play>("StateMachine.Action.PlexaAnimator.Play");
+    registerNode<Action::PlexaAnimator::CrossFade>("StateMachine.Action.PlexaAnimator.CrossFade");
+    registerNode<Action::PlexaAnimator::GetAvatar>("StateMachine.Action.PlexaAnimator.GetAvatar");
+    registerNode<Action::PlexaAnimator::SetAvatar>("StateMachine.Action.PlexaAnimator.SetAvatar");
+    registerNode<Action::PlexaAnimator::SetLayerWeight>("StateMachine.Action.PlexaAnimator.SetLayerWeight");
+    registerNode<Action::PlexaAnimator::MatchTarget>("StateMachine.Action.PlexaAnimator.MatchTarget");
+    registerNode<Action::PlexaAnimator::InterruptMatchTarget>("StateMachine.Action.PlexaAnimator.InterruptMatchTarget");
+    registerNode<Action::PlexaAnimator::StartRecording>("StateMachine.Action.PlexaAnimator.StartRecording");
+    registerNode<Action::PlexaAnimator::StopRecording>("StateMachine.Action.PlexaAnimator.StopRecording");
+    registerNode<Action::PlexaAnimator::StartPlayback>("StateMachine.Action.PlexaAnimator.StartPlayback");
+    registerNode<Action::PlexaAnimator::StopPlayback>("StateMachine.Action.PlexaAnimator.StopPlayback");
+    registerNode<Action::PlexaAnimator::SetIKPosition>("StateMachine.Action.PlexaAnimator.SetIKPosition");
+    registerNode<Action::PlexaAnimator::SetIKPositionWeight>("StateMachine.Action.PlexaAnimator.SetIKPositionWeight");
+    registerNode<Action::PlexaAnimator::SetIKRotation>("StateMachine.Action.PlexaAnimator.SetIKRotation");
+    registerNode<Action::PlexaAnimator::SetIKRotationWeight>("StateMachine.Action.PlexaAnimator.SetIKRotationWeight");
+    registerNode<Action::PlexaAnimator::SetLookAtPosition>("StateMachine.Action.PlexaAnimator.SetLookAtPosition");
+    registerNode<Action::PlexaAnimator::SetLookAtWeight>("StateMachine.Action.PlexaAnimator.SetLookAtWeight");
     registerNode<Action::Translate>("StateMachine.Action.Translate");
     registerNode<Action::Rotate>("StateMachine.Action.Rotate");
     registerNode<Action::Shake>("StateMachine.Action.Shake");

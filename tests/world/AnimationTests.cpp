@@ -18,6 +18,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Avatar.h"
 #include "engine/Log.h"
 #include "engine/Describe.h"
 
@@ -247,7 +248,7 @@ protected:
     void SetUp() override {
         loop.writeContent("Resources/Anim/unit.json", kController);
         loop.writeContent("scenes/U.json", R"({"objects": [{"name": "Unit", "components": [
-            {"type": "Animator", "fields": {"controller": "Anim/unit", "speed": 1}}]}]})");
+            {"type": "Animator", "fields": {"controller": "Anim/unit", "speed": 1, "avatar": "Knight"}}]}]})");
         ASSERT_TRUE(loop.world().loadSceneNow("U"));
         a = GameObject::find("Unit")->getComponent<Animator>();
         ASSERT_TRUE(a->hasController());
@@ -334,6 +335,84 @@ TEST_F(AnimatorTest, PlayCrossFadeLayersSpeedAndDamping) {
     a->setFloat("Nope", 1);
     EXPECT_TRUE(log::capturedContains("parameter 'Nope' does not exist"));
     EXPECT_FALSE(a->play("Nowhere"));
+}
+
+TEST_F(AnimatorTest, TheAvatarNamedInContentIsTheWorldsOneOfThatName) {
+    ASSERT_NE(a->avatar(), nullptr);
+    EXPECT_EQ(a->avatar()->name(), "Knight");
+    auto& anims = AnimationSystem::of(loop.world());
+    EXPECT_EQ(anims.avatar("Knight"), a->avatar());
+    EXPECT_NE(anims.avatar("Archer"), a->avatar());
+    EXPECT_EQ(anims.avatar(""), nullptr);
+    a->setAvatar(nullptr);
+    EXPECT_EQ(a->avatar(), nullptr);
+}
+
+TEST_F(AnimatorTest, TheRecorderKeepsTheLastFramesItHasRoomFor) {
+    EXPECT_FLOAT_EQ(a->recorderStartTime(), -1);  // nothing recorded yet
+    EXPECT_FLOAT_EQ(a->recorderStopTime(), -1);
+    loop.step(4);
+    const float dt = static_cast<float>(loop.world().clock().deltaTime());
+    const float t0 = static_cast<float>(a->time());
+    a->startRecording(3);
+    EXPECT_EQ(a->recorderMode(), AnimatorRecorderMode::Record);
+    loop.step(5);  // frames at t0 .. t0 + 5 dt; the last three stay
+    EXPECT_FLOAT_EQ(a->recorderStopTime(), -1);  // still recording
+    a->stopRecording();
+    EXPECT_EQ(a->recorderMode(), AnimatorRecorderMode::Offline);
+    EXPECT_NEAR(a->recorderStartTime(), t0 + 3 * dt, 1e-4);
+    EXPECT_NEAR(a->recorderStopTime(), t0 + 5 * dt, 1e-4);
+
+    a->startRecording(0);  // as much room as the recorder has
+    loop.step(10);
+    a->stopRecording();
+    EXPECT_NEAR(a->recorderStopTime() - a->recorderStartTime(), 10 * dt, 1e-4);
+    log::clearCaptured();
+    a->startRecording(-2);
+    EXPECT_TRUE(log::capturedContains("animator on 'Unit': cannot record -2 frames"));
+    EXPECT_EQ(a->recorderMode(), AnimatorRecorderMode::Offline);
+}
+
+TEST_F(AnimatorTest, PlaybackHoldsTheLayersAndRunsThroughTheRecording) {
+    log::clearCaptured();
+    a->startPlayback();
+    EXPECT_TRUE(log::capturedContains("animator on 'Unit': there is no finished recording to play back"));
+    EXPECT_EQ(a->recorderMode(), AnimatorRecorderMode::Offline);
+    a->startRecording(100);
+    loop.step(6);
+    a->stopRecording();
+    a->startPlayback();
+    ASSERT_EQ(a->recorderMode(), AnimatorRecorderMode::Playback);
+    EXPECT_FLOAT_EQ(a->playbackTime(), a->recorderStartTime());
+    const float held = a->currentStateInfo(0).normalizedTime;
+    loop.step(2);
+    EXPECT_FLOAT_EQ(a->currentStateInfo(0).normalizedTime, held);
+    EXPECT_GT(a->playbackTime(), a->recorderStartTime());
+    loop.step(10);
+    EXPECT_FLOAT_EQ(a->playbackTime(), a->recorderStopTime());  // it stops at the recording's end
+    a->stopPlayback();
+    EXPECT_EQ(a->recorderMode(), AnimatorRecorderMode::Offline);
+    loop.step();
+    EXPECT_GT(a->currentStateInfo(0).normalizedTime, held);
+}
+
+TEST_F(AnimatorTest, ATargetMatchEndsReachedAtItsTargetTimeOrWhenInterrupted) {
+    struct Case {
+        bool interrupt, complete, reached;
+    } cases[] = {{false, false, true}, {true, true, true}, {true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.interrupt << c.complete);
+        ASSERT_TRUE(a->play("Idle", 0, 0));
+        a->matchTarget({1, 2, 3}, Quat::euler(0, 90, 0), AvatarTarget::LeftHand, {1, 0, 1}, 0.5f, 0.1f, 0.5f);
+        loop.stepSeconds(0.25);
+        EXPECT_TRUE(a->isMatchingTarget());
+        if (c.interrupt) a->interruptMatchTarget(c.complete);
+        else loop.stepSeconds(0.3);
+        EXPECT_FALSE(a->isMatchingTarget());
+        EXPECT_EQ(a->targetMatch().reached, c.reached);
+        EXPECT_EQ(a->targetMatch().bodyPart, AvatarTarget::LeftHand);
+        EXPECT_TRUE(approx(a->targetMatch().position, {1, 2, 3}));
+    }
 }
 
 }  // namespace

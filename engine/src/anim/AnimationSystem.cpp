@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/Avatar.h"
 #include "engine/Json.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
@@ -98,6 +99,8 @@ AnimationSystem::AnimationSystem(World& w) : world_(w) {
     world_.addHook(Phase::Animation, hookOrder::kAnimation, [this] { tick(); });
 }
 
+AnimationSystem::~AnimationSystem() = default;
+
 AnimationSystem& AnimationSystem::of(World& w) { return w.service<AnimationSystem>(); }
 
 void AnimationSystem::add(Animation* a) { addOnce(animations_, a); }
@@ -132,6 +135,13 @@ std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std:
     world_.addContentErrors(ctx.errors);
     if (ok) slot = std::move(c);
     return slot;
+}
+
+Avatar* AnimationSystem::avatar(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& slot = avatars_[name];
+    if (!slot) slot = std::make_unique<Avatar>(name);
+    return slot.get();
 }
 
 void AnimationSystem::tick() {

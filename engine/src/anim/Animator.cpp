@@ -3,8 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Avatar.h"
 #include "engine/Describe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -15,12 +17,16 @@ void Animator::describe(TypeInfo<Animator>& t) {
     t.base<Behaviour>();
     t.field("controller", &Animator::controllerPath);
     t.field("speed", &Animator::speed);
+    t.field("avatar", &Animator::avatarName);
 }
 
 void Animator::awake() {
     if (!controller_ && !controllerPath.path.empty())
         setController(AnimationSystem::of(world()).controller(controllerPath.path));
+    if (!avatar_ && !avatarName.empty()) setAvatar(AnimationSystem::of(world()).avatar(avatarName));
 }
+
+void Animator::setAvatar(Avatar* a) { avatar_ = Ref<Avatar>(a); }
 
 void Animator::onEnable() { AnimationSystem::of(world()).add(this); }
 void Animator::onDisable() { AnimationSystem::of(world()).remove(this); }
@@ -276,9 +282,95 @@ void Animator::stepLayer(size_t li, double dt) {
         }
 }
 
+void Animator::matchTarget(Vec3 position, Quat rotation, AvatarTarget bodyPart, Vec3 positionWeight,
+                           float rotationWeight, float startNormalizedTime, float targetNormalizedTime) {
+    match_.bodyPart = bodyPart;
+    match_.position = position;
+    match_.rotation = rotation;
+    match_.positionWeight = positionWeight;
+    match_.rotationWeight = rotationWeight;
+    match_.startNormalizedTime = startNormalizedTime;
+    match_.targetNormalizedTime = targetNormalizedTime;
+    match_.active = true;
+    match_.reached = false;
+}
+
+void Animator::interruptMatchTarget(bool completeMatch) {
+    if (!match_.active) return;
+    match_.active = false;
+    match_.reached = completeMatch;
+}
+
+void Animator::startRecording(int frameCount) {
+    if (frameCount < 0) {
+        ELOG_WARN("animator on '{}': cannot record {} frames", gameObject()->name(), frameCount);
+        return;
+    }
+    recordRoom_ = static_cast<size_t>(frameCount == 0 || frameCount > kMaxRecordedFrames ? kMaxRecordedFrames : frameCount);
+    recorded_.assign(1, static_cast<float>(time_));  // the frame it starts in is the first
+    recorderMode_ = AnimatorRecorderMode::Record;
+    playbackTime_ = -1;
+}
+
+void Animator::stopRecording() {
+    if (recorderMode_ == AnimatorRecorderMode::Record) recorderMode_ = AnimatorRecorderMode::Offline;
+}
+
+float Animator::recorderStartTime() const { return recorded_.empty() ? -1.0f : recorded_.front(); }
+float Animator::recorderStopTime() const {
+    return recorded_.empty() || recorderMode_ == AnimatorRecorderMode::Record ? -1.0f : recorded_.back();
+}
+
+void Animator::startPlayback() {
+    if (recorded_.empty() || recorderMode_ == AnimatorRecorderMode::Record) {
+        ELOG_WARN("animator on '{}': there is no finished recording to play back", gameObject()->name());
+        return;
+    }
+    recorderMode_ = AnimatorRecorderMode::Playback;
+    playbackTime_ = recorded_.front();
+}
+
+void Animator::stopPlayback() {
+    if (recorderMode_ != AnimatorRecorderMode::Playback) return;
+    recorderMode_ = AnimatorRecorderMode::Offline;
+    playbackTime_ = -1;
+}
+
+void Animator::setIKPosition(AvatarIKGoal goal, Vec3 p) { ikGoals_[static_cast<size_t>(goal)].position = p; }
+void Animator::setIKPositionWeight(AvatarIKGoal goal, float w) {
+    ikGoals_[static_cast<size_t>(goal)].positionWeight = clamp01(w);
+}
+void Animator::setIKRotation(AvatarIKGoal goal, Quat r) { ikGoals_[static_cast<size_t>(goal)].rotation = r; }
+void Animator::setIKRotationWeight(AvatarIKGoal goal, float w) {
+    ikGoals_[static_cast<size_t>(goal)].rotationWeight = clamp01(w);
+}
+const IKGoalState& Animator::ikGoal(AvatarIKGoal goal) const { return ikGoals_[static_cast<size_t>(goal)]; }
+
+void Animator::setLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
+    lookAt_.weight = clamp01(weight);
+    lookAt_.bodyWeight = clamp01(bodyWeight);
+    lookAt_.headWeight = clamp01(headWeight);
+    lookAt_.eyesWeight = clamp01(eyesWeight);
+    lookAt_.clampWeight = clamp01(clampWeight);
+}
+
 void Animator::step(double dt) {
+    const double before = time_;
+    time_ += dt * speed;
+    if (recorderMode_ == AnimatorRecorderMode::Record) {
+        recorded_.push_back(static_cast<float>(time_));
+        while (recorded_.size() > recordRoom_) recorded_.pop_front();
+    } else if (recorderMode_ == AnimatorRecorderMode::Playback) {
+        // The recording stands in for the layers.
+        playbackTime_ = std::min(recorded_.back(), playbackTime_ + static_cast<float>(time_ - before));
+        return;
+    }
     if (!controller_) return;
     for (size_t i = 0; i < layers_.size(); ++i) stepLayer(i, dt * speed);
+    if (match_.active && !layers_.empty() && currentStateInfo(0).normalizedTime >= match_.targetNormalizedTime) {
+        match_.active = false;
+        match_.reached = true;
+    }
 }
 
 }  // namespace engine

@@ -14,11 +14,13 @@ namespace engine {
 class World;
 class Animation;
 class Animator;
+class Avatar;
 struct AnimatorController;
 
 class AnimationSystem {
 public:
     explicit AnimationSystem(World& w);
+    ~AnimationSystem();
     static AnimationSystem& of(World& w);
 
     void add(Animation* a);
@@ -30,6 +32,9 @@ public:
     const std::vector<std::shared_ptr<const AnimationClip>>& clipList(const std::string& path);
     // None, logged, when missing or bad.
     std::shared_ptr<const AnimatorController> controller(const std::string& path);
+    // The world's avatar of that name, made on the first ask (avatars hold no content of their
+    // own); it lives as long as the world. None for an empty name.
+    Avatar* avatar(const std::string& name);
 
 private:
     void tick();
@@ -41,6 +46,7 @@ private:
     std::vector<Ref<Animator>> tickingAnimators_;
     std::map<std::string, std::vector<std::shared_ptr<const AnimationClip>>> clipLists_;
     std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
+    std::map<std::string, std::unique_ptr<Avatar>> avatars_;
 };
 
 // The content check: every clip list and animator controller among the JSON text assets; the
