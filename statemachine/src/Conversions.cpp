@@ -1,6 +1,7 @@
 #include "Conversions.h"
 
 #include "engine/GameObject.h"
+#include "engine/anim/Avatar.h"
 #include "engine/Text.h"
 #include "statemachine/NamedParameter.h"
 
@@ -106,6 +107,7 @@ std::string toText(const engine::Value& v) {
         case engine::Value::Kind::Object: {
             if (auto* g = v.object<engine::GameObject>()) return g->name();
             if (auto* c = v.object<engine::Component>()) return c->name();
+            if (auto* a = v.object<engine::Avatar>()) return a->name();
             return {};
         }
         case engine::Value::Kind::Struct: return v.typeName();

@@ -64,6 +64,15 @@ TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysEverySampleGraph) {
     EXPECT_GE(count(file, "play 'Audio/EffectSound/medal' on 'Speaker' (volume 0.50)"), 2u) << file;
     EXPECT_GE(count(file, "sound player: stopped"), 1u) << file;
     EXPECT_GE(count(file, "fade finished"), 1u) << file;
+    // The animator driver records the half-second cross-fade into Dance, reads the avatar its
+    // content names, then spins the dancer and comes back to Dance.
+    at = 0;
+    for (const char* line : {"animator: cross-fading into Dance", "animator: dancing as Dancer",
+                             "animator: recorded the warm-up, seconds 0.5", "animator: spin", "animator: dancing as Dancer"}) {
+        at = file.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << file;
+        if (at == std::string::npos) break;
+    }
     EXPECT_EQ(log.find("content error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Action disabled"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(storage / "gallery" / "57-graph-fade.png"));
