@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Avatar.h"
 #include "statemachine/GraphFile.h"
+#include "statemachine/NodeType.h"
 #include "statemachine/State.h"
 #include "statemachine/StateMachine.h"
 #include "statemachine/StateMachineBehaviour.h"
@@ -84,6 +85,23 @@ protected:
     engine::GameObject* unit = nullptr;
     engine::Animator* animator = nullptr;
 };
+
+TEST(AnimatorActionNames, EachIsRegisteredUnderTheFullNameItsWarningsPrint) {
+    for (const char* member :
+         {"SetBool", "SetInt", "SetFloat", "SetTrigger", "ResetTrigger", "GetBool", "GetFloat", "GetPlayingState", "Play",
+          "CrossFade", "GetAvatar", "SetAvatar", "SetLayerWeight", "MatchTarget", "InterruptMatchTarget",
+          "StartRecording", "StopRecording", "StartPlayback", "StopPlayback", "SetIKPosition", "SetIKPositionWeight",
+          "SetIKRotation", "SetIKRotationWeight", "SetLookAtPosition", "SetLookAtWeight"}) {
+        const std::string name = std::string("StateMachine.Action.PlexaAnimator.") + member;
+        const sm::NodeType* t = sm::NodeRegistry::instance().find(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->isAction) << name;
+        auto node = t->create();
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_EQ(node->FullTypeName(), name);
+        EXPECT_NE(dynamic_cast<anim::AnimatorAction*>(node.get()), nullptr) << name;
+    }
+}
 
 TEST_F(AnimatorActions, SetTriggerWithEveryFrameTriggersTheAnimatorAnewAtEveryStep) {
     for (bool everyFrame : {true, false}) {
