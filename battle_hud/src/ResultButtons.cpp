@@ -77,7 +77,10 @@ void ResultButtons::afterPopup(const BattleResult& screen) {
     if (!shown) result::setTouchCollider(screen, true);
 }
 
+// The tap home after the box ends a raid (the result is booked by then), so the battle after it
+// is not taken for one; a reload that fails leaves only this way out.
 void ResultButtons::homeAfterBox(BattleResult& screen, std::string opened) {
+    worldmap::Raid_Mgr::_Instance().setRaid(false);
     result::setPanelClip(screen, "01", false);
     BattleUI::unitTearDown(true);
     if (StageSelect* panel = StageSelect::My()) panel->gameObject()->setActive(false);

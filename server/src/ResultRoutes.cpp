@@ -85,6 +85,18 @@ void rewriteAll(CLogicClients& s) {
     s.writeUserInfo();
 }
 
+// The drop, the pending gold, the reply, then the experience's level-ups, the points and every
+// file: the order a story, tribute or raid result books in.
+std::string payAndReply(CLogicClients& s, const BattleDrop& drop, const Rewards& rewards, int medal) {
+    drop.book(s);
+    int gold = payRounds(s);
+    std::string out = reply(s, gold, drop, rewards, medal);
+    HeroGrowth::checkHeroExp(s);
+    addPoints(s, rewards, gold);
+    rewriteAll(s);
+    return out;
+}
+
 // Where a story stage's record sits: realm, territory and stage positions.
 struct StagePlace {
     size_t realm = 0;
@@ -120,6 +132,29 @@ void bookTime(int& bestTime, int& stars, int clearTime, int k) {
     if (bestTime == 0 || clearTime < bestTime) bestTime = clearTime;
     if (stars < k) stars = k;
 }
+
+// A raid stage has a set-up row but lies in no territory's stage range, so no player record holds
+// it. Its result keeps no clear, time, stars or medal; every clear is paid with the first-clear
+// columns, as its set-up pays first-clear round gold.
+bool isRaidStage(int stage) {
+    if (!ServerSheets::hasRow("morvanestagesetup", "istageindex", std::to_string(stage))) return false;
+    const auto first = ServerSheets::column("territoryinfo", "istagemin");
+    const auto last = ServerSheets::column("territoryinfo", "istagemax");
+    for (size_t i = 0; i < first.size() && i < last.size(); ++i) {
+        const int from = ServerSheets::intCell(first[i], "territoryinfo istagemin");
+        const int to = ServerSheets::intCell(last[i], "territoryinfo istagemax");
+        if (stage >= from && stage <= to) return false;
+    }
+    return true;
+}
+
+std::string raidResult(CLogicClients& s, int stage) {
+    SetupRow row{"morvanestagesetup", "istageindex", std::to_string(stage)};
+    Rewards rewards = readRewards(row, "1");
+    BattleDrop drop = BattleDrop::roll(s, BattleDrop::read(row.sheet, row.keyColumn, row.key, "1"));
+    ELOG_INFO("stage result: raid stage {} (no territory holds it); no clear is recorded", stage);
+    return payAndReply(s, drop, rewards, -1);
+}
 }  // namespace
 
 namespace routes {
@@ -130,6 +165,7 @@ std::string stageResult(CLogicClients& s, const Request& r) {
     int territory = r.form.integer("d_idx");
     int stage = r.form.integer("s_idx");
     int clearTime = r.form.integer("c_time");
+    if (isRaidStage(stage)) return raidResult(s, stage);
 
     // Everything is read and rolled before the first change.
     StagePlace at = placeOf(s, realmOf(s, realm), territory, stage);
@@ -160,13 +196,7 @@ std::string stageResult(CLogicClients& s, const Request& r) {
         medal = medalIndex;
     }
     bookTime(record.stageClearTime, record.stageStar, clearTime, k);
-    drop.book(s);
-    int gold = payRounds(s);
-    std::string out = reply(s, gold, drop, rewards, medal);
-    HeroGrowth::checkHeroExp(s);
-    addPoints(s, rewards, gold);
-    rewriteAll(s);
-    return out;
+    return payAndReply(s, drop, rewards, medal);
 }
 
 std::string tributeResult(CLogicClients& s, const Request& r) {
@@ -195,13 +225,7 @@ std::string tributeResult(CLogicClients& s, const Request& r) {
     // The time and stars below reach the file with the client's tribute save that follows.
     s.rewriteTributeList();
     bookTime(record->tributeClearTime, record->tributeClearStar, clearTime, times.stars(clearTime));
-    drop.book(s);
-    int gold = payRounds(s);
-    std::string out = reply(s, gold, drop, rewards, -1);
-    HeroGrowth::checkHeroExp(s);
-    addPoints(s, rewards, gold);
-    rewriteAll(s);
-    return out;
+    return payAndReply(s, drop, rewards, -1);
 }
 
 std::string missionResult(CLogicClients& s, const Request& r) {

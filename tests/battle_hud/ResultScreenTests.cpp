@@ -530,6 +530,17 @@ TEST_F(ResultScreen, AFailedReloadSaysSoAndTheNextTapTriesAgain) {
     EXPECT_GT(sent().size(), before);
 }
 
+// The tap home after a raid's box ends the raid, so the next battle is not taken for one.
+TEST_F(ResultScreen, TheTapHomeAfterTheBoxEndsARaid) {
+    worldmap::Raid_Mgr::_Instance().setRaid(true);
+    openVictory();
+    openBox(1);
+    later();
+    EXPECT_TRUE(worldmap::Raid_Mgr::_Instance().Raid());
+    screen()->touchChack();
+    EXPECT_FALSE(worldmap::Raid_Mgr::_Instance().Raid());
+}
+
 TEST_F(ResultScreen, APlunderDefeatShowsTheLeaguesGoldLossAndNoHeroes) {
     info->fameRatings = 1500;
     info->battlePosition = {1, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -52,7 +52,8 @@ inline std::vector<std::string> scenesOfStart(int n) {
     if (n == 6) scenes.insert(scenes.end(), {"Gold", "11010002"});
     if (n == 7) scenes.insert(scenes.end(), {"World Map_Re", "runViewScene", "D_88020024", "Round1110011", "Round1110011", "11010002"});
     if (n == 8) scenes.insert(scenes.end(), {"Castle", "Posmap", "11010002", "Castle", "11010002"});
-    if (n == 9) scenes.insert(scenes.end(), {"RaidMap", "Raid Room", "runViewScene", "Round1110011"});
+    if (n == 9)
+        scenes.insert(scenes.end(), {"RaidMap", "Raid Room", "runViewScene", "Round1110011", "BossRound51100191", "11010002"});
     return scenes;
 }
 
@@ -188,10 +189,17 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         for (const char* shot : {"gallery/36-castle.png", "gallery/37-castle-levels.png", "posmap.png"})
             EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
     },
-    // start-9: the raid started stage 111100 (its round and the siege round) as a raid.
+    // start-9: the raid started stage 111100 (its round and the siege round) as a raid; the server
+    // pays its victory without a stage record, the client books no clear and the way home ends
+    // the raid; the realm record is as start 8 left it.
     [](const LaterRoad& road) {
         const Played& r = road.start(9);
         EXPECT_EQ(r.lines("raid room: raid stage 111100 starts with 2 rounds").size(), 1u);
+        EXPECT_EQ(r.lines("stage result: raid stage 111100 (no territory holds it); no clear is recorded").size(), 1u);
+        EXPECT_TRUE(r.lines("battle result: stage").empty()) << "a raid raises no stage's clear count";
+        EXPECT_GT(goldOf(r), goldOf(road.start(8)));
+        for (const char* shot : {"gallery/72-raid-victory.png", "raid-home.png"})
+            EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
     },
     // start-10: the four ranking requests fail (the demo has no service) and the chain still ends
     // on the profile page, unranked and with empty lists; the popup's picture.

@@ -58,7 +58,8 @@ struct ResultTest : RuleFixture {
                               resultRow("istageindex", "111002", 7002, {"0.25", "0.25", "0", "0"}) +
                               resultRow("istageindex", "111003", 7003) +
                               resultRow("istageindex", "111004", 7004, {"1", "0", "0", "0"}) +
-                              resultRow("istageindex", "111035", 7035) + "</morvanestagesetup>");
+                              resultRow("istageindex", "111035", 7035) +
+                              resultRow("istageindex", "111100", 7100) + "</morvanestagesetup>");
         loop.writeContent("Resources/Xml/tributestagesetup.xml",
                           "<tributestagesetup>" + resultRow("imissionindex", "511001", -1) +
                               resultRow("imissionindex", "511002", -1) + "</tributestagesetup>");
@@ -367,6 +368,32 @@ TEST_F(ResultTest, AResultWithoutItsRecordBooksNothing) {
         EXPECT_EQ(stage(111003).stageClearCount, 2);
     }
     EXPECT_EQ(snapshot(loop.storageDir()), files);
+}
+
+// A raid stage lies in no territory's range: each clear pays the first-clear columns and the
+// pending gold, and keeps nothing of a stage record (no clear, stars, medal, joining hero).
+TEST_F(ResultTest, ARaidClearIsPaidAsAFirstClearAndKeepsNoRecord) {
+    const Json realms = s->morvaneinfo[0].toJson();
+    const size_t heroes = s->heroinfo.size();
+    const int gold = s->userinfo.gold, skill = s->userinfo.skillPoint, honour = s->userinfo.honor;
+    for (int clear = 1; clear <= 2; ++clear) {
+        s->roundrate = {30};
+        dice.rolls = {0.5f};
+        Json r = story(111100, 20, "12011005");
+        ASSERT_TRUE(r.is_object()) << "clear " << clear;
+        EXPECT_EQ(r["gold"], 30);
+        EXPECT_EQ(r["skillPoint"], 2);
+        EXPECT_EQ(r["statPoint"], 3);
+        EXPECT_EQ(r["honor"], 4);
+        EXPECT_EQ(r["medal"], -1);
+        EXPECT_EQ(r["herosExp"][0]["obtainExp"], 50);
+    }
+    EXPECT_EQ(s->userinfo.gold, gold + 60);
+    EXPECT_EQ(s->userinfo.skillPoint, skill + 4);
+    EXPECT_EQ(s->userinfo.honor, honour + 8);
+    EXPECT_EQ(s->morvaneinfo[0].toJson(), realms);
+    EXPECT_EQ(s->heroinfo.size(), heroes);
+    EXPECT_EQ(stored("UserInfo.dat")["gold"], gold + 60);
 }
 
 // The first clear of a realm's last stage opens the next realm; the clearing stage keeps its clear
