@@ -64,6 +64,14 @@ TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysEverySampleGraph) {
     EXPECT_GE(count(file, "play 'Audio/EffectSound/medal' on 'Speaker' (volume 0.50)"), 2u) << file;
     EXPECT_GE(count(file, "sound player: stopped"), 1u) << file;
     EXPECT_GE(count(file, "fade finished"), 1u) << file;
+    // The controls sample sees the pointer hold the "Jump" button of the input table, names its
+    // scene, then sees the drag move the pointer right (one tap of the finger so far).
+    at = 0;
+    for (const char* line : {"controls: jump held", "controls: scene GraphSamples", "controls: steering right, taps 1"}) {
+        at = file.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << file;
+        if (at == std::string::npos) break;
+    }
     EXPECT_EQ(log.find("content error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Action disabled"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(storage / "gallery" / "57-graph-fade.png"));
