@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -137,11 +138,19 @@ TEST_F(ApplicationActions, SceneQueriesAnswerForScenesThatExist) {
 }
 
 TEST_F(ApplicationActions, TheAppsLifeGoesThroughThePlatform) {
+    ::unsetenv("MORVANE_OPEN_URLS");  // links are recorded and logged, never launched here
     auto open = sm::makeNode<act::OpenURL>();
     open->url->SetValue("https://example.org/guide");
     open->OnEnter();
     EXPECT_TRUE(open->IsFinished());
-    EXPECT_EQ(Platform::current().openedUrls(), (std::vector<std::string>{"https://example.org/guide"}));
+    auto refused = sm::makeNode<act::OpenURL>();
+    refused->url->SetValue("file:///etc/passwd");
+    refused->OnEnter();
+    EXPECT_TRUE(refused->IsFinished());
+    EXPECT_EQ(Platform::current().openedUrls(),
+              (std::vector<std::string>{"https://example.org/guide", "file:///etc/passwd"}));
+    EXPECT_EQ(engine::log::capturedCount("open link https://example.org/guide (not launched"), 1u);
+    EXPECT_EQ(engine::log::capturedCount("open link refused (not an http or https link): file:///etc/passwd"), 1u);
 
     auto background = sm::makeNode<act::RunInBackground>();
     background->state->SetValue(false);

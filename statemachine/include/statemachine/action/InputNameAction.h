@@ -4,7 +4,8 @@
 // the plain message "Could not execute <type>, because the <field> parameter is empty. Action
 // disabled!"; nothing is written then.
 #include "statemachine/StateAction.h"
-#include "string"
+
+#include <string>
 
 namespace engine {
 class Input;
