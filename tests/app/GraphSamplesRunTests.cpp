@@ -65,9 +65,11 @@ TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysEverySampleGraph) {
     EXPECT_GE(count(file, "sound player: stopped"), 1u) << file;
     EXPECT_GE(count(file, "fade finished"), 1u) << file;
     // The controls sample sees the pointer hold the "Jump" button of the input table, names its
-    // scene, then sees the drag move the pointer right (one tap of the finger so far).
+    // scene, then sees the drag move the pointer right (one tap of the finger so far), and finds the
+    // login scene loadable and fetched.
     at = 0;
-    for (const char* line : {"controls: jump held", "controls: scene GraphSamples", "controls: steering right, taps 1"}) {
+    for (const char* line : {"controls: jump held", "controls: scene GraphSamples", "controls: steering right, taps 1",
+                             "controls: LoginScene can be loaded"}) {
         at = file.find(line, at);
         EXPECT_NE(at, std::string::npos) << line << "\n" << file;
         if (at == std::string::npos) break;
