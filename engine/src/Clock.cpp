@@ -22,7 +22,7 @@ int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
 Clock::Clock() : startMillis_(daysFromCivil(2026, 1, 1) * 86400000LL) {}
 
 void Clock::beginFrame(std::optional<double> dt) {
-    double d = dt.value_or(frameTime_);
+    double d = captureFramerate_ > 0 ? 1.0 / captureFramerate_ : dt.value_or(frameTime_);
     if (d < 0) d = 0;
     unscaledDelta_ = d;
     unscaledTime_ += d;

@@ -54,6 +54,7 @@ World::World(WorldConfig cfg) : cfg_(std::move(cfg)) {
     active_ = std::make_unique<Scene>("", -1);
     readBuildList();
     readProject();
+    readInputTable();
 }
 
 // content/project.json: {"tags": [names], "layers": {"8": "name", ...}, "mouseAxisScale": 0.1}.
@@ -73,6 +74,53 @@ void World::readProject() {
                 if (n >= 32) n = -1;
                 if (n < 0 || !v.is_string()) r.error("layers", "'" + k + "' must be a layer number 0 to 31 with a name");
                 else tags_.setLayerName(n, v.get<std::string>());
+            }
+        r.finish();
+    }
+    addContentErrors(ctx.errors);
+}
+
+// content/input.json: {"buttons": {"Jump": ["space"], ...}, "axes": {"Horizontal": {"negative":
+// ["left", "a"], "positive": ["right", "d"], "gravity": 3, "sensitivity": 3, "snap": true}, ...}}.
+// No file: no buttons and only the mouse axes.
+void World::readInputTable() {
+    auto path = cfg_.contentRoot / "input.json";
+    LoadContext ctx;
+    ctx.file = path.string();
+    auto doc = ContentReader::readFile(path, ctx);
+    if (doc) {
+        ContentReader r(*doc, ctx);
+        if (!r.valid()) ctx.error("the input table holds one JSON object");
+        if (const Json* buttons = r.map("buttons"))
+            for (auto& [name, keys] : buttons->items()) {
+                std::vector<std::string> names;
+                if (keys.is_array())
+                    for (auto& k : keys)
+                        if (k.is_string()) names.push_back(k.get<std::string>());
+                if (names.empty() || names.size() != keys.size())
+                    r.error("buttons", "button '" + name + "' must be a list of key names");
+                else
+                    input_.setButton(name, std::move(names));
+            }
+        if (const Json* axes = r.map("axes"))
+            for (auto& [name, spec] : axes->items()) {
+                if (Input::isMouseAxis(name)) {
+                    r.error("axes", "'" + name + "' is a built-in mouse axis");
+                    continue;
+                }
+                ContentReader a = r.element(spec, "axes/" + name);
+                if (!a.valid()) continue;
+                InputAxis axis;
+                axis.positive = a.get<std::vector<std::string>>("positive", {});
+                axis.negative = a.get<std::vector<std::string>>("negative", {});
+                axis.gravity = a.get<float>("gravity", axis.gravity);
+                axis.sensitivity = a.get<float>("sensitivity", axis.sensitivity);
+                axis.snap = a.get<bool>("snap", axis.snap);
+                a.finish();
+                if (axis.positive.empty() && axis.negative.empty())
+                    r.error("axes", "axis '" + name + "' names no key");
+                else
+                    input_.setAxis(name, std::move(axis));
             }
         r.finish();
     }
@@ -149,7 +197,7 @@ void World::destroyServices() {
 void World::frame(std::optional<double> dt) {
     clock_.beginFrame(dt);
     // 1. input
-    input_.beginFrame();
+    input_.beginFrame(clock_.unscaledTime(), clock_.unscaledDeltaTime());
     runHooks(Phase::Input);
     // 2. fixed steps
     fixedSteps();

@@ -83,6 +83,13 @@ bool requireText(Node& n, const std::string& text, const char* field) {
     return false;
 }
 
+bool requireNamed(Node& n, const std::string& text, const char* what) {
+    if (!text.empty()) return true;
+    n.enabled = false;
+    ELOG_INFO("Could not execute {}, because the {} is empty. Action disabled!", n.FullTypeName(), what);
+    return false;
+}
+
 engine::NavMeshAgent* agentOf(engine::GameObject* g) {
     return g ? g->getComponent<engine::NavMeshAgent>() : nullptr;
 }

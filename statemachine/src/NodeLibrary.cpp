@@ -315,6 +315,7 @@
 namespace StateMachine {
 
 void registerNodeLibrary() {
+    registerInputAndApplicationNodes();
     registerNode<Condition::CompareBool>("StateMachine.Condition.CompareBool");
     registerNode<Condition::GetBool>("StateMachine.Condition.GetBool");
     registerNode<Condition::CompareInt>("StateMachine.Condition.CompareInt");

@@ -73,6 +73,16 @@ TEST_F(GraphSamplesRun, TheDeveloperScriptPlaysEverySampleGraph) {
         EXPECT_NE(at, std::string::npos) << line << "\n" << file;
         if (at == std::string::npos) break;
     }
+    // The controls sample sees the pointer hold the "Jump" button of the input table, names its
+    // scene, then sees the drag move the pointer right (one tap of the finger so far), and finds the
+    // login scene loadable and fetched.
+    at = 0;
+    for (const char* line : {"controls: jump held", "controls: scene GraphSamples", "controls: steering right, taps 1",
+                             "controls: LoginScene can be loaded"}) {
+        at = file.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << file;
+        if (at == std::string::npos) break;
+    }
     EXPECT_EQ(log.find("content error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Action disabled"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(storage / "gallery" / "57-graph-fade.png"));

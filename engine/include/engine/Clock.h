@@ -36,6 +36,11 @@ public:
     // Takes effect at once: deltaTime() reads the new scale for the rest of this frame too.
     void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
 
+    // A fixed capture rate: while it is above 0 every frame lasts 1 / rate seconds, whatever
+    // time the frame took or was given; 0 turns it off.
+    void setCaptureFramerate(int rate) { captureFramerate_ = rate < 0 ? 0 : rate; }
+    int captureFramerate() const { return captureFramerate_; }
+
     double frameTime() const { return frameTime_; }
     void setFrameTime(double dt) { frameTime_ = dt; }
 
@@ -66,6 +71,7 @@ private:
     double smoothDelta_ = 0;
     double levelLoadedAt_ = 0;
     int64_t frameCount_ = 0;
+    int captureFramerate_ = 0;
     int64_t startMillis_ = 0;
     double startUnscaled_ = 0;
 };

@@ -241,6 +241,7 @@ private:
     void buildComponent(GameObject* g, ContentReader cr, LoadContext& ctx);
     void readBuildList();
     void readProject();
+    void readInputTable();
     std::shared_ptr<const Json> readSceneFile(const std::string& name, std::string& file);
 
     WorldConfig cfg_;

@@ -56,6 +56,9 @@ engine::Component* scriptComponentOf(engine::GameObject& g, const std::string& c
 void disableForEmptyText(Node& n, const char* field);
 // True for a text that is not empty; otherwise disableForEmptyText and false.
 bool requireText(Node& n, const std::string& text, const char* field);
+// True for a text that is not empty; otherwise the plain message "Could not execute <type>,
+// because the <what> is empty. Action disabled!" ("level name", "url"), the node disabled, false.
+bool requireNamed(Node& n, const std::string& text, const char* what);
 
 // The agent on the object, none when it has none.
 engine::NavMeshAgent* agentOf(engine::GameObject* g);

@@ -93,6 +93,8 @@ public:
     // The program never runs inside an editor or a web player.
     virtual bool isEditor() const { return false; }
     virtual bool isWebPlayer() const { return false; }
+    // The engine never runs as a professional edition.
+    virtual bool isProfessionalEdition() const { return false; }
     // The one set with setReachability, else MORVANE_REACHABILITY ("none", "carrier" or "lan",
     // read at each call); a local area network when neither says otherwise.
     virtual Reachability reachability() const;
