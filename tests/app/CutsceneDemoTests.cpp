@@ -3,9 +3,9 @@
 // of rows 0, 1 and 3 and of the end fade) and its end loads the login scene; a second script
 // presses Skip in row 1, and the scene leaves at once. A third plays the ten rows of the first 3D
 // scene, "D_88020004" (screenshots of rows 0, 6 and 9), whose own end hands over to the login
-// scene. The 2D scenes "D_88020034", "D_88020037" and "D_88020042", the narration "D_88020028" and
-// the 3D scenes "D_88020017" and "D_88020045" play their tap scripts of `content/replays/dev/`,
-// each handing over to the login scene.
+// scene. The 2D scenes "D_88020026", "D_88020034", "D_88020036", "D_88020037" and "D_88020042", the
+// narration "D_88020028" and the 3D scenes "D_88020017" and "D_88020045" play their tap scripts of
+// `content/replays/dev/`, each handing over to the login scene.
 #include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/draw/Canvas.h"
@@ -280,4 +280,29 @@ TEST_F(CutsceneDemo, TheMemoryScenePlaysItsPicturesThenTheParty) {
     EXPECT_GT(lightPixels(*row3), 20000) << "the memory bubble";
     EXPECT_GT(lightPixels(*party), 20000) << "row 9's bubble over the party";
     EXPECT_GT(lightPixels(*flash), static_cast<int>(flash->pixels().size()) * 9 / 10) << "the flash covers the screen";
+}
+
+// The summoning and the descending dragon: each plays all its rows and hands over; row 14's
+// bubble of "D_88020026" opens once the five monsters stand; row 5's of "D_88020036" only once
+// the dragon has landed, not while it descends.
+TEST_F(CutsceneDemo, TheSummoningAndTheDragonsDescentPlayTheirRows) {
+    const struct {
+        const char* scene;
+        int rows;
+        const char* before;  // a picture before the row's bubble opens, or none
+        const char* after;   // the same row with its bubble
+    } cases[] = {{"D_88020026", 16, nullptr, "summoned.png"}, {"D_88020036", 7, "dragon-descent.png", "dragon-landed.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const std::string log = playDev(c.scene);
+        ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+        expectRowsThenLogin(log, c.scene, c.rows);
+        auto after = shot(c.after);
+        ASSERT_TRUE(after);
+        EXPECT_GT(lightPixels(*after), 20000);
+        if (!c.before) continue;
+        auto before = shot(c.before);
+        ASSERT_TRUE(before);
+        EXPECT_GT(lightPixels(*after), lightPixels(*before) + 20000) << "no bubble before the landing";
+    }
 }
