@@ -3,7 +3,8 @@
 // scene's name with that scene's script, against dialogue sheets of the tests' own: the set-up of
 // every scene of the family, the zoom, the walk targets, the per-row step, the rows and hooks
 // that break first, and the narration scenes.
-#include "ActorClips.h"
+#include "support/ActorClips.h"
+#include "support/CutsceneHero.h"
 #include "bremto/QDManager.h"
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
@@ -270,22 +271,10 @@ TEST_F(Map2D, SetUpSpawnsBothTables) {
         const char* weapons[] = {"12021001", "12081001"};
         for (size_t i = 0; i < 2; ++i) {
             Transform* h = s->_lstCharTra[i].get();
-            EXPECT_EQ(h->gameObject()->name(), ids[i]);
-            EXPECT_EQ(h->parent(), root->transform()->find("Character"));
-            EXPECT_EQ(h->localPosition(), Plain2D::heroes[i].vecPos);
+            tests::expectPlacedHero(h, {ids[i], root->transform()->find("Character"), Plain2D::heroes[i].vecPos, weapons[i], false});
             EXPECT_NEAR(yaw(h), 120, 0.01);
             EXPECT_EQ(h->localScale(), (Vec3{1, 1, 1}));
-            EXPECT_EQ(h->gameObject()->getComponent("CharBattle"), nullptr);
             EXPECT_NE(h->gameObject()->getComponent<NavMeshAgent>(), nullptr);
-            auto* mover = h->gameObject()->getComponent<Dir_NavMove>();
-            ASSERT_NE(mover, nullptr);
-            EXPECT_FALSE(mover->_bEndMove);
-            EXPECT_EQ(mover->_strKey, ids[i]);
-            EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(ids[i]), "Idle03");
-            EXPECT_EQ(heroPlaying(h->gameObject()), "08");
-            EXPECT_NE(h->find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
-                              "Bip01 R Forearm/Bip01 R Hand/Weapon R Prop/" + std::string(weapons[i]) + "(Clone)"),
-                      nullptr);
         }
         ASSERT_EQ(s->_lstMonTra.size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
