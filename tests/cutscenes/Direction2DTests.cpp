@@ -30,6 +30,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ButtonMessage.h"
@@ -1054,20 +1055,37 @@ TEST_F(Map2D, Scene027SwitchesIntoItsMemoryAndBack) {
 }
 
 // 027 with a picture without "Char": row 5's clip is skipped and its bubble still opens 0.8 s on.
-TEST_F(Map2D, Scene027WithoutACharStillOpensTheBubble) {
+// With a character model as "Char", every body part plays the clip by its own name.
+TEST_F(Map2D, Scene027PictureClipWithoutACharAndOnAModel) {
     extraChildren = memoryPicture("OM_Remember_27", false);
     auto* s = scene<cutscenes::D_88020027>(27, 8);
     ASSERT_NE(s, nullptr);
     run(5);
-    s->stopAllRoutines();
-    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
-    s->_nCurTalkIdx = 5;
-    s->startRoutine("CameraAni");
-    run(1.15);
-    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
-    run(0.1);
-    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_TALKING);
+    auto row5 = [&] {
+        s->stopAllRoutines();
+        s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+        s->_nCurTalkIdx = 5;
+        s->startRoutine("CameraAni");
+        run(1.15);
+        EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+        run(0.1);
+        EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_TALKING);
+    };
+    row5();
     EXPECT_TRUE(log::capturedContains("has no \"Char\""));
+
+    GameObject* model = s->_lstCharTra[5]->gameObject();
+    model->transform()->setParent(s->_objRemember->transform(), false);
+    model->setName("Char");
+    Transform* group = model->getComponent<models::MorvaneCharacters>()->animationgroup.get();
+    ASSERT_GT(group->childCount(), 0);
+    AnimationClip clip;
+    clip.length = 2;
+    for (int i = 0; i < group->childCount(); ++i)
+        group->child(i)->gameObject()->getComponent<Animation>()->addClip(clip, "OM_Remember_72_C_002");
+    row5();
+    for (int i = 0; i < group->childCount(); ++i)
+        EXPECT_TRUE(group->child(i)->gameObject()->getComponent<Animation>()->isPlaying("OM_Remember_72_C_002")) << i;
 }
 
 // 042 through its rows, a tap pair each once the bubble types: the state runs DR_1, DR_2 (row
