@@ -187,7 +187,7 @@ void Direction_2DBase::FadeFilter() {
 
 void Direction_2DBase::EndDirection() {
     if (_objMainCamera) _objMainCamera->setActive(false);
-    if (engine::GameObject* ui = underRoot("UI Root/Camera")) ui->setActive(false);
+    hideSceneUi();
     RN_Mgr::_Instance().DirNextScene();
 }
 

@@ -370,9 +370,14 @@ engine::Routine Direction_Base::EndAni() {
 }
 
 void Direction_Base::EndDirection() {
-    for (const char* path : {"D_Camera_move", "UI Root/Camera"})
-        if (auto* t = transform()->find(path)) t->gameObject()->setActive(false);
+    if (auto* t = transform()->find("D_Camera_move")) t->gameObject()->setActive(false);
+    hideSceneUi();
     RN_Mgr::_Instance().DirNextScene();
+}
+
+void Direction_Base::hideSceneUi() {
+    for (const char* path : {"UI Root/Camera", "UI Root"})
+        if (auto* t = transform()->find(path)) t->gameObject()->setActive(false);
 }
 
 // ---- actor ids ----

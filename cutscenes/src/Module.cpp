@@ -21,9 +21,12 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020025.h"
 #include "cutscenes/scenes/D_88020026.h"
+#include "cutscenes/scenes/D_88020027.h"
 #include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
+#include "cutscenes/scenes/D_88020042.h"
 #include "cutscenes/scenes/Direction_2DScene.h"
 #include "cutscenes/scenes/Scene2D.h"
 #include "cutscenes/scenes/Scene3D.h"
@@ -81,9 +84,12 @@ void registerTypes() {
     engine::registerComponent<cutscenes::D_88020033>("D_88020033");
     engine::registerComponent<cutscenes::D_88020034>("D_88020034");
     engine::registerComponent<cutscenes::D_88020035>("D_88020035");
+    engine::registerComponent<cutscenes::D_88020025>("D_88020025");
     engine::registerComponent<cutscenes::D_88020026>("D_88020026");
+    engine::registerComponent<cutscenes::D_88020027>("D_88020027");
     engine::registerComponent<cutscenes::D_88020036>("D_88020036");
     engine::registerComponent<cutscenes::D_88020037>("D_88020037");
+    engine::registerComponent<cutscenes::D_88020042>("D_88020042");
     engine::registerComponent<cutscenes::D_88020038>("D_88020038");
     engine::registerComponent<cutscenes::D_88020039>("D_88020039");
     engine::registerComponent<cutscenes::D_88020040>("D_88020040");

@@ -3,9 +3,9 @@
 // of rows 0, 1 and 3 and of the end fade) and its end loads the login scene; a second script
 // presses Skip in row 1, and the scene leaves at once. A third plays the ten rows of the first 3D
 // scene, "D_88020004" (screenshots of rows 0, 6 and 9), whose own end hands over to the login
-// scene. The 2D scenes "D_88020034" and "D_88020037", the narration "D_88020028" and the 3D scenes
-// "D_88020017" and "D_88020045" play their tap scripts of `content/replays/dev/`, each handing over
-// to the login scene.
+// scene. The 2D scenes "D_88020026", "D_88020034", "D_88020036", "D_88020037" and "D_88020042", the
+// narration "D_88020028" and the 3D scenes "D_88020017" and "D_88020045" play their tap scripts of
+// `content/replays/dev/`, each handing over to the login scene.
 #include "BinaryRun.h"
 #include "engine/Files.h"
 #include "engine/draw/Canvas.h"
@@ -261,4 +261,48 @@ TEST_F(CutsceneDemo, TheBattleCutscenePlaysItsFifteenRows) {
     ASSERT_TRUE(set && changed);
     EXPECT_LT(lightPixels(*set), 20000) << "the bubble waits for the camera's clip";
     EXPECT_GT(lightPixels(*changed), 20000) << "row 12's bubble";
+}
+
+// The memory scene: 21 rows, the first nine in the memory pictures with bubbles of their own
+// (row 3's on the right, light), no music before row 10 although row 0 names it, the white flash
+// of row 19 over the whole screen, then the hand-over.
+TEST_F(CutsceneDemo, TheMemoryScenePlaysItsPicturesThenTheParty) {
+    const std::string log = playDev("D_88020042");
+    ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+    expectRowsThenLogin(log, "D_88020042", 21);
+    const size_t music = log.find("play 'Audio/BackSound/direction'");
+    ASSERT_NE(music, std::string::npos) << log;
+    EXPECT_LT(log.find("cutscene D_88020042 row 10"), music) << "rows 0 to 9 start no music";
+    auto row3 = shot("memory-row3.png");
+    auto party = shot("memory-party.png");
+    auto flash = shot("memory-flash.png");
+    ASSERT_TRUE(row3 && party && flash);
+    EXPECT_GT(lightPixels(*row3), 20000) << "the memory bubble";
+    EXPECT_GT(lightPixels(*party), 20000) << "row 9's bubble over the party";
+    EXPECT_GT(lightPixels(*flash), static_cast<int>(flash->pixels().size()) * 9 / 10) << "the flash covers the screen";
+}
+
+// The summoning and the descending dragon: each plays all its rows and hands over; row 14's
+// bubble of "D_88020026" opens once the five monsters stand; row 5's of "D_88020036" only once
+// the dragon has landed, not while it descends.
+TEST_F(CutsceneDemo, TheSummoningAndTheDragonsDescentPlayTheirRows) {
+    const struct {
+        const char* scene;
+        int rows;
+        const char* before;  // a picture before the row's bubble opens, or none
+        const char* after;   // the same row with its bubble
+    } cases[] = {{"D_88020026", 16, nullptr, "summoned.png"}, {"D_88020036", 7, "dragon-descent.png", "dragon-landed.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const std::string log = playDev(c.scene);
+        ASSERT_NE(log.find("\nstatus 0"), std::string::npos) << log;
+        expectRowsThenLogin(log, c.scene, c.rows);
+        auto after = shot(c.after);
+        ASSERT_TRUE(after);
+        EXPECT_GT(lightPixels(*after), 20000);
+        if (!c.before) continue;
+        auto before = shot(c.before);
+        ASSERT_TRUE(before);
+        EXPECT_GT(lightPixels(*after), lightPixels(*before) + 20000) << "no bubble before the landing";
+    }
 }

@@ -3,7 +3,8 @@
 // scene's name with that scene's script, against dialogue sheets of the tests' own: the set-up of
 // every scene of the family, the zoom, the walk targets, the per-row step, the rows and hooks
 // that break first, and the narration scenes.
-#include "ActorClips.h"
+#include "support/ActorClips.h"
+#include "support/CutsceneHero.h"
 #include "bremto/QDManager.h"
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
@@ -13,9 +14,12 @@
 #include "cutscenes/scenes/D_88020028.h"
 #include "cutscenes/scenes/D_88020029.h"
 #include "cutscenes/scenes/D_88020033.h"
+#include "cutscenes/scenes/D_88020025.h"
 #include "cutscenes/scenes/D_88020026.h"
+#include "cutscenes/scenes/D_88020027.h"
 #include "cutscenes/scenes/D_88020036.h"
 #include "cutscenes/scenes/D_88020037.h"
+#include "cutscenes/scenes/D_88020042.h"
 #include "cutscenes/scenes/Scene2D.h"
 #include "engine/Describe.h"
 #include "engine/Files.h"
@@ -26,10 +30,12 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ButtonMessage.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UICamera.h"
@@ -120,6 +126,8 @@ struct Map2D : ::testing::Test {
     TestLoop loop;
     shell::AutoXmlParser* store = nullptr;
     int handOvers = 0;
+    // Objects of the scene's own (JSON nodes, comma-separated) placed under the root by `load`.
+    std::string extraChildren;
 
     void SetUp() override {
         for (const char* f : kFiles) loop.writeContent(f, demo(f));
@@ -145,8 +153,9 @@ struct Map2D : ::testing::Test {
         shell::AutoXmlParser::Instance = store;
         store->isInit = true;
         auto* hub = keep->addComponent<models::bremto::QDManager>();
-        hub->aniDic = {{"Idle01", "01"}, {"Move01", "02"}, {"Walk01", "03"}, {"Idle03", "08"}, {"Summon01", "15"},
-                       {"DirA05", "19"}, {"DirA06", "20"}, {"Dir02", "23"}};
+        hub->aniDic = {{"Idle01", "01"}, {"Move01", "02"}, {"Walk01", "03"}, {"Idle03", "08"}, {"Lose01", "13"},
+                       {"Lose02", "14"}, {"Summon01", "15"}, {"DirA05", "19"}, {"DirA06", "20"}, {"DirA07", "21"},
+                       {"Dir02", "23"}};
         shell::UserData::userInfo = shell::UserInfo::Create();
         RN_Mgr::_Instance().OpenDirScene("D_NONE", [this] { ++handOvers; });  // keeps the callback
         log::clearCaptured();
@@ -183,6 +192,8 @@ struct Map2D : ::testing::Test {
         // The walkable ground at the actors' height, wide enough for every scene's places.
         text = std::regex_replace(text, std::regex(R"("size": \[\s*14,\s*8\s*\])"), R"("size": [60, 24])");
         text = text::replaceAll(text, "\"name\": \"Ground\",", "\"name\": \"Ground\", \"position\": [0, 0.175, 0],");
+        // The scene's own objects, first under the root.
+        if (!extraChildren.empty()) text.insert(text.find("\"children\": [") + 13, extraChildren + ",");
         loop.writeContent("scenes/" + scene + ".json", text);
         RN_Mgr::_Instance().setSceneName(scene);
         EXPECT_TRUE(loop.world().loadSceneNow(scene));
@@ -261,22 +272,10 @@ TEST_F(Map2D, SetUpSpawnsBothTables) {
         const char* weapons[] = {"12021001", "12081001"};
         for (size_t i = 0; i < 2; ++i) {
             Transform* h = s->_lstCharTra[i].get();
-            EXPECT_EQ(h->gameObject()->name(), ids[i]);
-            EXPECT_EQ(h->parent(), root->transform()->find("Character"));
-            EXPECT_EQ(h->localPosition(), Plain2D::heroes[i].vecPos);
+            tests::expectPlacedHero(h, {ids[i], root->transform()->find("Character"), Plain2D::heroes[i].vecPos, weapons[i], false});
             EXPECT_NEAR(yaw(h), 120, 0.01);
             EXPECT_EQ(h->localScale(), (Vec3{1, 1, 1}));
-            EXPECT_EQ(h->gameObject()->getComponent("CharBattle"), nullptr);
             EXPECT_NE(h->gameObject()->getComponent<NavMeshAgent>(), nullptr);
-            auto* mover = h->gameObject()->getComponent<Dir_NavMove>();
-            ASSERT_NE(mover, nullptr);
-            EXPECT_FALSE(mover->_bEndMove);
-            EXPECT_EQ(mover->_strKey, ids[i]);
-            EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(ids[i]), "Idle03");
-            EXPECT_EQ(heroPlaying(h->gameObject()), "08");
-            EXPECT_NE(h->find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
-                              "Bip01 R Forearm/Bip01 R Hand/Weapon R Prop/" + std::string(weapons[i]) + "(Clone)"),
-                      nullptr);
         }
         ASSERT_EQ(s->_lstMonTra.size(), 2u);
         for (size_t i = 0; i < 2; ++i) {
@@ -913,6 +912,326 @@ TEST_F(Map2D, Scene039TurnsOnTheArrival) {
     for (int i = 0; i < 300 && s->_eState == cutscenes::E_STORY_STATE::QS_EFFECT; ++i) loop.stepSeconds(0.01);
     EXPECT_NEAR(yaw(m0), 270, 0.02);
     EXPECT_NEAR(runner->transform()->position().x, -2.2f, 0.45);
+}
+
+// ---- scenes with sequences of their own ----
+
+// 025: the narration before row 1: the camera at the narration's place, the heroes hidden, the
+// filter clearing over 4.5 s; 3 s in, row 0's text as it stands ("#$" kept) goes on the label,
+// which scrolls linearly to y 495 over 30 s; then row index 1, the filter closes over 1.5 s, the
+// slate hides, the camera moves to the party, the heroes show calm and row 1 starts. Taps during
+// the narration do nothing; the first bubble is row 1's.
+TEST_F(Map2D, Scene025NarratesBeforeItsFirstRow) {
+    GameObject* root = load("D_88020025", "D_88020025", 3);
+    store->xmlData["88020025"][shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue")][0] = "#$ came home";
+    auto* s = root->getComponent<cutscenes::D_88020025>();
+    ASSERT_NE(s, nullptr);
+    GameObject* labelObject = tests::objectPath(loop, root, "UI Root/OM_Slate_AA/Panel/Narration");
+    auto* label = labelObject->addComponent<ui::Label>();
+    labelObject->transform()->setLocalPosition({0, -400, 0});
+    labelObject->transform()->parent()->gameObject()->addComponent<ui::Panel>();
+    auto* filter = root->transform()->find("UI Root/Filter")->gameObject()->getComponent<ui::Widget>();
+    Transform* cam = camera(root)->transform();
+
+    EXPECT_LT((cam->localPosition() - Vec3{-17.73f, 18.41f, -25.82f}).magnitude(), 1e-4);
+    for (const auto& hero : s->_lstCharTra) EXPECT_FALSE(hero->gameObject()->activeSelf());
+    for (size_t i = 0; i < s->_lstCharTra.size(); ++i) EXPECT_NEAR(yaw(s->_lstCharTra[i].get()), 80, 0.02) << i;
+    run(2.25);
+    EXPECT_NEAR(filter->alpha(), 0.5f, 0.03f);
+    EXPECT_EQ(label->text(), "");
+    run(0.8);
+    EXPECT_EQ(label->text(), "#$ came home");
+    run(15);
+    EXPECT_NEAR(labelObject->transform()->localPosition().y, (-400 + 495) / 2.0f, 5);
+    for (int tap = 0; tap < 3; ++tap) s->OnTouch();
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+    EXPECT_EQ(s->_nCurTalkIdx, 0);
+    run(15.1);
+    EXPECT_NEAR(labelObject->transform()->localPosition().y, 495, 0.5f);
+    EXPECT_EQ(s->_nCurTalkIdx, 1);
+    run(0.6);
+    EXPECT_NEAR(filter->alpha(), 0.5f, 0.05f) << "closing over 1.5 s";
+    EXPECT_TRUE(root->transform()->find("UI Root/OM_Slate_AA")->gameObject()->activeSelf());
+    run(0.8);
+    EXPECT_FALSE(root->transform()->find("UI Root/OM_Slate_AA")->gameObject()->activeSelf());
+    EXPECT_LT((cam->localPosition() - Vec3{-20.46f, 16.79f, -25.33f}).magnitude(), 1e-4);
+    for (const auto& hero : s->_lstCharTra) {
+        EXPECT_TRUE(hero->gameObject()->activeSelf());
+        EXPECT_EQ(heroPlaying(hero->gameObject()), "08") << "calm";
+    }
+    EXPECT_TRUE(log::capturedContains("cutscene D_88020025 row 1"));
+    EXPECT_FALSE(log::capturedContains("cutscene D_88020025 row 0"));
+    run(1);
+    EXPECT_EQ(s->_nCurTalkIdx, 1);
+    EXPECT_NE(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT) << "row 1's bubble";
+}
+
+namespace {
+
+// A memory picture: its "Char" with the two picture clips on its own animation.
+std::string memoryPicture(const std::string& name, bool withChar = true) {
+    const std::string ch = R"({"name": "Char", "components": [{"type": "Animation", "fields": {"clipList": "QD/Anim/Remember", "playAutomatically": false}}]})";
+    return R"({"name": ")" + name + R"(", "children": [)" + (withChar ? ch : std::string()) + "]}";
+}
+
+constexpr const char* kRememberClips = R"({"clips": [{"name": "OM_Remember_72_C_001", "length": 2.0, "wrapMode": "once"},
+ {"name": "OM_Remember_72_C_002", "length": 2.0, "wrapMode": "once"}]})";
+
+}  // namespace
+
+// 027: the picture hidden from the start; rows 2 and 4 fade into the memory (opaque at 1.5 s,
+// the switch at 1.6 s, the bubble as the filter clears, 3.2 s after the step): the party and the
+// monster hidden, the bubble offsets (45, -70); row 3 plays its clip on the picture and opens the
+// bubble 0.8 s later; row 9 turns it off: party back, calm, offsets (0, 10), the monster in
+// "Lose02". The set-up: hero 0 in "DirA06", monster 0 in "Lose01" with "Lose02" queued.
+TEST_F(Map2D, Scene027SwitchesIntoItsMemoryAndBack) {
+    loop.writeContent("Resources/QD/Anim/Remember.json", kRememberClips);
+    extraChildren = memoryPicture("OM_Remember_27");
+    auto* s = scene<cutscenes::D_88020027>(27, 12);
+    ASSERT_NE(s, nullptr);
+    GameObject* root = GameObject::find("D_88020027");
+    GameObject* picture = root->transform()->find("OM_Remember_27")->gameObject();
+    auto* clips = picture->transform()->find("Char")->gameObject()->getComponent<Animation>();
+    auto* filter = root->transform()->find("UI Root/Filter")->gameObject()->getComponent<ui::Widget>();
+    EXPECT_FALSE(picture->activeSelf());
+    ASSERT_EQ(s->_lstMonTra.size(), 1u);
+    GameObject* monster = s->_lstMonTra[0]->gameObject();
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "20");
+    EXPECT_EQ(playing(monster), "13");
+    run(1.1);
+    EXPECT_EQ(playing(monster), "14") << "queued after \"Lose01\"";
+    run(4);
+    s->stopAllRoutines();
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+
+    auto step = [&](int row) {
+        s->_nCurTalkIdx = row;
+        s->startRoutine("CameraAni");
+    };
+    // Seconds from the step to the typing, at most `limit`.
+    auto typingAfter = [&](double limit) {
+        const double from = loop.clock().time();
+        while (s->_eState != cutscenes::E_STORY_STATE::QS_TALKING && loop.clock().time() - from < limit) loop.stepSeconds(0.01);
+        return loop.clock().time() - from;
+    };
+    step(2);
+    run(1.55);
+    EXPECT_NEAR(filter->alpha(), 1, 0.02f);
+    EXPECT_FALSE(picture->activeSelf());
+    run(0.1);
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_FALSE(monster->activeSelf());
+    for (const auto& hero : s->_lstCharTra) EXPECT_FALSE(hero->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleX, 45);
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, -70);
+    EXPECT_NEAR(typingAfter(3) + 1.65, 3.2 + 0.4, 0.03);
+
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+    step(3);
+    loop.step();
+    EXPECT_TRUE(clips->isPlaying("OM_Remember_72_C_001"));
+    EXPECT_NEAR(typingAfter(2), 0.8 + 0.4, 0.03);
+
+    // Row 4: a dip to opaque and back, the picture staying.
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+    step(4);
+    run(1.55);
+    EXPECT_NEAR(filter->alpha(), 1, 0.02f);
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_NEAR(typingAfter(3) + 1.55, 3.2 + 0.4, 0.03);
+    EXPECT_TRUE(picture->activeSelf());
+
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+    step(9);
+    run(1.65);
+    EXPECT_FALSE(picture->activeSelf());
+    EXPECT_TRUE(monster->activeSelf());
+    EXPECT_EQ(playing(monster), "14");
+    for (const auto& hero : s->_lstCharTra) EXPECT_TRUE(hero->gameObject()->activeSelf());
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "20");
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[1]->gameObject()), "08");
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleX, 0);
+    EXPECT_FLOAT_EQ(s->_fRevisionBubbleY, 10);
+}
+
+// 027 with a picture without "Char": row 5's clip is skipped and its bubble still opens 0.8 s on.
+// With a character model as "Char", every body part plays the clip by its own name.
+TEST_F(Map2D, Scene027PictureClipWithoutACharAndOnAModel) {
+    extraChildren = memoryPicture("OM_Remember_27", false);
+    auto* s = scene<cutscenes::D_88020027>(27, 8);
+    ASSERT_NE(s, nullptr);
+    run(5);
+    auto row5 = [&] {
+        s->stopAllRoutines();
+        s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+        s->_nCurTalkIdx = 5;
+        s->startRoutine("CameraAni");
+        run(1.15);
+        EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+        run(0.1);
+        EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_TALKING);
+    };
+    row5();
+    EXPECT_TRUE(log::capturedContains("has no \"Char\""));
+
+    GameObject* model = s->_lstCharTra[5]->gameObject();
+    model->transform()->setParent(s->_objRemember->transform(), false);
+    model->setName("Char");
+    Transform* group = model->getComponent<models::MorvaneCharacters>()->animationgroup.get();
+    ASSERT_GT(group->childCount(), 0);
+    AnimationClip clip;
+    clip.length = 2;
+    for (int i = 0; i < group->childCount(); ++i)
+        group->child(i)->gameObject()->getComponent<Animation>()->addClip(clip, "OM_Remember_72_C_002");
+    row5();
+    for (int i = 0; i < group->childCount(); ++i)
+        EXPECT_TRUE(group->child(i)->gameObject()->getComponent<Animation>()->isPlaying("OM_Remember_72_C_002")) << i;
+}
+
+// 042 through its rows, a tap pair each once the bubble types: the state runs DR_1, DR_2 (row
+// 3), DR_3 (row 5), DR_END (row 9) and never back; one picture at a time, the heroes hidden until
+// row 9; memory bubbles at (346, 393) when "icharacter" is exactly "1", else (794, 393); the
+// bubble of rows 3, 5 and 9 after the fade (0.4 + 1.6 + 0.4 s from the tap), of the others 0.8 s
+// sooner; row 0's at once; no runtime row step before row 10.
+TEST_F(Map2D, Scene042PlaysItsMemoryRows) {
+    loop.writeContent("Resources/QD/Anim/Remember.json", kRememberClips);
+    extraChildren = memoryPicture("OM_InnerSide_42_001") + "," + memoryPicture("OM_InnerSide_42_002") + "," +
+                    memoryPicture("OM_InnerSide_42_003");
+    const std::vector<std::string> speakers = {"1", "13010001", "01", "1", "2", "1", "-1", "1", "3", "13020001", "13010001", "13010001"};
+    auto* s = scene<cutscenes::D_88020042>(42, 12, speakers);
+    ASSERT_NE(s, nullptr);
+    GameObject* root = GameObject::find("D_88020042");
+    GameObject* pictures[3];
+    for (int i = 0; i < 3; ++i) pictures[i] = root->transform()->find("OM_InnerSide_42_00" + std::to_string(i + 1))->gameObject();
+    using State = cutscenes::E_DIR_REMEMBRANCE;
+    const float heading[] = {320, 185, 148, 100, 149, 127};
+    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(yaw(s->_lstCharTra[i].get()), heading[i], 0.02) << i;
+    auto* filter = root->transform()->find("UI Root/Filter")->gameObject()->getComponent<ui::Widget>();
+    EXPECT_EQ(filter->alpha(), 1) << "no start fade";
+
+    const struct Row {
+        State state;
+        int picture;  // -1: the party
+        float bubbleX;  // -1: the runtime's bubble over the speaker
+        double typing;  // seconds from the tap pair (row 0: from the start) to the typing
+    } rows[] = {
+        {State::DR_1, 0, 346, 0.4},  {State::DR_1, 0, 794, 1.6},  {State::DR_1, 0, 794, 1.6},
+        {State::DR_2, 1, 346, 2.4},  {State::DR_2, 1, 794, 1.6},  {State::DR_3, 2, 346, 2.4},
+        {State::DR_3, 2, 794, 1.6},  {State::DR_3, 2, 346, 1.6},  {State::DR_3, 2, 794, 1.6},
+        {State::DR_END, -1, -1, 2.4}, {State::DR_END, -1, -1, 0.8},
+    };
+    auto typingAfter = [&](double limit) {
+        const double from = loop.clock().time();
+        while (s->_eState != cutscenes::E_STORY_STATE::QS_TALKING && loop.clock().time() - from < limit) loop.stepSeconds(0.01);
+        return loop.clock().time() - from;
+    };
+    for (int row = 0; row < 11; ++row) {
+        SCOPED_TRACE(row);
+        const Row& r = rows[row];
+        if (row > 0) {
+            s->OnTouch();
+            s->OnTouch();
+        }
+        EXPECT_NEAR(typingAfter(4), r.typing, 0.03);
+        EXPECT_EQ(s->_nCurTalkIdx, row);
+        EXPECT_EQ(s->_eDR_State, r.state);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->activeSelf(), i == r.picture) << "picture " << i;
+        for (const auto& hero : s->_lstCharTra) EXPECT_EQ(hero->gameObject()->activeSelf(), r.picture < 0);
+        if (r.bubbleX > 0) {
+            EXPECT_EQ(s->_objBubble->transform()->localPosition().x, r.bubbleX);
+            EXPECT_EQ(s->_objBubble->transform()->localPosition().y, 393);
+        }
+        EXPECT_EQ(log::capturedContains("cutscene D_88020042 row " + std::to_string(row)), true);
+        run(1);
+    }
+    run(3);
+    EXPECT_NEAR(filter->alpha(), 0, 0.01f) << "row 9's 4.5 s clearing";
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[1]->gameObject()), "08");
+}
+
+// 042 row 19: the row waits while hero 0 plays "DirA07"; the filter turns white and flashes
+// (opaque at 1.5 s, clear again at 3 s), turns black, and the bubble opens 3.5 s after the step.
+TEST_F(Map2D, Scene042FlashesWhiteOnRow19) {
+    loop.writeContent("Resources/QD/Anim/Remember.json", kRememberClips);
+    extraChildren = memoryPicture("OM_InnerSide_42_001") + "," + memoryPicture("OM_InnerSide_42_002") + "," +
+                    memoryPicture("OM_InnerSide_42_003");
+    auto* s = scene<cutscenes::D_88020042>(42, 21);
+    GameObject* root = GameObject::find("D_88020042");
+    auto* filter = root->transform()->find("UI Root/Filter")->gameObject()->getComponent<ui::Widget>();
+    run(1);
+    s->stopAllRoutines();
+    s->_eDR_preState = s->_eDR_State = cutscenes::E_DIR_REMEMBRANCE::DR_END;
+    filter->setAlpha(0);
+    s->_eState = cutscenes::E_STORY_STATE::QS_EFFECT;
+    s->_nCurTalkIdx = 19;
+    s->startRoutine("CameraAni");
+    loop.step();
+    EXPECT_EQ(heroPlaying(s->_lstCharTra[0]->gameObject()), "21");
+    run(1.5);
+    EXPECT_NEAR(filter->alpha(), 1, 0.02f);
+    EXPECT_EQ(filter->color().r + filter->color().g + filter->color().b, 3) << "white";
+    run(1.5);
+    EXPECT_NEAR(filter->alpha(), 0, 0.02f);
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_EFFECT);
+    run(0.55);
+    EXPECT_EQ(filter->color().r + filter->color().g + filter->color().b, 0) << "black again";
+    EXPECT_EQ(filter->alpha(), 0);
+    EXPECT_NE(s->_objBubble, nullptr);
+    run(0.4);
+    EXPECT_EQ(s->_eState, cutscenes::E_STORY_STATE::QS_TALKING);
+    EXPECT_EQ(s->_nCurTalkIdx, 19);
+}
+
+// 042: Skip inside the memory ends the scene without ever showing the heroes; a sheet of fewer
+// than ten rows ends from inside the memory.
+TEST_F(Map2D, Scene042EndsFromInsideItsMemory) {
+    loop.writeContent("Resources/QD/Anim/Remember.json", kRememberClips);
+    extraChildren = memoryPicture("OM_InnerSide_42_001") + "," + memoryPicture("OM_InnerSide_42_002") + "," +
+                    memoryPicture("OM_InnerSide_42_003");
+    for (bool skip : {true, false}) {
+        SCOPED_TRACE(skip);
+        handOvers = 0;
+        auto* s = scene<cutscenes::D_88020042>(42, skip ? 12 : 2);
+        for (int row = 0; row < 4; ++row) {
+            run(3);
+            if (skip && row == 2) s->OnSkip();
+            s->OnTouch();
+            s->OnTouch();
+        }
+        run(6);
+        EXPECT_EQ(handOvers, 1);
+        for (const auto& hero : s->_lstCharTra) EXPECT_FALSE(hero->gameObject()->activeSelf());
+    }
+}
+
+// The fault: a memory row without text would show an empty bubble waiting for a tap. Like the
+// runtime's empty row it shows none, and the next row follows 1 s later (row 5's switch here:
+// 0.4 + 0.8 + 1 + 1.6 + 0.4 s from row 3's tap pair to row 5's typing).
+TEST_F(Map2D, Scene042MemoryRowWithoutTextMovesOn) {
+    loop.writeContent("Resources/QD/Anim/Remember.json", kRememberClips);
+    extraChildren = memoryPicture("OM_InnerSide_42_001") + "," + memoryPicture("OM_InnerSide_42_002") + "," +
+                    memoryPicture("OM_InnerSide_42_003");
+    for (const char* empty : {"", "-1"}) {
+        SCOPED_TRACE(empty);
+        sheet("88020042", 8);
+        auto* s = scene<cutscenes::D_88020042>(42, 8);
+        store->xmlData["88020042"][shell::LanguageMgr::_Instance().getSheetLanguageString("sdialogue")][4] = empty;
+        for (int row = 0; row < 4; ++row) {
+            run(3);
+            s->OnTouch();
+            s->OnTouch();
+        }
+        int sawRow4Bubble = 0;
+        const double from = loop.clock().time();
+        while (s->_eState != cutscenes::E_STORY_STATE::QS_TALKING && loop.clock().time() - from < 6) {
+            if (s->_nCurTalkIdx == 4 && s->_eState != cutscenes::E_STORY_STATE::QS_EFFECT) ++sawRow4Bubble;
+            loop.stepSeconds(0.01);
+        }
+        EXPECT_EQ(sawRow4Bubble, 0);
+        EXPECT_EQ(s->_nCurTalkIdx, 5);
+        EXPECT_NEAR(loop.clock().time() - from, 4.2, 0.05);
+        EXPECT_EQ(s->_eDR_State, cutscenes::E_DIR_REMEMBRANCE::DR_3);
+    }
 }
 
 // ---- narration ----

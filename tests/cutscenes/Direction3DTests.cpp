@@ -2,7 +2,8 @@
 // clips, markers, walkable ground and models, copied into the test's content), against dialogue
 // sheets of the tests' own: the actors' placement, the per-row step (camera clip, turn, walk, run,
 // battle stance, the bubble's timing, the last row) and the scene's own rows and hand-over.
-#include "ActorClips.h"
+#include "support/ActorClips.h"
+#include "support/CutsceneHero.h"
 #include "bremto/QDManager.h"
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
@@ -204,23 +205,8 @@ TEST_F(Scene3D, SetUpPlacesHeroesAndMonstersAtTheirMarkers) {
     for (size_t i = 0; i < 2; ++i) {
         Transform* hero = s->_lstCharTra[i].get();
         Transform* marker = at(markers[i])->transform();
-        EXPECT_EQ(hero->gameObject()->name(), ids[i]);
-        EXPECT_EQ(hero->parent(), at("Character")->transform());
-        EXPECT_EQ(hero->localPosition(), marker->localPosition()) << i;
+        tests::expectPlacedHero(hero, {ids[i], at("Character")->transform(), marker->localPosition(), weapons[i], true});
         EXPECT_NEAR(hero->localEulerAngles().y, marker->localEulerAngles().y, 0.01) << i;
-        EXPECT_EQ(hero->gameObject()->getComponent("CharBattle"), nullptr);
-        EXPECT_EQ(hero->gameObject()->getComponent("StateMachineBehaviour"), nullptr);
-        auto* mover = hero->gameObject()->getComponent<Dir_NavMove>();
-        ASSERT_NE(mover, nullptr);
-        EXPECT_EQ(mover->_strKey, ids[i]);
-        EXPECT_TRUE(mover->_bCharacter);
-        EXPECT_TRUE(mover->_bEndMove);
-        EXPECT_NE(hero->find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
-                             "Bip01 R Forearm/Bip01 R Hand/Weapon R Prop/" + std::string(weapons[i]) + "(Clone)"),
-                  nullptr)
-            << weapons[i];
-        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(ids[i]), "Idle03");
-        EXPECT_EQ(heroPlaying(hero->gameObject()), "08") << "calm idle";
     }
     ASSERT_EQ(s->_lstMonTra.size(), 4u);
     const char* places[] = {"Pos/EnumyPos/15011040", "Pos/EnumyPos/15011040/001", "Pos/EnumyPos/15011040/002",

@@ -2,7 +2,8 @@
 // move markers and walkable ground, read from the content pack) with dialogue sheets of the tests'
 // own: the heroes' set-up, the speaker map and class weapons, the per-row step and its own rows,
 // the bubble, and the three ways the scene ends into the tutorial manager.
-#include "ActorClips.h"
+#include "support/ActorClips.h"
+#include "support/CutsceneHero.h"
 #include "bremto/QDManager.h"
 #include "cutscenes/Dir_Mgr.h"
 #include "cutscenes/Dir_NavMove.h"
@@ -137,26 +138,9 @@ TEST_F(OpeningStory, SetUpPlacesTheFourHeroesFromTheirMarkers) {
     const char* weapons[] = {"12011001", "12081001", "12071001", "12051001"};
     ASSERT_EQ(s->_lstCharTra.size(), 4u);
     Transform* markers = at("Pos/MyPos")->transform();
-    for (size_t i = 0; i < 4; ++i) {
-        Transform* hero = s->_lstCharTra[i].get();
-        ASSERT_NE(hero, nullptr) << i;
-        EXPECT_EQ(hero->gameObject()->name(), ids[i]);
-        EXPECT_EQ(hero->parent(), at("Character")->transform());
-        EXPECT_EQ(hero->localPosition(), markers->child(static_cast<int>(i))->localPosition()) << i;
-        EXPECT_TRUE(hero->gameObject()->activeSelf());
-        EXPECT_EQ(hero->gameObject()->getComponent("CharBattle"), nullptr);
-        auto* mover = hero->gameObject()->getComponent<Dir_NavMove>();
-        ASSERT_NE(mover, nullptr);
-        EXPECT_EQ(mover->_strKey, ids[i]);
-        EXPECT_TRUE(mover->_bCharacter);
-        EXPECT_TRUE(mover->_bEndMove);
-        EXPECT_NE(hero->find("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
-                             "Bip01 R Forearm/Bip01 R Hand/Weapon R Prop/" + std::string(weapons[i]) + "(Clone)"),
-                  nullptr)
-            << weapons[i];
-        EXPECT_EQ(Dir_Mgr::_Instance().GetCharDicIdleState(ids[i]), "Idle03");
-        EXPECT_EQ(heroPlaying(hero->gameObject()), "08") << i;
-    }
+    for (size_t i = 0; i < 4; ++i)
+        tests::expectPlacedHero(s->_lstCharTra[i].get(), {ids[i], at("Character")->transform(),
+                                                          markers->child(static_cast<int>(i))->localPosition(), weapons[i], true});
     run(1);
     EXPECT_FLOAT_EQ(filterAlpha(), 0) << "no start fade";
 }

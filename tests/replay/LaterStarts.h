@@ -11,7 +11,8 @@
 // to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
 // empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
 // on its first line and touches the cart; the seventh plays the second territory's first story
-// stage, 111006, with its opening 2D cut-scene "D_88020024", and comes home; the eighth opens the
+// stage, 111006, with its opening 2D cut-scene "D_88020024" and the first clear's closing 3D
+// cut-scene "D_88020013", and comes home; the eighth opens the
 // castle from the hub, its level table and the defence map, and goes home both ways; the ninth
 // opens the defence log and starts a raid from the hub's raid button, played into its first round;
 // the tenth opens the profile and ranking popup without a ranking service, its pages and the
@@ -50,7 +51,7 @@ inline std::vector<std::string> scenesOfStart(int n) {
     if (tutorial != kTutorialStarts.end()) return tutorial->scenes;
     std::vector<std::string> scenes = kLaterScenes;
     if (n == 6) scenes.insert(scenes.end(), {"Gold", "11010002"});
-    if (n == 7) scenes.insert(scenes.end(), {"World Map_Re", "runViewScene", "D_88020024", "Round1110011", "Round1110011", "11010002"});
+    if (n == 7) scenes.insert(scenes.end(), {"World Map_Re", "runViewScene", "D_88020024", "Round1110011", "Round1110011", "D_88020013", "11010002"});
     if (n == 8) scenes.insert(scenes.end(), {"Castle", "Posmap", "11010002", "Castle", "11010002"});
     if (n == 9)
         scenes.insert(scenes.end(), {"RaidMap", "Raid Room", "runViewScene", "Round1110011", "BossRound51100191", "11010002"});
@@ -167,14 +168,25 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(deckOf(r), deckOf(road.start(5)));
     },
     // start-7: stage 111006 opens with its cut-scene, whose six rows play before the battle; the
-    // stage's first clear is stored; home by the result screen.
+    // first clear closes with the 3D cut-scene "D_88020013", whose four rows play before the
+    // result; the stage's first clear is stored; home by the result screen.
     [](const LaterRoad& road) {
         const Played& r = road.start(7);
         EXPECT_EQ(r.lines("stage launch: stage 111006 started, 2 round(s)").size(), 1u);
-        std::vector<std::string> rows;
-        for (const auto& line : r.lines("cutscene D_88020024 row ")) rows.push_back(line.substr(line.find("row ")));
-        EXPECT_EQ(rows, (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
-        EXPECT_EQ(r.lines("battle result: stage 111006 cleared 1 time(s)").size(), 1u);
+        auto rowsOf = [&r](const std::string& scene) {
+            std::vector<std::string> rows;
+            for (const auto& line : r.lines("cutscene " + scene + " row ")) rows.push_back(line.substr(line.find("row ")));
+            return rows;
+        };
+        EXPECT_EQ(rowsOf("D_88020024"), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
+        EXPECT_EQ(rowsOf("D_88020013"), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3"}));
+        // The closing scene hands back to the battle's end, which posts the clear.
+        const std::vector<std::string> over = r.lines("battle end: cut-scene 88020013 over");
+        const std::vector<std::string> cleared = r.lines("battle result: stage 111006 cleared 1 time(s)");
+        ASSERT_EQ(over.size(), 1u);
+        ASSERT_EQ(cleared.size(), 1u);
+        EXPECT_LT(r.log.find(over[0]), r.log.find(cleared[0]));
+        EXPECT_TRUE(std::filesystem::exists(r.storage / "gallery/53-party-leaves.png"));
         EXPECT_EQ(r.lines("content error"), std::vector<std::string>{});
     },
     // start-8: the castle of a new territory, its level-up button not ready, the level table

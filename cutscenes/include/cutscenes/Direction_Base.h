@@ -156,6 +156,10 @@ protected:
     void placeBubbleOverSpeaker(float rise, bool offsets);
     // The row count of the sheet; false (logged) when it has none.
     bool readRowCount();
+    // Hides "UI Root/Camera" and with it the scene's UI: a panel draws and takes taps through any
+    // UI camera that sees its layer, so the opaque filter and the tap surface would otherwise stay
+    // over what the opener shows next (the result screen after a closing cut-scene).
+    void hideSceneUi();
 
 private:
     void makeActorParents();

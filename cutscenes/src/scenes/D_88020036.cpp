@@ -3,7 +3,6 @@
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/tween/Tween.h"
 
 namespace cutscenes {
 
@@ -23,12 +22,7 @@ void D_88020036::CharBehaviour() {
 engine::Routine D_88020036::AppearDragon() {
     if (engine::GameObject* dragon = monster(0)) {
         const engine::Vec3 at = dragon->transform()->localPosition();
-        engine::tween::Args args;
-        args.amount = {at.x, kLandingY, at.z};
-        args.time = kDescentSeconds;
-        args.ease = engine::tween::Ease::Linear;
-        args.isLocal = true;
-        engine::tween::moveTo(dragon, std::move(args));
+        moveLocalLinear(dragon, {at.x, kLandingY, at.z}, kDescentSeconds);
     }
     co_await engine::wait::seconds(kDescentSeconds);
     _bMoveEndTalk = false;

@@ -2,7 +2,6 @@
 
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Widget.h"
 
@@ -13,16 +12,6 @@ void D_88020037::describe(engine::TypeInfo<D_88020037>& t) { t.base<Direction_2D
 void D_88020037::CharBehaviour() {
     _fRevisionBubbleY = GetCharIdx() == kDragon ? kDragonBubble : kBubbleOffset;
     Direction_2DScene::CharBehaviour();
-}
-
-void D_88020037::setFilterColour(float grey) {
-    engine::GameObject* filter = underRoot("UI Root/Filter");
-    auto* widget = filter ? filter->getComponent<engine::ui::Widget>() : nullptr;
-    if (!widget) {
-        ELOG_ERROR("content error: cut-scene {} has no filter sprite \"UI Root/Filter\"", _strSceneName);
-        return;
-    }
-    widget->setColor({grey, grey, grey, 1});
 }
 
 // The end fade of the last row fades to white.

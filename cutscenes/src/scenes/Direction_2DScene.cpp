@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/Widget.h"
 #include "models/MorvaneCharacters.h"
 
 namespace cutscenes {
@@ -31,7 +32,7 @@ void Direction_2DScene::start() {
     _tCharInfo = p->heroes;
     AddCharacter();
     if (p->battlePose) CharBattleStand();
-    else CharDefaultStand();
+    else if (!p->noStance) CharDefaultStand();
     for (const Act2D& act : p->heroExtras) perform(act);
     if (!p->monsters.empty()) {
         _fCharScale = p->monsterScale;
@@ -40,7 +41,7 @@ void Direction_2DScene::start() {
         for (const Act2D& act : p->monsterExtras) perform(act);
     }
     afterSetUp();
-    StartDirection();
+    beginDirection();
 }
 
 engine::GameObject* Direction_2DScene::actor(Actor2D who) const {
@@ -99,6 +100,15 @@ void Direction_2DScene::perform(const Act2D& act) {
         }
         return;
     case Do::PlayOwn: playOwnAnimation(who, act.clip); return;
+    case Do::PlayEither:
+        if (auto* model = who->getComponent<models::MorvaneCharacters>()) {
+            model->animationPlay(act.clip);
+            if (act.queued) model->AnimationPlayQueued(act.queued);
+        } else {
+            playOwnAnimation(who, act.clip);
+            if (act.queued) playOwnAnimation(who, act.queued, true);
+        }
+        return;
     case Do::MarkSpeaker: {
         const std::string speaker = GetCharIdx();
         Dir_Mgr::_Instance().ReplaceCharDic(speaker, act.battle);
@@ -150,6 +160,30 @@ bool Direction_2DScene::DirEndBehaviour() {
     if (!p || !p->endsAtOnce) return Direction_2DBase::DirEndBehaviour();
     endAtOnce();
     return true;
+}
+
+void Direction_2DScene::showHeroes(bool shown) {
+    for (const auto& hero : _lstCharTra)
+        if (hero) hero->gameObject()->setActive(shown);
+}
+
+void Direction_2DScene::moveLocalLinear(engine::GameObject* object, engine::Vec3 to, float seconds) {
+    engine::tween::Args args;
+    args.amount = to;
+    args.time = seconds;
+    args.ease = engine::tween::Ease::Linear;
+    args.isLocal = true;
+    engine::tween::moveTo(object, std::move(args));
+}
+
+void Direction_2DScene::setFilterColour(float grey) {
+    engine::GameObject* filter = underRoot("UI Root/Filter");
+    auto* widget = filter ? filter->getComponent<engine::ui::Widget>() : nullptr;
+    if (!widget) {
+        ELOG_ERROR("content error: cut-scene {} has no filter sprite \"UI Root/Filter\"", _strSceneName);
+        return;
+    }
+    widget->setColor({grey, grey, grey, 1});
 }
 
 void Direction_2DScene::endAtOnce() {

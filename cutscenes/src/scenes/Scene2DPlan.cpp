@@ -213,6 +213,44 @@ std::map<int, Scene2DPlan> makePlans() {
         };
     }
     {
+        // The narration before row 1 and the heroes' hiding while it runs are the scene's own.
+        Scene2DPlan& p = plans[25];
+        p.heroes = party({{-8.9f, -3}, {-8.5f, -1.5f}, {-10.2f, -4.5f}, {-8.8f, 0}, {-10.75f, -3}, {-10.75f, -1.5f}}, 52);
+        p.noStance = true;
+        p.heroExtras = headings({80, 80, 80, 80, 80, 80});
+        p.monsters = others({{"14030001", {-6.3f, -0.64f}}, {"14030008", {-5.7f, -2.1f}}});
+        p.monsterExtras = {heading2D(M(0), 240), heading2D(M(1), 300)};
+        p.rows = {
+            {7, {heading2D(M(0), 300)}},   {8, {heading2D(H(3), 135)}},  {13, {heading2D(H(2), 40)}},
+            {14, {heading2D(H(3), 185)}},  {15, {play2D(H(0), "DirA05", "DirA06")}},
+            {17, {heading2D(H(0), 220)}},  {21, {heading2D(H(1), 220)}},
+        };
+    }
+    {
+        // The memory's rows (2 to 5, 8 and 9) are the scene's own.
+        Scene2DPlan& p = plans[27];
+        p.heroes = party({{-2.5f, -3}, {-2.3f, -1.5f}, {-3.3f, -4.5f}, {-3.1f, 0}, {-4.25f, -3}, {-4.25f, -1.5f}}, 52);
+        p.heroExtras = {playEither2D(H(0), "DirA06")};
+        p.monsters = others({{"15011077", {1.7f, -3}}});
+        p.monsterExtras = {playEither2D(M(0), "Lose01", "Lose02")};
+        p.rows = {
+            {1, {playEither2D(H(0), "DirA05", "DirA06")}}, {11, {heading2D(H(1), 140)}}, {12, {heading2D(H(0), 40)}},
+            {13, {heading2D(H(2), 40)}}, {14, {playEither2D(H(0), "DirA05", "DirA06")}}, {15, {heading2D(H(3), 140)}},
+        };
+    }
+    {
+        // Hidden heroes and the three memory pictures first: the rest is the scene's own.
+        Scene2DPlan& p = plans[42];
+        p.heroScale = 1.3f;
+        p.heroes = party({{0.7f, -4.5f}, {0.2f, -0.7f}, {-2.2f, 0.3f}, {-2.5f, -4.8f}, {-1, -0.2f}, {-2.9f, -2.5f}}, 53);
+        p.noStance = true;
+        p.heroExtras = headings({320, 185, 148, 100, 149, 127});
+        p.rows = {
+            {10, {play2D(H(0), "DirA05", "DirA06")}},
+            {19, {wait2D(), play2D(H(0), "DirA07", "Idle03")}},
+        };
+    }
+    {
         Scene2DPlan& p = plans[36];
         p.heroScale = 1.3f;
         p.heroes = party({{-3.2f, -2}, {-1.1f, -2}, {-2.5f, -4.5f}, {-2.1f, 0}, {-4.5f, -4.5f}, {-4.1f, 0}});

@@ -20,9 +20,6 @@ public:
 
 protected:
     void spawnMonsters() override { AddNpcOnOwnAnimation("Idle01"); }
-
-private:
-    void setFilterColour(float grey);
 };
 
 }  // namespace cutscenes

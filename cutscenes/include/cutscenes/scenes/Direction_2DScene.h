@@ -29,10 +29,18 @@ protected:
     virtual void afterSetUp() {}
     // Right after `Init()`.
     virtual void afterInit() {}
+    // The beginning, once the actors stand: `StartDirection()`.
+    virtual void beginDirection() { StartDirection(); }
     void perform(const Act2D& act);
     engine::GameObject* actor(Actor2D who) const;
     // The row's step ends the scene: no bubble, the end fade at once.
     void endAtOnce();
+    // Every hero shown or hidden.
+    void showHeroes(bool shown);
+    // A linear tween of the object's local position to `to` over `seconds` (Skip leaves it running).
+    static void moveLocalLinear(engine::GameObject* object, engine::Vec3 to, float seconds);
+    // The filter sprite "UI Root/Filter" in grey `grey` (0 black, 1 white), its alpha kept.
+    void setFilterColour(float grey);
 
 private:
     void performRow(Row2D::When when);

@@ -28,6 +28,7 @@ struct Act2D {
         Turn,          // local yaw grows by `value`
         Mirror,        // local x scale negated
         Play,          // the model plays `clip`, then `queued` when given
+        PlayEither,    // as Play on a character model, else as PlayOwn (with `queued`)
         PlayOwn,       // the own animation plays the asset hub's clip for `clip`
         Calm,          // every hero calm
         Battle,        // every hero battle-ready
@@ -94,6 +95,11 @@ constexpr Act2D play2D(Actor2D who, const char* clip, const char* queued = nullp
     a.queued = queued;
     return a;
 }
+constexpr Act2D playEither2D(Actor2D who, const char* clip, const char* queued = nullptr) {
+    Act2D a = play2D(who, clip, queued);
+    a.what = Act2D::Do::PlayEither;
+    return a;
+}
 constexpr Act2D playOwn2D(Actor2D who, const char* category) {
     Act2D a = play2D(who, category);
     a.what = Act2D::Do::PlayOwn;
@@ -153,6 +159,7 @@ struct Scene2DPlan {
     bool standing = false;
     std::vector<T_CHAR_INFO> heroes;
     bool battlePose = false;  // the first pose: battle stance, else calm
+    bool noStance = false;    // no first pose at all: the heroes as the spawn left them
     std::vector<Act2D> heroExtras;
     float monsterScale = 1.4f;
     std::vector<T_CHAR_INFO> monsters;
