@@ -1,6 +1,13 @@
 #include "bremto/Module.h"
 
 #include "bremto/AnimationNameManager.h"
+#include "bremto/BRBattle_charManager.h"
+#include "bremto/BRCaptureScreenshot_Camara.h"
+#include "bremto/BROneCapture_Camara.h"
+#include "bremto/BossAppear.h"
+#include "bremto/GameFilter.h"
+#include "bremto/GameSkillcComponent.h"
+#include "bremto/SkillFireSupport.h"
 #include "bremto/AppearManager.h"
 #include "bremto/BHManager.h"
 #include "bremto/BR_CameraZoomMover.h"
@@ -31,6 +38,13 @@ void registerTypes() {
     engine::registerAnimation();
     engine::registerPhysics();
     engine::registerComponent<models::bremto::AnimationNameManager>("AnimationNameManager");
+    engine::registerComponent<models::bremto::BRBattle_charManager>("BRBattle_charManager");
+    engine::registerComponent<models::bremto::BRCaptureScreenshot_Camara>("BRCaptureScreenshot_Camara");
+    engine::registerComponent<models::bremto::BROneCapture_Camara>("BROneCapture_Camara");
+    engine::registerComponent<models::bremto::BossAppear>("BossAppear");
+    engine::registerComponent<models::bremto::GameFilter>("GameFilter");
+    engine::registerComponent<models::bremto::GameSkillcComponent>("GameSkillcComponent");
+    engine::registerComponent<models::bremto::SkillFireSupport>("SkillFireSupport");
     engine::registerComponent<models::bremto::AppearManager>("AppearManager");
     engine::registerComponent<models::bremto::BHManager>("BHManager");
     engine::registerComponent<models::bremto::BR_itemSelectData>("BR_itemSelectData");
