@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -120,7 +121,9 @@ void GameSkillcComponent::applyParameters() {
             }
         }
     }
-    world().clock().setTimeScale(tempSpeed * std::clamp(gameSpeed, 0.1f, 1.0f));
+    const double scale = tempSpeed * std::clamp(gameSpeed, 0.1f, 1.0f);
+    if (world().clock().timeScale() != scale) ELOG_INFO("skill cut-in '{}': time scale {}", gameObject()->name(), scale);
+    world().clock().setTimeScale(scale);
     if (cameraPosX != 0) BR_CameraZoomMover::cameraAnchorX = cameraPosX;
     if (cameraPosY != 0) BR_CameraZoomMover::cameraAnchorY = cameraPosY;
 }
