@@ -24,6 +24,14 @@
 #include "statemachine/Module.h"
 #include "statemachine/NodeType.h"
 #include "worldmap/Module.h"
+#include "battle/devscenes/TempCharCom.h"
+#include "battle/devscenes/TempResetButton.h"
+#include "battle/devscenes/TempScene.h"
+#include "battle/devscenes/TestScene.h"
+#include "battle/devscenes/TestChar.h"
+#include "battle/devscenes/TestCamera.h"
+#include "battle/devscenes/tempTest.h"
+#include "battle/devscenes/TestSkillFireObject.h"
 #include "engine/World.h"
 #include "shell/HandOver.h"
 
@@ -45,6 +53,14 @@ void registerTypes() {
     StateMachine::registerTypes();
     worldmap::registerTypes();
     engine::registerComponent<battle::BattleStage>("BattleStage");
+    engine::registerComponent<battle::TempCharCom>("TempCharCom");
+    engine::registerComponent<battle::TempResetButton>("TempResetButton");
+    engine::registerComponent<battle::TempScene>("TempScene");
+    engine::registerComponent<battle::TestScene>("TestScene");
+    engine::registerComponent<battle::TestChar>("TestChar");
+    engine::registerComponent<battle::TestCamera>("TestCamera");
+    engine::registerComponent<battle::tempTest>("tempTest");
+    engine::registerComponent<battle::TestSkillFireObject>("TestSkillFireObject");
     engine::registerComponent<battle::CameraTween>("CameraTween");
     engine::registerComponent<battle::BuffManager>("BuffManager");
     engine::registerComponent<battle::BattleUnitPoolManager>("BattleUnitPoolManager");

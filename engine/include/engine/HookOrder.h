@@ -20,7 +20,9 @@ inline constexpr int kAnimation = 200;
 
 inline constexpr int kTweens = 100;
 
-// Render: the frame is drawn, then audio due this frame starts.
+// Render: the immediate-mode GUI pass asks for its controls, the frame is drawn, then audio due
+// this frame starts.
+inline constexpr int kImmediateGui = 50;
 inline constexpr int kFrameRenderer = 100;
 inline constexpr int kAudio = 200;
 

@@ -3,8 +3,8 @@
 #include "engine/draw/FrameRenderer.h"
 #include "engine/draw/UiPass.h"
 #include "engine/draw/WorldPass.h"
-#include "engine/input/InputScript.h"
 #include "engine/Module.h"
+#include "engine/Screenshot.h"
 #include "engine/render/Module.h"
 #include "engine/physics/Module.h"
 #include "engine/ui/Module.h"
@@ -23,8 +23,9 @@ void registerDrawing() {
     // A scripted tap asks the UI first: a widget drawn over a world object takes the tap.
     draw::UiPass::install();
     draw::WorldPass::install();
-    input::InputScript::setScreenshotTaker(
-        [](World& w, const std::string& file, int shrink) { draw::FrameRenderer::of(w).captureScreenshot(file, 1, shrink); });
+    Screenshot::setTaker([](World& w, const std::string& file, int superSize, int shrink) {
+        draw::FrameRenderer::of(w).captureScreenshot(file, superSize, shrink);
+    });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/draw/FrameRenderer.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -261,8 +262,21 @@ void UiPass::draw(World& w, Canvas& c) {
     }
 }
 
+void UiPass::drawImmediateGui(World& w, Canvas& c) {
+    Font& font = Font::shared();
+    for (const ui::ImmediateGui::Control& b : ui::ImmediateGui::of(w).controls()) {
+        c.fillRect(b.x, b.y, b.width, b.height, Color(0.25f, 0.25f, 0.28f, 0.85f));
+        c.strokeRect(b.x, b.y, b.width, b.height, Color(0.8f, 0.8f, 0.85f, 1.0f));
+        const int size = std::max(10, std::min(18, static_cast<int>(b.height * 0.4f)));
+        const auto [tw, th] = font.measure(b.label, size);
+        font.drawLine(c, b.label, static_cast<int>(b.x + (b.width - static_cast<float>(tw)) / 2),
+                      static_cast<int>(b.y + (b.height - static_cast<float>(th)) / 2), size, Color::white(), Color::white());
+    }
+}
+
 void UiPass::install() {
     FrameRenderer::addDefaultPass(FrameRenderer::kUiPass, [](World& w, Canvas& c) { UiPass::draw(w, c); });
+    FrameRenderer::addDefaultPass(FrameRenderer::kImmediateGuiPass, [](World& w, Canvas& c) { UiPass::drawImmediateGui(w, c); });
     // Scripted taps on a widget land on its centre.
     input::InputScript::addLocator([](GameObject& g) -> std::optional<Vec2> {
         auto* widget = g.getComponent<ui::Widget>();

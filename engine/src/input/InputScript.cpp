@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Screenshot.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
@@ -19,11 +20,6 @@ namespace {
 std::vector<InputScript::Locator>& locators() {
     static std::vector<InputScript::Locator> l;
     return l;
-}
-
-InputScript::ScreenshotTaker& screenshotTaker() {
-    static InputScript::ScreenshotTaker take;
-    return take;
 }
 
 bool parsePoint(const std::string& s, Vec2& out) {
@@ -86,7 +82,6 @@ int checkInputScripts(World& w) {
 
 void InputScript::addLocator(Locator l) { locators().push_back(std::move(l)); }
 
-void InputScript::setScreenshotTaker(ScreenshotTaker take) { screenshotTaker() = std::move(take); }
 
 std::optional<Vec2> InputScript::locate(GameObject& g) {
     for (auto& l : locators())
@@ -324,8 +319,8 @@ void InputScript::beforeFrame(World& w) {
             case Step::Kind::Scroll: in.scroll(s.amount); return;
             case Step::Kind::Screenshot: {
                 std::string file = s.text.empty() ? "shots/script-" + std::to_string(++shots_) + ".png" : s.text;
-                if (auto& take = screenshotTaker())
-                    take(w, file, s.shrink);
+                if (Screenshot::available())
+                    Screenshot::take(w, file, 1, s.shrink);
                 else
                     ELOG_ERROR("input script line {}: no drawing to take screenshot '{}' from", where(s), file);
                 break;

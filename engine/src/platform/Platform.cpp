@@ -143,6 +143,11 @@ void Platform::tickVideos(World& w) {
     for (size_t i = 0; i < ended.size(); ++i) w.applicationPause(false);
 }
 
+void Platform::setScreenNeverSleeps(bool on) {
+    if (screenNeverSleeps_ != on) ELOG_INFO("screen never sleeps {}", on ? "on" : "off");
+    screenNeverSleeps_ = on;
+}
+
 void Platform::setRunInBackground(bool on) {
     if (runInBackground_ != on) ELOG_INFO("run in background {}", on ? "on" : "off");
     runInBackground_ = on;

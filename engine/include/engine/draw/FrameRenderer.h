@@ -21,9 +21,10 @@ class PictureWriter;
 class FrameRenderer {
 public:
     using Pass = std::function<void(Canvas&)>;
-    // Pass numbers: world passes below 1000, the UI at 1000 and above.
+    // Pass numbers: world passes below 1000, the UI at 1000 and above, the immediate-mode GUI last.
     static constexpr int kWorldPass = 100;
     static constexpr int kUiPass = 1000;
+    static constexpr int kImmediateGuiPass = 2000;  // above the UI
 
     explicit FrameRenderer(World& w);
     ~FrameRenderer();

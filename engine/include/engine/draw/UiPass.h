@@ -29,6 +29,8 @@ public:
     // Adds the pass to every frame renderer and its tap locator to input scripts.
     static void install();
     static void draw(World& w, Canvas& c);
+    // The immediate-mode GUI's controls of this frame, above the UI: grey boxes with their labels.
+    static void drawImmediateGui(World& w, Canvas& c);
     // The camera a widget is drawn and tapped through: one of the two (the first UI camera when
     // nothing else fits), none without any camera.
     struct View {

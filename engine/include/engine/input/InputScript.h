@@ -81,10 +81,6 @@ public:
     static void addLocator(Locator l);
     static std::optional<Vec2> locate(GameObject& g);
 
-    // Takes a screenshot at the end of this frame (the drawing facility sets it); without one a
-    // screenshot step is a logged error.
-    using ScreenshotTaker = std::function<void(World&, const std::string& file, int shrink)>;
-    static void setScreenshotTaker(ScreenshotTaker take);
 
 private:
     bool parseText(const std::string& text, const std::string& name, const std::filesystem::path& folder, int depth);

@@ -89,6 +89,9 @@ public:
     // logged.
     virtual void setRunInBackground(bool on);
     bool runInBackground() const { return runInBackground_; }
+    // The screen never dims or sleeps while on (off at start); logged at each change.
+    virtual void setScreenNeverSleeps(bool on);
+    bool screenNeverSleeps() const { return screenNeverSleeps_; }
 
     // The program never runs inside an editor or a web player.
     virtual bool isEditor() const { return false; }
@@ -108,6 +111,7 @@ private:
     std::vector<std::string> urls_;
     bool busy_ = false;
     bool runInBackground_ = true;
+    bool screenNeverSleeps_ = false;
     BusyStyle busyStyle_ = BusyStyle::Large;
     std::optional<int> language_;
     std::optional<Reachability> reachability_;
