@@ -22,6 +22,7 @@
 #include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/Tuto_Plunder.h"
 #include "tutorials/Tuto_Store.h"
 
 namespace tutorials {
@@ -68,6 +69,7 @@ void registerTypes() {
     engine::registerComponent<tutorials::Question>("Question");
     engine::registerComponent<tutorials::QuestionScene>("QuestionScene");
     engine::registerComponent<tutorials::Tuto_Store>("Tuto_Store");
+    engine::registerComponent<tutorials::Tuto_Plunder>("Tuto_Plunder");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
     shell::TutorialState::install(anyTutorialRunning, charRoomTutorialOn);
     battle::TutorialLink::setCurrent(&guidedBattle);
