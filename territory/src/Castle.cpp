@@ -1,6 +1,6 @@
 #include "territory/Castle.h"
 
-#include "CastleRows.h"
+#include "territory/CastleRows.h"
 #include "HubParts.h"
 #include "bremto/QDManager.h"
 #include "engine/Describe.h"
@@ -31,24 +31,14 @@ namespace territory {
 using shell::ResourcesName;
 using hub::inCode;
 
-// One building tab: its letter, level field, cap column of the territory row, cap field, sheet
-// and base row, and the two texts before its figures on "NextLabel" and "RequireLabel".
-struct Castle::Tab {
-    char letter;
-    int shell::UserInfo::*level;
-    const char* capColumn;
-    int Castle::*cap;
-    const char* sheet;
-    int base;
-    const char* nowText;
-    const char* nextText;
-
-    std::string prefix() const { return std::string("Tap_") + letter; }
-};
+using castle::kGateBase;
+using castle::kTerritoryBase;
+using castle::tabs;
 
 namespace {
 
-const Castle::Tab* tabs();
+// The tabs' cap fields, in the tabs' order.
+constexpr int Castle::* kCaps[] = {&Castle::nTapAMaxLevel, &Castle::nTapBMaxLevel, &Castle::nTapCMaxLevel, &Castle::nTapDMaxLevel};
 
 shell::UserInfo* user() { return shell::UserData::userInfo.get(); }
 
@@ -78,29 +68,9 @@ void setFill(engine::Transform* base, const std::string& path, float amount) {
 
 void setShown(engine::Transform* base, const std::string& path, bool on) { hub::setShown(under(base, path), on); }
 
-// Shows the object and plays its animation's default clip from the start.
-void restartEffect(engine::GameObject* go) {
-    if (!go) return;
-    go->setActive(true);
-    if (auto* clips = go->getComponent<engine::Animation>()) {
-        clips->stop();
-        clips->play();
-    }
-}
-
 int resource(ResourcesName r) { return user() ? user()->resourcesGet(r) : 0; }
 
 std::string n(int64_t v) { return std::to_string(v); }
-
-// A whole number of a reply record, given as a number or as its text; none when absent or not
-// whole.
-std::optional<int64_t> replyNumber(const engine::Json& reply, const char* key) {
-    if (!reply.is_object() || !reply.contains(key)) return std::nullopt;
-    const engine::Json& v = reply[key];
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_string()) return engine::text::parseInt64(v.get<std::string>());
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -199,7 +169,7 @@ void Castle::drawResources() {
     setText(bar, "Ticket/Label", n(resource(ResourcesName::plunderTicket)));
 }
 
-void Castle::drawTab(const Tab& tab, std::optional<int64_t> territoryRow) {
+void Castle::drawTab(const castle::Tab& tab, std::optional<int64_t> territoryRow) {
     shell::UserInfo* u = user();
     engine::Transform* t = transform()->find(tab.prefix());
     if (!t) {
@@ -211,7 +181,7 @@ void Castle::drawTab(const Tab& tab, std::optional<int64_t> territoryRow) {
     const int64_t next = now + 1;
     std::optional<int64_t> cap;
     if (territoryRow) cap = castle::number("territory", *territoryRow, tab.capColumn);
-    if (cap) this->*tab.cap = static_cast<int>(*cap);
+    if (cap) this->*kCaps[tab.letter - 'A'] = static_cast<int>(*cap);
 
     const bool hasNow = castle::present(tab.sheet, now);
     const bool hasNext = castle::present(tab.sheet, next);
@@ -219,32 +189,10 @@ void Castle::drawTab(const Tab& tab, std::optional<int64_t> territoryRow) {
         if (auto cost = castle::number(tab.sheet, next, "ibuildpoint")) setText(t, "CostLabel", n(*cost));
     if (cap) setText(t, "LVLabel", "Lv" + n(level) + "/" + n(*cap));
 
-    // The tab's effect at one row: the field's tower budget, the gate's durability, the rampart's
-    // attack and defence, the mine's lines against the lines allowed.
-    auto effect = [&](int64_t key, const char* head) -> std::optional<std::string> {
-        switch (tab.letter) {
-            case 'A':
-                if (auto v = castle::number(tab.sheet, key, "icastleweaponcost")) return inCode(head) + n(*v);
-                return std::nullopt;
-            case 'B':
-                if (auto v = castle::number(tab.sheet, key, "icastlehp")) return inCode(head) + n(*v);
-                return std::nullopt;
-            case 'C': {
-                auto att = castle::percent(tab.sheet, key, "pattbuff");
-                auto def = castle::percent(tab.sheet, key, "pdefbuff");
-                if (!att || !def) return std::nullopt;
-                return inCode(head) + n(*att) + inCode("%,방어") + n(*def) + "%";
-            }
-            default:
-                if (auto v = castle::number(tab.sheet, key, "imineex"))
-                    return inCode(head) + n(static_cast<int64_t>(u->mineList.size())) + "/" + n(*v);
-                return std::nullopt;
-        }
-    };
     if (hasNow)
-        if (auto text = effect(now, tab.nowText)) setText(t, "NextLabel", *text);
+        if (auto text = castle::tabEffect(tab, now, tab.nowText)) setText(t, "NextLabel", *text);
     if (hasNext)
-        if (auto text = effect(next, tab.nextText)) setText(t, "RequireLabel", *text);
+        if (auto text = castle::tabEffect(tab, next, tab.nextText)) setText(t, "RequireLabel", *text);
     if (cap) setShown(t, tab.prefix() + "_Button_ON", level < *cap);
 }
 
@@ -271,26 +219,13 @@ void Castle::SetUpgradeState(int64_t nUpgradeTime) {
     engine::Transform* frame = self->find("Castle_InfoFrame");
     if (!frame) return;
     const int64_t elapsed = std::max<int64_t>(0, shell::VelLib::getNowTime() - nUpgradeTime);
-    if (elapsed < nMaxTerritoryUpgradeTime) {
-        setShown(frame, "Button_Complite", false);
-        setShown(frame, "TextLabel", true);
-        setText(frame, "TextLabel", inCode("업그레이드 중..."));
-        setShown(frame, "TimeLabel", true);
-        setText(frame, "TimeLabel", n((nMaxTerritoryUpgradeTime - elapsed) / kMinute) + inCode("분"));
-        setFill(frame, "Up_Bar", static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(nMaxTerritoryUpgradeTime)));
-        setShown(frame, "QuickBuildDia", true);
+    castle::drawUpgradeFrame(frame, elapsed, nMaxTerritoryUpgradeTime);
+    const bool running = elapsed < nMaxTerritoryUpgradeTime;
+    setShown(frame, "QuickBuildDia", running);
+    if (running)
         if (const auto row = castle::playerRow())
             if (auto dia = castle::number("territory", *row + 1, "iquickbuild")) setText(frame, "QuickBuildDia/DLabel", n(*dia));
-        setShown(self, "Bar_Back", true);
-    } else {
-        setShown(frame, "Button_Complite", true);
-        setShown(frame, "TextLabel", true);
-        setText(frame, "TextLabel", inCode("업그레이드 완료"));
-        setText(frame, "TimeLabel", inCode("0분"));
-        setFill(frame, "Up_Bar", 1);
-        setShown(frame, "QuickBuildDia", false);
-        setShown(self, "Bar_Back", false);
-    }
+    setShown(self, "Bar_Back", running);
 }
 
 void Castle::ButtonTouch(engine::GameObject* go) {
@@ -317,7 +252,7 @@ void Castle::GateLevelUp() { levelUp(tabs()[1]); }
 void Castle::RampartLevelUp() { levelUp(tabs()[2]); }
 void Castle::MineLevelUp() { levelUp(tabs()[3]); }
 
-void Castle::levelUp(const Tab& tab) {
+void Castle::levelUp(const castle::Tab& tab) {
     shell::UserInfo* u = user();
     if (!u) return;
     const int64_t row = tab.base + (u->*tab.level) + 1;
@@ -333,8 +268,8 @@ void Castle::levelUp(const Tab& tab) {
     }
     engine::Transform* t = transform()->find(tab.prefix());
     if (t) {
-        restartEffect(under(t, tab.prefix() + "_Levelup"));
-        restartEffect(under(t, tab.prefix() + "_Button_ON/Effect01"));
+        castle::restartEffect(under(t, tab.prefix() + "_Levelup"));
+        castle::restartEffect(under(t, tab.prefix() + "_Button_ON/Effect01"));
     }
     u->*tab.level += 1;
     u->resourcesConsume(ResourcesName::buildPoint, static_cast<int>(*cost));
@@ -344,7 +279,7 @@ void Castle::levelUp(const Tab& tab) {
 
 void Castle::GateRePair(const engine::Json& getDic) {
     shell::UserInfo* u = user();
-    const auto amount = replyNumber(getDic, "consumeGold");
+    const auto amount = castle::answerNumber(getDic, "consumeGold");
     if (!u || !amount) {
         ELOG_ERROR("castle: the gate repair's reply has no whole \"consumeGold\": {}", getDic.dump());
         return;
@@ -364,7 +299,7 @@ void Castle::GateRePair(const engine::Json& getDic) {
 void Castle::TerritoryLevelUp(const engine::Json& getDic) {
     shell::UserInfo* u = user();
     const bool given = getDic.is_object() && getDic.contains("upgradeTime");
-    const auto start = replyNumber(getDic, "upgradeTime");
+    const auto start = castle::answerNumber(getDic, "upgradeTime");
     if (u && start) {
         u->territoryUpgradeTime = *start;
         SetUpgradeState(*start);
@@ -383,7 +318,7 @@ void Castle::TerritoryLevelUpTemp(const engine::Json& getDic) {
 engine::Routine Castle::UpgradeEnd(engine::Json reply) {
     co_await engine::wait::seconds(kUpgradeEndDelay);
     shell::UserInfo* u = user();
-    const auto reached = replyNumber(reply, "level");
+    const auto reached = castle::answerNumber(reply, "level");
     if (!u || !reached) {
         ELOG_ERROR("castle: the territory level's reply has no whole \"level\": {}", reply.dump());
         co_return;
@@ -404,42 +339,15 @@ bool Castle::CheckUpgradeError() {
     const auto row = castle::playerRow();
     if (!u || !row) return true;
     const int64_t next = *row + 1;
-    auto fails = [](const char* message) {
-        hub::okDialog(message);
+    // The requirements as the labels show them.
+    const char* failed = castle::upgradeError(*u, shell::VelLib::getTerritoryIndex(), textOf(transform(), "Info/ResourceTab/Honor/Label"),
+                                              textOf(transform(), "Info/ResourceTab/Plunder/Label"), next);
+    if (failed) {
+        hub::okDialog(failed);
         return true;
-    };
-    if (shell::VelLib::getTerritoryIndex() <= 2) return fails(kTooEarly);
-    // The requirements as the labels show them; an unreadable one counts as not met.
-    const auto fame = engine::text::parseInt64(textOf(transform(), "Info/ResourceTab/Honor/Label"));
-    if (!fame || u->fameRatings < *fame) return fails(kPoorFame);
-    std::string plunderText = textOf(transform(), "Info/ResourceTab/Plunder/Label");
-    const std::string times = inCode("회");
-    if (!times.empty() && plunderText.size() >= times.size() && plunderText.ends_with(times))
-        plunderText.resize(plunderText.size() - times.size());
-    const auto plunders = engine::text::parseInt64(plunderText);
-    if (!plunders || u->plunderCount < *plunders) return fails(kPoorPlunder);
-    const auto honour = castle::number("territory", next, "ifamepoint");
-    if (!honour || u->resourcesGet(ResourcesName::famePoind) < *honour) return fails(kPoorHonour);
-    const auto gold = castle::number("territory", next, "igolduseup");
-    if (!gold || u->resourcesGet(ResourcesName::gold) < *gold) return fails(kPoorGold);
+    }
     return false;
 }
-
-namespace {
-
-const Castle::Tab kTabs[] = {
-    {'A', &shell::UserInfo::fieldLevel, "ifieldlvlimit", &Castle::nTapAMaxLevel, "fieldbuild", Castle::kFieldBase, "병기코스트 ",
-     "▶병기코스트 "},
-    {'B', &shell::UserInfo::castleGateLevel, "icastlegatelvlimit", &Castle::nTapBMaxLevel, "castlegatebuild", Castle::kGateBase,
-     "내구도 ", "▶내구도"},
-    {'C', &shell::UserInfo::rampartLevel, "irampartlvlimit", &Castle::nTapCMaxLevel, "rampartbuild", Castle::kRampartBase, "공격",
-     "▶공격"},
-    {'D', &shell::UserInfo::mineLevel, "iminelvlimit", &Castle::nTapDMaxLevel, "minebuild", Castle::kMineBase, "광산 ", "▶광산 "},
-};
-
-const Castle::Tab* tabs() { return kTabs; }
-
-}  // namespace
 
 }  // namespace territory
 

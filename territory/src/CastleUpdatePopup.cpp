@@ -1,6 +1,6 @@
 #include "territory/CastleUpdatePopup.h"
 
-#include "CastleRows.h"
+#include "territory/CastleRows.h"
 #include "HubParts.h"
 #include "RowCopy.h"
 #include "engine/Describe.h"
@@ -90,7 +90,7 @@ void CastleUpdatePopup::scrollItemSet(engine::Transform* list) {
 
 void CastleUpdatePopup::setCastleRequire(int nIndex, engine::Transform* transInfo) {
     if (!transInfo || transInfo->childCount() < 4) return;
-    const int64_t row = Castle::kTerritoryBase + 1 + nIndex;
+    const int64_t row = castle::kTerritoryBase + 1 + nIndex;
     const auto player = castle::playerRow();
     if (!player) return;
     engine::Transform* mark = transInfo->child(2);

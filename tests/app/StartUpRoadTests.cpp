@@ -24,7 +24,7 @@ namespace {
 
 // The table's tutorials and the shop overlay's (without it the hub shows the overlay over home).
 const char* const kTableIds[] = {"30000",  "60000",  "90000",  "110000", "120000", "130000",
-                                 "150000", "210000", "220000", "230000", "33000"};
+                                 "150000", "210000", "220000", "230000", "33000",  "36000"};
 
 std::string run(const fs::path& storage, const std::string& args) { return tests::runMorvane(storage, args); }
 
@@ -35,7 +35,7 @@ struct StartUpRoad : ::testing::Test {
 
     // A stored game-services device record, as the game load saves it.
     void seedGameServicesRecord() { tests::storeGameServicesRecord(storage); }
-    // The stored user record with every tutorial of the table and the shop overlay recorded.
+    // The stored user record with every tutorial of the table and both overlays recorded.
     void recordEveryTutorial() {
         auto text = engine::files::read(storage / "UserInfo.dat");
         ASSERT_TRUE(text);

@@ -27,10 +27,11 @@ inline constexpr const char* kStoredUserKey = "3f9b7c1e-6a2d-4e58-b0c4-9d7e21a5f
 
 // Every tutorial of the demo's table but the shop overlay (33000).
 inline const std::vector<int> kEveryTutorial = {30000, 60000, 90000, 110000, 120000, 130000, 150000, 210000, 220000, 230000};
-// The same with the shop overlay (33000): without it the hub shows the overlay over home, whose
-// tap area takes every tap until the overlay is played; it also opens the shop menus' badges.
-inline const std::vector<int> kEveryTutorialAndTheShop = {30000, 60000, 90000,  110000, 120000, 130000,
-                                                          150000, 210000, 220000, 230000, 33000};
+// The same with the shop and plunder overlays (33000, 36000): without them the hub shows an
+// overlay over home, whose tap area takes every tap until the overlay is played; the shop's also
+// opens the shop menus' badges.
+inline const std::vector<int> kEveryTutorialAndTheShop = {30000, 60000,  90000,  110000, 120000, 130000,
+                                                          150000, 210000, 220000, 230000, 33000,  36000};
 
 inline void storeGameServicesRecord(const std::filesystem::path& storage) {
     engine::Settings settings;

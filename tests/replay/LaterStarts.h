@@ -6,8 +6,10 @@
 // checks (`kStartChecks`, one entry per start file).
 //
 // The starts so far: the second runs the defence tutorial's guided steps (the second hero moved
-// from slot 2 to slot 4, the deck saved, 210000 recorded); the third passes the territory and
-// gold-mine tutorials (220000, 230000), builds a tower on tile 041 and moves the hero of place 1
+// from slot 2 to slot 4, the deck saved, 210000 recorded) and the plunder overlay that follows at
+// home (through the plunder search, 36000 recorded); the third plays the territory tutorial's
+// entry and castle walk (220001, 220000) and the gold-mine entry (230001; its screen's
+// placeholder records 230000), builds a tower on tile 041 and moves the hero of place 1
 // to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
 // empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
 // on its first line and touches the cart; the seventh plays the second territory's first story
@@ -40,8 +42,10 @@ struct TutorialStart {
     std::vector<std::string> records;
 };
 inline const std::vector<TutorialStart> kTutorialStarts = {
-    {2, {"PrevLoadGameScene", "GameScene", "TutorialDefence", "11010002"}, {"tutorial 210000"}},
-    {3, {"PrevLoadGameScene", "GameScene", "TutorialTerritory1", "TutorialGoldMine1", "11010002"}, {"tutorial 220000", "tutorial 230000"}},
+    {2, {"PrevLoadGameScene", "GameScene", "TutorialDefence", "11010002", "OM_Plunder_AA", "11010002"}, {"tutorial 210000", "tutorial 36000"}},
+    {3,
+     {"PrevLoadGameScene", "GameScene", "TutorialTerritory1", "TutorialTerritory2", "TutorialGoldMine1", "TutorialGoldMine2", "11010002"},
+     {"tutorial 220001", "tutorial 220000", "tutorial 230001", "tutorial 230000"}},
 };
 
 // The scenes a start loads: a tutorial start's own, else home at once and the scenes it opens
@@ -121,19 +125,32 @@ inline std::vector<int> editedDeck(const Played& first) {
 // One entry per start file, in order: start-2, start-3, ...
 inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
     // start-2: the guided steps: the deck sent with the second hero moved to slot 4, the end
-    // recorded, and home with that hero on slot 4.
+    // recorded, and home with that hero on slot 4; then the plunder overlay.
     [](const LaterRoad& road) {
         const Played& r = road.start(2);
         EXPECT_EQ(r.lines("RestClinet.JsonAPI success").size(), 1u);
         EXPECT_EQ(deckOf(r), tutorialDeck(road.first));
         const std::vector<int> ids = tutorialsOf(r);
         for (int id : {210001, 210000}) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
-        EXPECT_EQ(r.lines("for deck place 4").size(), 1u);
+        // Home twice (after the tutorial and after the plunder search), the moved hero on place 4.
+        EXPECT_EQ(r.lines("for deck place 4").size(), 2u);
         EXPECT_EQ(r.lines("for deck place 2").size(), 0u);
+        // The plunder overlay: shown once at home, ended by the search's call, its step listed.
+        EXPECT_EQ(r.lines("plunder overlay: shown").size(), 1u);
+        EXPECT_EQ(r.lines("plunder overlay: the plunder search ended").size(), 1u);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 36000), 1);
+        EXPECT_TRUE(std::filesystem::exists(r.storage / "gallery/60-plunder-overlay.png"));
     },
-    // start-3: the tower bought for 300 gold, the hero moved, the deck saved.
+    // start-3: the territory and gold-mine entries and the castle walk, each step once; then the
+    // tower bought for 300 gold, the hero moved, the deck saved.
     [](const LaterRoad& road) {
         const Played& r = road.start(3);
+        EXPECT_EQ(r.lines("territory entry: to \"TutorialTerritory2\" at step 20").size(), 1u);
+        EXPECT_EQ(r.lines("gold-mine entry: to \"TutorialGoldMine2\" at step 20").size(), 1u);
+        const std::vector<int> ids = tutorialsOf(r);
+        for (int id : {220001, 220000, 230001, 230000}) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+        for (const char* shot : {"gallery/58-territory-entry.png", "gallery/59-castle-walk.png", "gallery/61-goldmine-entry.png"})
+            EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
         EXPECT_EQ(deckOf(r), editedDeck(road.first));
         EXPECT_EQ(r.lines("user/defence/buyItem/ success!!").size(), 1u);
         EXPECT_EQ(goldOf(r), goldOf(road.first) - 300);

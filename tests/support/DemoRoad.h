@@ -8,7 +8,9 @@
 #include "engine/Scene.h"
 #include "engine/TestLoop.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Label.h"
 #include "shell/Login_Mgr.h"
 #include "shell/ServerLink.h"
 #include "shell/UserData.h"
@@ -86,6 +88,22 @@ struct DemoRoad : ::testing::Test {
     }
     std::vector<std::string>& recorded() { return shell::UserData::userInfo->tutorialListInfo; }
     std::string scene() { return loop.world().activeScene()->name(); }
+    // Frame after frame for `seconds` of game time (a longer frame would pass several waits at once).
+    void run(double seconds) {
+        const double end = loop.world().clock().time() + seconds;
+        while (loop.world().clock().time() < end) loop.step();
+    }
+    // The texts of the floating labels (the tutorials' text boxes) now shown under "UI Root".
+    std::vector<std::string> floatingTexts() {
+        std::vector<std::string> out;
+        engine::Transform* root = under("UI Root")->transform();
+        for (int i = 0; i < root->childCount(); ++i) {
+            engine::Transform* c = root->child(i);
+            if (c->gameObject()->name() != "PublicLabel" || !c->gameObject()->activeSelf()) continue;
+            out.push_back(c->find("Label")->gameObject()->getComponent<engine::ui::Label>()->text());
+        }
+        return out;
+    }
 };
 
 }  // namespace testsupport

@@ -45,26 +45,11 @@ struct ShopOverlay : testsupport::DemoRoad {
         loop.create(TutorialLockIcon::kEffect, g->transform())->setActive(false);
         return g;
     }
-    // Frame after frame for `seconds` of game time (a longer frame would pass several waits at once).
-    void run(double seconds) {
-        const double end = loop.world().clock().time() + seconds;
-        while (loop.world().clock().time() < end) loop.step();
-    }
     GameObject* panel() { return under(Tuto_Store::kPanelPath); }
     Tuto_Store* overlay() { return panel()->getComponent<Tuto_Store>(); }
     // A tap on the panel's tap area, through its bound click.
     void tap() { under(std::string(Tuto_Store::kPanelPath) + "/TouchArea")->sendMessage("OnClick"); }
-    // The texts of the floating labels now shown under "UI Root".
-    std::vector<std::string> texts() {
-        std::vector<std::string> out;
-        Transform* root = under("UI Root")->transform();
-        for (int i = 0; i < root->childCount(); ++i) {
-            Transform* c = root->child(i);
-            if (c->gameObject()->name() != "PublicLabel" || !c->gameObject()->activeSelf()) continue;
-            out.push_back(c->find("Label")->gameObject()->getComponent<ui::Label>()->text());
-        }
-        return out;
-    }
+    std::vector<std::string> texts() { return floatingTexts(); }
     static std::string row(int r) {
         return shell::AutoXmlParser::Instance->getXmlAttributeIndexItem(Tuto_Store::kSheet, "sdialogue", r);
     }

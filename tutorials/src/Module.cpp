@@ -18,10 +18,14 @@
 #include "tutorials/Question.h"
 #include "tutorials/QuestionScene.h"
 #include "tutorials/guided/TutorialDefence.h"
+#include "tutorials/guided/TutorialGoldMine1.h"
+#include "tutorials/guided/TutorialTerritory1.h"
+#include "tutorials/guided/TutorialTerritory2.h"
 #include "tutorials/guided/TutorialDefenceNavMove.h"
 #include "tutorials/TutorialBillboard.h"
 #include "tutorials/TutorialLockIcon.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/Tuto_Plunder.h"
 #include "tutorials/Tuto_Store.h"
 
 namespace tutorials {
@@ -68,6 +72,10 @@ void registerTypes() {
     engine::registerComponent<tutorials::Question>("Question");
     engine::registerComponent<tutorials::QuestionScene>("QuestionScene");
     engine::registerComponent<tutorials::Tuto_Store>("Tuto_Store");
+    engine::registerComponent<tutorials::Tuto_Plunder>("Tuto_Plunder");
+    engine::registerComponent<tutorials::TutorialTerritory1>("TutorialTerritory1");
+    engine::registerComponent<tutorials::TutorialTerritory2>("TutorialTerritory2");
+    engine::registerComponent<tutorials::TutorialGoldMine1>("TutorialGoldMine1");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
     shell::TutorialState::install(anyTutorialRunning, charRoomTutorialOn);
     battle::TutorialLink::setCurrent(&guidedBattle);

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/render/Camera.h"
 #include "shell/VelLib.h"
 #include "shell/UserInfo.h"
 #include "tutorials/TutorialLockIcon.h"
@@ -13,18 +12,6 @@
 namespace tutorials {
 
 namespace wait = engine::wait;
-
-namespace {
-
-engine::Camera* labelCamera() {
-    engine::GameObject* root = engine::GameObject::find("GameScene");
-    engine::Transform* t = root ? root->transform()->find("UI Root/UI Camera") : nullptr;
-    auto* camera = t ? t->gameObject()->getComponent<engine::Camera>() : nullptr;
-    if (!camera) ELOG_ERROR("content error: no camera \"UI Root/UI Camera\" under \"GameScene\"; the shop overlay's texts stay hidden");
-    return camera;
-}
-
-}  // namespace
 
 void Tuto_Store::describe(engine::TypeInfo<Tuto_Store>& t) {
     t.base<engine::Behaviour>();
@@ -56,7 +43,7 @@ engine::wait::Awaiter Tuto_Store::tapWait() {
 
 void Tuto_Store::showText(int row) {
     removeText();
-    textBox_ = TutorialManager::textBox(kSheet, row, labelCamera());
+    textBox_ = TutorialManager::textBox(kSheet, row, TutorialManager::uiCamera("shop overlay"));
 }
 
 void Tuto_Store::removeText() {

@@ -1,11 +1,13 @@
 #include "tutorials/TutorialManager.h"
 
 #include "engine/Describe.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/pool/Pool.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "cutscenes/RN_Mgr.h"
 #include "shell/AutoXmlParser.h"
@@ -110,6 +112,14 @@ std::string TutorialManager::sheetText(const char* sheet, int row) {
 
 engine::GameObject* TutorialManager::textBox(const char* sheet, int row, engine::Camera* camera) {
     return shell::PublicUILabelView::publicLabelView(sheetText(sheet, row), camera, kTextBoxPoint);
+}
+
+engine::Camera* TutorialManager::uiCamera(const char* who) {
+    engine::GameObject* root = engine::GameObject::find("GameScene");
+    engine::Transform* t = root ? root->transform()->find("UI Root/UI Camera") : nullptr;
+    auto* camera = t ? t->gameObject()->getComponent<engine::Camera>() : nullptr;
+    if (!camera) ELOG_ERROR("content error: no camera \"UI Root/UI Camera\" under \"GameScene\"; the {}'s texts stay hidden", who);
+    return camera;
 }
 
 void TutorialManager::openNext(const std::string& next) {

@@ -12,6 +12,7 @@
 // would fill keep their scene text.
 #include "engine/Component.h"
 #include "engine/JsonFwd.h"
+#include "territory/CastleRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,21 +26,16 @@ namespace territory {
 
 class Castle : public engine::Behaviour {
 public:
-    static constexpr int kTerritoryBase = 99010000;
-    static constexpr int kFieldBase = 99011000;
-    static constexpr int kMineBase = 99012000;
-    static constexpr int kGateBase = 99012300;
-    static constexpr int kRampartBase = 99012500;
     static constexpr double kUpgradeEndDelay = 2.7;
-    static constexpr int64_t kMinute = 60000;
+    static constexpr int64_t kMinute = castle::kMinute;
     static constexpr const char* kUiRoot = "Castle UI Root";
     static constexpr const char* kPoorPoints = "빌드코스트가 부족합니다.";
     static constexpr const char* kRepaired = "성문이 수리되었습니다.";
-    static constexpr const char* kTooEarly = "영지레벨업이 가능한 진행단계가 아닙니다.";
-    static constexpr const char* kPoorFame = "영지레벨업에 필요한 명성도 조건을\\n 확보하지 못했습니다.";
-    static constexpr const char* kPoorPlunder = "영지레벨업에 필요한 약탈누적카운트 조건을\\n 만족하지 못했습니다.";
-    static constexpr const char* kPoorHonour = "영지레벨업에 필요한 명예포인트가 부족합니다.";
-    static constexpr const char* kPoorGold = "영지레벨업에 필요한 골드가 부족합니다.";
+    static constexpr const char* kTooEarly = castle::kTooEarly;
+    static constexpr const char* kPoorFame = castle::kPoorFame;
+    static constexpr const char* kPoorPlunder = castle::kPoorPlunder;
+    static constexpr const char* kPoorHonour = castle::kPoorHonour;
+    static constexpr const char* kPoorGold = castle::kPoorGold;
 
     static void describe(engine::TypeInfo<Castle>& t);
 
@@ -84,12 +80,9 @@ public:
     engine::Ref<engine::GameObject> waitFilter;
     int64_t nMaxTerritoryUpgradeTime = -1;
 
-    // One building tab (its table is in the source).
-    struct Tab;
-
 private:
-    void levelUp(const Tab& tab);
-    void drawTab(const Tab& tab, std::optional<int64_t> territoryRow);
+    void levelUp(const castle::Tab& tab);
+    void drawTab(const castle::Tab& tab, std::optional<int64_t> territoryRow);
     void drawGate();
     void drawResources();
     void hideCover();

@@ -46,6 +46,9 @@ public:
     static constexpr engine::Vec2 kTextBoxPoint{0.5f, 0.73f};
     static std::string sheetText(const char* sheet, int row);
     static engine::GameObject* textBox(const char* sheet, int row, engine::Camera* camera);
+    // The camera of the overlays' text boxes, "UI Root/UI Camera" under "GameScene"; null (a content
+    // error naming `who`, whose texts then stay hidden) without one.
+    static engine::Camera* uiCamera(const char* who);
 
     // The unlock sequence of the badge registered under the button name; `del` runs when it ends.
     // With no badge registered there is nothing to wait for: logged, and `del` runs at once.

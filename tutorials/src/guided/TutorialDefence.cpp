@@ -41,6 +41,7 @@
 #include "territory/HomePlacement.h"
 #include "territory/UnitNames.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/guided/GuidedCopy.h"
 #include "tutorials/guided/TutorialDefenceNavMove.h"
 
 #include <algorithm>
@@ -57,27 +58,8 @@ namespace {
 constexpr const char* kLabelTemplate = "TutorialLabel";
 constexpr const char* kMoveIcon = "MoveHeroIcon";
 constexpr const char* kDeleteIcon = "DeleteHeroIcon";
-constexpr double kMusicDelay = 0.1;
-constexpr double kEffectCheck = 0.05;
 constexpr double kCameraCheck = 0.02;
 constexpr float kIconPixel = 0.07f;
-
-engine::Transform* underGameScene(const std::string& path) {
-    auto* root = engine::GameObject::find("GameScene");
-    return root ? root->transform()->find(path) : nullptr;
-}
-
-// A root object of the scene `g` belongs to, found while the scene is still waking (its later roots
-// are not active yet, so a search of the active objects misses them).
-engine::Transform* sceneRoot(engine::GameObject& g, const char* name) {
-    engine::Transform* top = g.transform();
-    while (top->parent()) top = top->parent();
-    engine::Scene* scene = top->gameObject()->scene();
-    if (!scene) return nullptr;
-    for (const auto& root : scene->roots())
-        if (root && !root->isDestroyed() && root->name() == name) return root->transform();
-    return nullptr;
-}
 
 void show(engine::Transform* t, bool on) {
     if (t) t->gameObject()->setActive(on);
@@ -144,17 +126,16 @@ void TutorialDefence::onEnable() {
     if (TutorialManager* manager = TutorialManager::My();
         manager && !manager->tutorialLockIconDic.empty() && manager->tutorialLockIconDic.count("Button_Defence"))
         manager->tutorialLockIconSetActive(false, "Button_Defence");
-    show(underGameScene("UI Root/MainUI"), false);
-    show(underGameScene("UI Root/JsonLoadingUI"), false);
+    GuidedCopy::hideHomeHud();
 
-    tutorialUI = engine::Ref<engine::Transform>(sceneRoot(*gameObject(), kUIRoot));
+    tutorialUI = engine::Ref<engine::Transform>(GuidedCopy::sceneRoot(*gameObject(), kUIRoot));
     if (!tutorialUI) ELOG_ERROR("content error: the defence tutorial has no \"{}\"", kUIRoot);
     mainUI = engine::Ref<engine::Transform>(tutorialUI ? tutorialUI->find("TutorialMainUI") : nullptr);
     deckUI = engine::Ref<engine::Transform>(tutorialUI ? tutorialUI->find("DefenseDeckUI") : nullptr);
     lockEffect = engine::Ref<engine::Transform>(tutorialUI ? tutorialUI->find("Lock Effect1") : nullptr);
     guideEffect = engine::Ref<engine::Transform>(tutorialUI ? tutorialUI->find("Arrow1") : nullptr);
     show(mainUI.get(), true);
-    fillHeader();
+    GuidedCopy::fillHeader(mainUI.get());
     show(deckUI.get(), false);
     if (engine::Transform* charPos = transform()->find(kCharPos)) CreateHeroes(charPos);
     makeLabel();
@@ -166,30 +147,11 @@ void TutorialDefence::onEnable() {
 // a scene change inside the load that enables this component would pull the scene away under it.
 // Unrecorded, this sends the record and loads home at once: the steps run at the next entry.
 void TutorialDefence::start() {
-    startRoutine("music", music());
+    startRoutine("music", GuidedCopy::townMusic());
     setTutorialListUpdate(kStartMarker);
 }
 
-engine::Routine TutorialDefence::music() {
-    co_await engine::wait::seconds(kMusicDelay);
-    if (shell::SoundManager::my) shell::SoundManager::my->bgmSoundPlay(shell::MainScene::territoryMusic(), true);
-}
-
 void TutorialDefence::onDisable() { cancelInvoke(); }
-
-// The header copy: the nickname, the fame and one more than the level of hero 1.
-void TutorialDefence::fillHeader() {
-    auto* u = user();
-    if (!u || !mainUI) return;
-    constexpr const char* kInfo = "Sprite/Tutorial_User_Info/Anchor_TopLeft/";
-    setText(mainUI.get(), (std::string(kInfo) + "UserInfo/NickName").c_str(), u->player_name.value_or(""));
-    setText(mainUI.get(), (std::string(kInfo) + "UserInfo/Fame").c_str(), std::to_string(u->fameRatings));
-    for (const shell::Char& c : u->charList)
-        if (c.charIndex == 1) {
-            setText(mainUI.get(), (std::string(kInfo) + "UserInfo_L/LevelLabel").c_str(), std::to_string(c.level + 1));
-            break;
-        }
-}
 
 void TutorialDefence::makeLabel() {
     auto* hub = models::bremto::QDManager::my.get();
@@ -329,23 +291,12 @@ void TutorialDefence::ResetGuideEffect() {
 
 void TutorialDefence::UnLockEffect(engine::Transform* button) {
     if (!button) return;
-    show(button->find("Lock"), false);
-    if (lockEffect) {
-        lockEffect->gameObject()->setActive(false);
-        lockEffect->setParent(button, false);
-        if (auto* clips = lockEffect->gameObject()->getComponent<engine::Animation>()) clips->wrapMode = engine::WrapMode::Once;
-        lockEffect->setLocalRotation({});
-        lockEffect->setLocalPosition({});
-        lockEffect->setLocalScale({1, 1, 1});
-        lockEffect->gameObject()->setActive(true);
-    }
-    invokeRepeating("InvokeEffectCheck", 0, kEffectCheck);
-    if (shell::SoundManager::my) shell::SoundManager::my->effectSoundPlay("lockopen");
+    GuidedCopy::startUnlock(button, lockEffect.get());
+    invokeRepeating("InvokeEffectCheck", 0, GuidedCopy::kEffectCheck);
 }
 
 void TutorialDefence::InvokeEffectCheck() {
-    auto* clips = lockEffect ? lockEffect->gameObject()->getComponent<engine::Animation>() : nullptr;
-    if (clips && clips->isPlaying()) return;
+    if (GuidedCopy::effectPlaying(lockEffect.get())) return;
     if (nTutorialStep == 30) {
         setGuideEffect(lockEffect ? lockEffect->parent() : nullptr, 1);
         if (lockEffect) {

@@ -117,8 +117,6 @@ public:
     std::vector<engine::Ref<engine::Transform>> listEmptyFollowerSlots;
 
 private:
-    engine::Routine music();
-    void fillHeader();
     void makeLabel();
     // The label shown with row `row` of the sheet.
     void showRow(int row);
