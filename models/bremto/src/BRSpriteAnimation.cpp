@@ -52,7 +52,11 @@ void BRSpriteAnimation::update() {
     if (!isPlay) return;
     for (const char* name : kRoutines) stopRoutine(name);
     const int t = static_cast<int>(type);
-    if (t >= 0 && t < 4) startRoutine(kRoutines[t]);
+    if (t >= 0 && t < 4) {
+        ELOG_INFO("sprite frames \"{}\": {} over {} frames from frame {}", name(), kRoutines[t], spriteAnimationData.size(),
+                  t == static_cast<int>(AnimationType::back) ? static_cast<int>(spriteAnimationData.size()) : firstFrame() + 1);
+        startRoutine(kRoutines[t]);
+    }
     isPlay = false;
 }
 
