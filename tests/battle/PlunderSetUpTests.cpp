@@ -4,6 +4,7 @@
 // and a missing match are logged and never hang the battle.
 #include "RecordingHudLink.h"
 #include "battle/BattleStage.h"
+#include "battle/CastleWeapon.h"
 #include "battle/CharBattle.h"
 #include "battle/CharUnit.h"
 #include "engine/GameObject.h"
@@ -36,6 +37,14 @@ using battle::CharUnit;
 bool logged(const std::string& part) {
     for (const auto& line : engine::log::captured())
         if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool hasDescendant(engine::GameObject& g, const std::string& name) {
+    for (int i = 0; i < g.transform()->childCount(); ++i) {
+        engine::GameObject* child = g.transform()->child(i)->gameObject();
+        if (child->name() == name || hasDescendant(*child, name)) return true;
+    }
     return false;
 }
 
@@ -152,6 +161,8 @@ TEST_F(PlunderSetUp, TheOpponentsDefenceStandsOnItsCellsAndMountsAgainstTheOwnSi
         EXPECT_FLOAT_EQ(g->transform()->position().z, map("BattlePos/" + std::string(at))->position().z) << key;
         EXPECT_GT(enemy->getMaxHp(), 0) << key;
         EXPECT_TRUE(CharUnit::getCharUnit(key)->isEnumy) << key;
+        // The sword's model ("iimageindex1" of "arms", eight digits) in the weapon hand.
+        EXPECT_TRUE(hasDescendant(*g, "12011001(Clone)")) << key;
     }
     // Hero 1's follower entries (-1, 99051009, -1, -1, -1) give one member with that follower's
     // stats at rate 1: the sheet's 180 HP doubled.
@@ -166,6 +177,9 @@ TEST_F(PlunderSetUp, TheOpponentsDefenceStandsOnItsCellsAndMountsAgainstTheOwnSi
     engine::Transform* tower = map("BattlePos/WeaponPos/WP/041/castleweapon41");
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->gameObject()->tag(), "Enumy");
+    auto* aura = tower->gameObject()->getComponent<battle::CastleWeapon>();
+    ASSERT_NE(aura, nullptr);
+    EXPECT_EQ(aura->runningRoutines("buffEffect"), 1u);  // "buffStart": its aura pulses
     EXPECT_EQ(map("BattlePos/WeaponPos/WP/042")->childCount(), 0);
     EXPECT_EQ(loop.world().find("castleweapon43"), nullptr);
 

@@ -96,6 +96,11 @@ TEST_F(LibraryParts, AStartingNodeRegistersFirstAndLightsUpWhenShownAgain) {
     ElementLab* plain = node("Fire", 2);
     plain->gameObject()->setActive(true);
     EXPECT_EQ(ElementLab::elementDic->at(2), ElementLab::state::Disable);
+    // The states outlive the scene: a screen opened again finds them.
+    loop.writeContent("scenes/Elsewhere.json", R"({"objects": [{"name": "Elsewhere"}]})");
+    ASSERT_TRUE(loop.world().loadSceneNow("Elsewhere"));
+    EXPECT_EQ(ElementLab::elementDic->at(1), ElementLab::state::Active);
+    EXPECT_EQ(ElementLab::elementDic->size(), 2u);
 }
 
 TEST_F(LibraryParts, TheRootKeepsItsNameAndCollidersButTellsItsIconWhenOn) {
