@@ -7,6 +7,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/FollowerParamInfo.h"
 #include "battle/OvrinBehaviourScript.h"
+#include "PlunderSetUp.h"
 #include "battle/SheetRow.h"
 #include "bremto/BHManager.h"
 #include "bremto/QDManager.h"
@@ -76,6 +77,13 @@ std::vector<engine::GameObject*> activeTagged(const char* tag) {
     return found;
 }
 
+// The first hero of the list with that character index (a plunder's formation entries name them so).
+const shell::Char* heroOfCharIndex(const shell::UserInfo& info, int charIndex) {
+    for (const auto& hero : info.charList)
+        if (hero.charIndex == charIndex) return &hero;
+    return nullptr;
+}
+
 void sendEndChar(const std::vector<engine::GameObject*>& units) {
     for (auto* unit : units) unit->sendMessage("endChar", engine::Value(false), true);
 }
@@ -109,6 +117,8 @@ void BattleStage::describe(engine::TypeInfo<BattleStage>& t) {
     t.method("stageEnd", &BattleStage::stageEnd);
     t.routine("battleStartView", &BattleStage::battleStartView);
     t.routine("StartSetUp", &BattleStage::StartSetUp);
+    t.routine("PillageSetUp", &BattleStage::PillageSetUp);
+    t.method("pillageSetUp", &BattleStage::pillageSetUp);
     t.routine("StageTimeGen", &BattleStage::StageTimeGen);
     t.routine("endEvent", &BattleStage::endEvent);
     t.method("cameraMove", &BattleStage::cameraMove);
@@ -131,12 +141,10 @@ void BattleStage::start() {
     playMusic();
     battleStage = engine::Ref<BattleStage>(this);
     auto* hud = BattleHudLink::current();
-    if (hud && hud->CurRound() == 1) HeroHpSet().clear();
-    if (isPlunderMap) {
-        ELOG_WARN("battle map \"{}\": the plunder set-up is not built yet", gameObject()->name());
-        return;
-    }
-    if (!TutorialLink::guided()) startSetUp();
+    // A plunder is always its battle's one round.
+    if (isPlunderMap || (hud && hud->CurRound() == 1)) HeroHpSet().clear();
+    if (isPlunderMap) pillageSetUp();
+    else if (!TutorialLink::guided()) startSetUp();
 }
 
 void BattleStage::onDestroy() {
@@ -157,6 +165,10 @@ void BattleStage::playMusic() {
 }
 
 void BattleStage::startSetUp() { startRoutine("StartSetUp", StartSetUp()); }
+
+void BattleStage::pillageSetUp() { startRoutine("PillageSetUp", PillageSetUp()); }
+
+engine::Routine BattleStage::PillageSetUp() { return PlunderSetUp::run(*this); }
 
 void BattleStage::SetSMPos() {
     stagePosDic.clear();
@@ -235,14 +247,14 @@ engine::Routine BattleStage::StartSetUp() {
     if (!charUnitTimeGenDataList.empty()) startRoutine("StageTimeGen", StageTimeGen());
 }
 
-BattleStage::HeroPlacement BattleStage::beginHero(int cell) {
+BattleStage::HeroPlacement BattleStage::beginHero(int cell, bool plunder) {
     HeroPlacement hero;
     hero.cell = cell;
     auto info = shell::UserData::userInfo;
     if (!info || cell - 1 >= static_cast<int>(info->battlePosition.size())) return hero;
     const int entry = info->battlePosition[static_cast<size_t>(cell - 1)];
     if (entry == 0) return hero;
-    const shell::Char* named = info->formationHero(entry);
+    const shell::Char* named = plunder ? heroOfCharIndex(*info, entry) : info->formationHero(entry);
     if (!named) {
         ELOG_ERROR("battle set-up: formation cell {} names hero {}, which the player does not have", cell, entry);
         return hero;
@@ -270,7 +282,7 @@ BattleStage::HeroPlacement BattleStage::beginHero(int cell) {
     return hero;
 }
 
-void BattleStage::finishHero(HeroPlacement& hero, bool isRoundStart) {
+void BattleStage::finishHero(HeroPlacement& hero, bool isRoundStart, bool plunder) {
     auto info = shell::UserData::userInfo;
     const shell::Char& record = info->charList[static_cast<size_t>(hero.heroIndex)];
     engine::GameObject* unit = hero.unit;
@@ -284,7 +296,7 @@ void BattleStage::finishHero(HeroPlacement& hero, bool isRoundStart) {
     if (auto* battleUnit = dynamic_cast<CharBattle*>(leader)) battleUnit->setCharInfo(hero.heroIndex);
     hero.group->setChar(leader);
     hero.group->isEnumy = false;
-    std::vector<FollowerParamInfo> followers = giveFollowers(*hero.group, hero.heroIndex, charIndex);
+    std::vector<FollowerParamInfo> followers = giveFollowers(*hero.group, hero.heroIndex, charIndex, plunder);
     if (engine::Transform* target = position("MovePosMy" + std::to_string(hero.cell)))
         hero.group->setSMPosMove(target->position());
     if (!isRoundStart) return;
@@ -306,10 +318,10 @@ void BattleStage::setWeaponRange(engine::GameObject& unit, const shell::Char& re
 }
 
 // Followers come only while the hero has HP on record; each is a member of the hero's group.
-std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int heroIndex, int charIndex) {
+std::vector<FollowerParamInfo> BattleStage::giveFollowers(CharUnit& group, int heroIndex, int charIndex, bool plunder) {
     std::vector<FollowerParamInfo> added;
     auto hp = HeroHpSet().find(charIndex);
-    if (hp == HeroHpSet().end() || hp->second <= 0) return added;
+    if (!plunder && (hp == HeroHpSet().end() || hp->second <= 0)) return added;
     auto info = shell::UserData::userInfo;
     for (int k = 0; k < 5; ++k) {
         const int dataIndex = info->getCharFollowerDataIndex(heroIndex, k);

@@ -7,6 +7,7 @@
 #include "UnitLifeCycle.h"
 #include "UnitRoundEnd.h"
 #include "UnitSetUp.h"
+#include "shell/StatMap.h"
 #include "UnitWalk.h"
 #include "battle/AttackHit.h"
 #include "battle/BattleUnitPoolManager.h"
@@ -54,6 +55,7 @@ void CharBattle::describe(engine::TypeInfo<CharBattle>& t) {
     t.field("attCool", &CharBattle::attCool);
     t.field("isCastleWeapon", &CharBattle::isCastleWeapon);
     t.method("charParametersSet", &CharBattle::charParametersSet);
+    t.method("dicCharParameterSet", &CharBattle::dicCharParameterSet);
     t.method("followerParameterSet", &CharBattle::followerParameterSet);
     t.method("monsterParameterSet", &CharBattle::monsterParameterSet);
     t.method("castleWeaponParameterSet", &CharBattle::castleWeaponParameterSet);
@@ -174,6 +176,8 @@ void CharBattle::charParametersSet(int charIndex) { UnitSetUp(*this).hero(charIn
 void CharBattle::readHeroPassives(const shell::StatMap& map, const std::array<int, 5>& skills) {
     UnitSetUp(*this).heroPassives(map, skills);
 }
+
+void CharBattle::dicCharParameterSet(shell::StatMap map) { UnitSetUp(*this).plunderHero(map); }
 
 void CharBattle::followerParameterSet(FollowerParamInfo info) { UnitSetUp(*this).follower(info); }
 

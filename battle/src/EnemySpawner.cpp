@@ -71,12 +71,12 @@ bool EnemySpawner::castleWeaponAt(int slot, const std::string& code, bool timed)
     return true;
 }
 
-bool EnemySpawner::tower(int mount, const std::string& code, engine::Transform& at) {
+bool EnemySpawner::tower(int mount, const std::string& code, engine::Transform& at, bool withBar) {
     engine::GameObject* weapon = castleWeapon(code, "castleweapon" + std::to_string(mount));
     if (!weapon) return false;
     weapon->transform()->setParent(&at, false);
     weapon->transform()->setLocalPosition({});
-    weapon->sendMessage("barSpriteCharSet", engine::Value(true), true);
+    if (withBar) weapon->sendMessage("barSpriteCharSet", engine::Value(true), true);
     weapon->sendMessage("buffStart", engine::Value(), true);
     return true;
 }

@@ -24,6 +24,8 @@ public:
 
     // `charParametersSet`: hero c of the player's hero list.
     void hero(int charIndex);
+    // `dicCharParameterSet`: a plunder opponent's hero from its stat map.
+    void plunderHero(const shell::StatMap& map) { applyHero(map); }
     // The hero's passives of skill slots 2 to 4 that fit its element and weapon kind.
     void heroPassives(const shell::StatMap& map, const std::array<int, 5>& skills);
     // `followerParameterSet`.

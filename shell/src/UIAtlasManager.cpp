@@ -1,5 +1,7 @@
 #include "shell/UIAtlasManager.h"
 
+#include "bremto/BRSpriteAnimation.h"
+
 #include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,6 +34,10 @@ void UIAtlasManager::installSpriteHooks() {
     engine::ui::Sprite::nameSet().add(onNameSet);
     engine::ui::Sprite::shown().add(onShown);
     engine::ui::Sprite::hidden().add(onHidden);
+    // The library's key-frame sprites load their atlases here too.
+    models::bremto::BRSpriteAnimation::atlasLoader = [](const std::string& atlasName) -> AtlasPtr {
+        return my ? my->getAtlas(atlasName) : nullptr;
+    };
 }
 
 void UIAtlasManager::awake() {

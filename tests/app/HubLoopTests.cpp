@@ -1,7 +1,12 @@
 // The hub on the demo content in the game loop: shown by the home scene with the player's labels
 // and the open event's countdown, the review reward played by leaving the app twice, and the lock
-// badges on its buttons after the first-play chain, one of them touched.
+// badges on its buttons after the first-play chain, one of them touched; the plunder search and
+// an accepted plunder fought to its victory.
 #include "support/DemoRoad.h"
+#include "battle/BattleHudLink.h"
+#include "battle/CharUnit.h"
+#include "battle/StatParticipant.h"
+#include "shell/Item.h"
 #include "engine/World.h"
 #include "support/ScriptPlay.h"
 #include "engine/ui/Label.h"
@@ -14,7 +19,7 @@
 namespace {
 
 struct HubLoop : testsupport::DemoRoad {
-    void play(const std::string& text) { ASSERT_TRUE(testsupport::playScript(loop, text)); }
+    void play(const std::string& text, int maxFrames = 60 * 30) { ASSERT_TRUE(testsupport::playScript(loop, text, maxFrames)); }
     std::string text(const std::string& path) { return under(path)->getComponent<engine::ui::Label>()->text(); }
     // A screenshot the script took, copied beside the build for a look at it.
     bool kept(const std::string& name) {
@@ -24,6 +29,32 @@ struct HubLoop : testsupport::DemoRoad {
         std::filesystem::copy_file(loop.storageDir() / name, dir / name, std::filesystem::copy_options::overwrite_existing, ec);
         return !ec;
     }
+    // A player past the plunder tutorial with gold for a plunder.
+    shell::UserInfo& plunderer() {
+        loop.world().screen() = {1136, 640};
+        auto& user = *shell::UserData::userInfo;
+        user.myTerritoryIndex = "99010001";
+        user.player_name = "Mira";
+        user.tutorialListInfo = {"30000", "60000", "90000", "110000", "150000", "210000", "33000", "36000"};
+        user.resourcesSet(shell::ResourcesName::gold, 2500);
+        tutorials::TutorialManager::My()->curTutorialName = tutorials::TutorialManager::kEnd;
+        return user;
+    }
+    void home() {
+        shell::LevelLoader::My()->LoadLevel("11010002");
+        ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 20));
+        loop.step(10);
+    }
+    // From the hub to the search's target, both ranking requests failing ("통신 실패" twice).
+    static constexpr const char* kToTheTarget =
+        "tap GameScene/UI Root/MainUI/Sprite/Button_Plunder\n"
+        "waitscene OM_Plunder_AA 30\n"
+        "waitfor GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3 20\n"
+        "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3\n"
+        "wait 30\n"
+        "waitfor GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3 20\n"
+        "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3\n"
+        "waitfor OM_Plunder_AA/UI Root/PlunderInfo/Plunder 30\n";
     bool sent(const std::string& line) { return std::find(asked.begin(), asked.end(), line) != asked.end(); }
 };
 
@@ -117,24 +148,9 @@ TEST_F(HubLoop, TheHubsLockBadgesAndATouchOnALockedButton) {
 // defender and flies to its castle; the target's block names it. The ranking service is not set:
 // both its requests fail with "통신 실패" and the staging goes on.
 TEST_F(HubLoop, ThePlunderButtonOpensTheSearchWhichFindsADemoDefender) {
-    loop.world().screen() = {1136, 640};
-    auto& user = *shell::UserData::userInfo;
-    user.myTerritoryIndex = "99010001";
-    user.player_name = "Mira";
-    user.tutorialListInfo = {"30000", "60000", "90000", "110000", "150000", "210000", "33000", "36000"};
-    user.resourcesSet(shell::ResourcesName::gold, 2500);
-    tutorials::TutorialManager::My()->curTutorialName = tutorials::TutorialManager::kEnd;
-    shell::LevelLoader::My()->LoadLevel("11010002");
-    ASSERT_TRUE(loop.stepUntil([&] { return scene() == "11010002"; }, 20));
-    loop.step(10);
-    play("tap GameScene/UI Root/MainUI/Sprite/Button_Plunder\n"
-         "waitscene OM_Plunder_AA 30\n"
-         "waitfor GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3 20\n"
-         "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3\n"
-         "wait 30\n"
-         "waitfor GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3 20\n"
-         "tap GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3\n"
-         "waitfor OM_Plunder_AA/UI Root/PlunderInfo/Plunder 30\n"
+    plunderer();
+    home();
+    play(std::string(kToTheTarget) +
          "waitfor OM_Plunder_AA/UI Root/Pillage/reSearch 10\n"
          "wait 30\n"
          "screenshot plunder-target.png 1/2\n");
@@ -146,4 +162,69 @@ TEST_F(HubLoop, ThePlunderButtonOpensTheSearchWhichFindsADemoDefender) {
     EXPECT_EQ(text("UI Root/PopUpUI/TextPopup21000/Label"), "통신 실패");
     // Back home from the target.
     play("tap OM_Plunder_AA/UI Root/back\nwaitscene 11010002 30\n");
+}
+
+// The accepted plunder start loads the defender's plunder map: the player's two heroes fight the
+// defender's heroes and tower there, win the plunder victory, open its box and go home.
+TEST_F(HubLoop, AnAcceptedPlunderFightsTheDefenceToTheVictoryBoxAndHome) {
+    auto& user = plunderer();
+    user.resourcesSet(shell::ResourcesName::plunderTicket, 3);
+    // Two seasoned heroes with the sword and the plate in the first two cells.
+    if (!shell::UserData::userSaveData)
+        shell::UserData::userSaveData = std::make_shared<shell::UserSaveData>("u", "i", "p", "t");
+    auto& record = *shell::UserData::userSaveData;
+    user.charList.clear();
+    user.hasItem = {std::make_shared<shell::Item>(99021003, 0.0f, 1), std::make_shared<shell::Item>(99031003, 0.0f, 1),
+                    std::make_shared<shell::Item>(99021003, 0.0f, 2), std::make_shared<shell::Item>(99031003, 0.0f, 2),
+                    nullptr, nullptr};  // room for the plunder's box
+    user.hasMonster = {nullptr, nullptr};
+    for (int h = 1; h <= 2; ++h) {
+        shell::Char hero;
+        hero.charIndex = h;
+        hero.level = 30;
+        hero.skillSet = {-1, -1, -1, -1, -1};
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string key = "item:" + std::to_string(h) + ":" + std::to_string(slot);
+            hero.itemEquip[static_cast<size_t>(slot)] = key;
+            record.invenItemIndexDic[key] = (h - 1) * 2 + slot;
+        }
+        user.charList.push_back(hero);
+    }
+    user.battlePosition = {1, 2, 0, 0, 0, 0, 0, 0, 0};
+    home();
+    const std::string result = "GameScene/UI Root/BattleUI/BattleResult5100/PillageVictory";
+    // The search; the ranking service's failures are told as often as they come.
+    play("tap GameScene/UI Root/MainUI/Sprite/Button_Plunder\nwaitscene OM_Plunder_AA 30\n");
+    const std::string failure = "GameScene/UI Root/PopUpUI/TextPopup21000/TextPopupButton3";
+    ASSERT_TRUE(loop.stepUntil([&] {
+        if (engine::GameObject* ok = engine::GameObject::find(failure); ok && ok->activeInHierarchy())
+            play("tap " + failure + "\nwait 10\n");
+        engine::GameObject* start = engine::GameObject::find("OM_Plunder_AA/UI Root/PlunderInfo/Plunder");
+        return start && start->activeInHierarchy();
+    }, 60 * 40));
+    play("wait 30\n"
+         "tap OM_Plunder_AA/UI Root/PlunderInfo/Plunder\n"
+         "waitscene PlunderMap_001 30\n"
+         "wait 6s\n"
+         "screenshot plunder-fight.png 1/2\n",
+         60 * 90);
+    EXPECT_TRUE(kept("plunder-fight.png"));
+    // The defence stands: the defender's heroes on the enemy cells, its tower on mount 41, the
+    // round label of a one-round battle and a ten-minute timer.
+    EXPECT_NE(battle::CharUnit::getCharUnit("E0"), nullptr);
+    EXPECT_NE(engine::GameObject::find("castleweapon41"), nullptr);
+    EXPECT_EQ(text("UI Root/BattleUI/TimerBar1200/RoundLabel"), "1/1");
+    EXPECT_FLOAT_EQ(battle::BattleHudLink::current()->maxTime(), 600.0f);
+    // The victory, its box opened by a touch (4.5 s later) and ready for the way home at 5 s.
+    play("waitfor " + result + " 240\n"
+         "wait 4s\n"
+         "tap 568,320\n"
+         "wait 6s\n"
+         "screenshot plunder-victory.png 1/2\n",
+         60 * 300);
+    EXPECT_TRUE(kept("plunder-victory.png"));
+    // A plunder books nothing: no result goes to the server.
+    EXPECT_TRUE(std::none_of(asked.begin(), asked.end(), [](const std::string& l) { return l.find("/result/") != std::string::npos; }))
+        << ::testing::PrintToString(asked);
+    play("tap 568,320\nwaitscene 11010002 30\n", 60 * 60);
 }

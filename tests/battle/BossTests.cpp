@@ -163,6 +163,7 @@ protected:
         stage->isPlunderMap = true;
         stage->nStageType = battle::STAGETYPE::BOSS;
         loop.step();
+        stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
     }
     engine::GameObject* field(int n) const {
         return engine::GameObject::find("BattleMapRoot")->transform()->find("Mapinfo/BossDamageField/" + std::to_string(n))->gameObject();

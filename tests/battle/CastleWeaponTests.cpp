@@ -74,6 +74,7 @@ protected:
         graph->AddParameter<sm::ObjectParameter>("rotTra");
         manager->buffTimeStart();
         loop.step();
+        stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
     }
     void TearDown() override {
         tutorials::BattleTutorialControll::isBattleTutorial = false;

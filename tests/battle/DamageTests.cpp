@@ -156,6 +156,7 @@ protected:
         auto* stage = loop.create("BattleMapRoot")->addComponent<battle::BattleStage>();
         stage->isPlunderMap = true;
         loop.step();
+        stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
         return stage;
     }
     static int lost(CharBattle* u) { return u->getMaxHp() - u->getCurHp(); }
@@ -471,6 +472,7 @@ TEST_F(DamageTest, TheLastEnemysDeathFollowsThePendingWaves) {
         auto* stage = map->addComponent<battle::BattleStage>();
         stage->isPlunderMap = true;  // no set-up
         loop.step();
+        stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
         for (size_t i = 0; i < c.waves.size(); ++i)
             stage->charUnitTimeGenDataList.emplace_back(static_cast<int>(i), "m", 1, c.waves[i]);
         CharBattle* hero = unit("Hero", "My");
@@ -496,6 +498,7 @@ TEST_F(DamageTest, TheLastOwnUnitsDeathEndsTheStageAndAHeroAtZeroDiesQuietly) {
     auto* stage = map->addComponent<battle::BattleStage>();
     stage->isPlunderMap = true;
     loop.step();
+    stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
     CharBattle* hero = unit("Hero", "My");
     unit("Mob", "Enumy");
     engine::log::clearCaptured();

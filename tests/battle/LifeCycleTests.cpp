@@ -53,6 +53,7 @@ protected:
         stage = map->addComponent<battle::BattleStage>();
         stage->isPlunderMap = true;  // no round set-up
         loop.step();
+        stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
     }
 
     // A started own unit with a library model, an agent, a graph and the clips of the hub.

@@ -29,6 +29,7 @@ public:
     void setTimer(float fill) override;
     void setStarMark(const std::string& star, float fraction) override;
     void setFilter() override { calls.push_back("setFilter"); }
+    void setGoldLabel(const std::string& text) override { calls.push_back("gold " + text); }
     void setSkillUnit(int button, battle::StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
                       int index) override;
     void setCharUnit(int icon, battle::CharUnit& group, const shell::Char& hero, int heroCount, int index) override;

@@ -114,6 +114,7 @@ protected:
         for (size_t i = 0; i < kHeroSkills.size(); ++i) hero.skillSet[i] = kHeroSkills[i];
         shell::UserData::userInfo->charList = {hero};
         loop.step();
+        stage->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
     }
     void TearDown() override {
         battle::BattleHudLink::setCurrent(nullptr);
@@ -263,6 +264,7 @@ TEST_F(SkillCastTest, TheRingsParentIsMadeOnceUnderMapinfoAtFiveTimesTheUiScale)
     auto* bare = other->addComponent<battle::BattleStage>();
     bare->isPlunderMap = true;
     loop.step();
+    bare->stopRoutine("PillageSetUp");  // a bare map: no plunder set-up either
     EXPECT_EQ(bare->TempUIParent(), nullptr);
     EXPECT_EQ(engine::log::capturedCount("no \"Mapinfo\""), 1u);
     CharBattle* u = hero();

@@ -21,6 +21,7 @@
 #include "support/LoopbackHttp.h"
 #include "worldmap/Pillage.h"
 #include "worldmap/PlunderMatchSource.h"
+#include "worldmap/StageSelect.h"
 
 #include <chrono>
 #include <map>
@@ -209,7 +210,7 @@ TEST_F(PlunderSearch, ThePlunderTouchChecksGoldTicketsAndInventoriesInOrder) {
         {"gold below the row's cost", 999, 3, false, "보유 골드가 부족합니다.", false},
         {"no ticket", 5000, 0, false, "약탈권이 부족합니다.", false},
         {"no free item slot", 5000, 3, true, "아이템 인벤토리가 부족합니다", true},
-        {"accepted: no plunder map in the demo", 5000, 3, false, "준비중입니다.", true},
+        {"accepted: the defender's plunder map loads", 5000, 3, false, "", true},
     };
     openScene();
     if (HasFatalFailure()) return;
@@ -224,6 +225,13 @@ TEST_F(PlunderSearch, ThePlunderTouchChecksGoldTicketsAndInventoriesInOrder) {
         touch("Plunder");
         loop.step();
         EXPECT_EQ(dialog().substr(0, c.dialog.size()), c.dialog);
+        // Only the accepted start hands the HUD its one-round battle on the defender's map, which
+        // then loads in place of the search.
+        EXPECT_EQ(worldmap::StageSelect::lastLaunch().rounds == std::vector<std::string>{"PlunderMap_001"}, c.dialog.empty());
+        if (c.dialog.empty()) {
+            ASSERT_TRUE(loop.stepUntil([&] { return scene() == "PlunderMap_001"; }, 10));
+            break;
+        }
         EXPECT_EQ(pillage()->_bPlunderStart, c.stillStarting);
         closeDialog();
         touch("Plunder");

@@ -27,6 +27,8 @@
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 #include "worldmap/PlunderMatchSource.h"
+#include "worldmap/Launch.h"
+#include "worldmap/StageSelect.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -470,6 +472,11 @@ void Pillage::StartPlunder() {
     const std::string map = defender ? defender->map : std::string();
     ELOG_INFO("plunder search: the start against \"{}\" is accepted (map \"{}\")", defender ? defender->nickname : "", map);
     if (!map.empty() && world().sceneIndex(map) >= 0) {
+        // The battle HUD runs the plunder as a battle of one round on that map.
+        Launch plunder;
+        plunder.rounds = {map};
+        plunder.formation = u->battlePosition;
+        StageSelect::handOver(plunder);
         shell::BlackScreenLoad::levelLoad(map);
     } else {
         shell::PublicPopup::okPopupOpen(panel::text(kNotReady));

@@ -57,6 +57,8 @@ public:
     // A star mark ("star1" to "star3") at this fraction of the timer bar.
     virtual void setStarMark(const std::string& star, float fraction) = 0;
     virtual void setFilter() = 0;
+    // The gold counter's text ("X_Label/GoldPointLabel" under the HUD).
+    virtual void setGoldLabel(const std::string& text) = 0;
     virtual void setSkillUnit(int button, StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
                               int index) = 0;
     virtual void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) = 0;

@@ -2,7 +2,8 @@
 // The stage controller on a round map's "BattleMapRoot". When the map starts it sets the round
 // up (routine "StartSetUp"): the formation's heroes with their followers, the round row's enemies,
 // castle weapons and towers (or pending waves, released by the routine "StageTimeGen" once the
-// round clock passes their time), the HUD icons and, in round 1, the timer. It owns the map's
+// round clock passes their time), the HUD icons and, in round 1, the timer. A plunder map sets up
+// the opponent's defence instead (routine "PillageSetUp", `PlunderSetUp`). It owns the map's
 // table of named positions and the static record of hero HP carried from round to round. Its
 // back-screen lays the dark material over every child of "MapTexture" and the camera reset gives
 // each child's own back. The live controller is `battleStage` (set when enabled, none once
@@ -45,8 +46,11 @@ public:
     void start() override;
     void onDestroy() override;
 
-    // Starts the round set-up (also sent by name by the tutorial battle and the plunder map).
+    // Starts the round set-up (also sent by name by the tutorial battle).
     void startSetUp();
+    // Starts the plunder set-up: the own side as in round 1, the opponent's heroes and towers
+    // from the plunder search's match.
+    void pillageSetUp();
     // Rebuilds the position table: every object three levels below "BattlePos", keyed by the
     // three names one after the other; a duplicate key is logged and the first one kept.
     void SetSMPos();
@@ -98,7 +102,9 @@ public:
     int roundTime = 0;
 
 private:
+    friend class PlunderSetUp;
     engine::Routine StartSetUp();
+    engine::Routine PillageSetUp();
     engine::Routine battleStartView();
     engine::Routine StageTimeGen();
     engine::Routine endEvent();
@@ -117,12 +123,15 @@ private:
         std::shared_ptr<CharUnit> group;
         bool waitsForWeapon = false;  // its legacy animation went: the weapon changes next frame
     };
-    // The first half of placing the hero of formation cell i: unit, group and position.
-    HeroPlacement beginHero(int cell);
-    // The rest: weapon, stats, followers and the move to the formation target.
-    void finishHero(HeroPlacement& hero, bool isRoundStart);
-    // Members for the hero's followers while it has HP on record; their parameters, in order.
-    std::vector<FollowerParamInfo> giveFollowers(CharUnit& group, int heroIndex, int charIndex);
+    // The first half of placing the hero of formation cell i: unit, group and position. The round
+    // set-up finds the hero by the entry's place in the list, a plunder by its character index.
+    HeroPlacement beginHero(int cell, bool plunder = false);
+    // The rest: weapon, stats, followers and the move to the formation target. A plunder sets
+    // every hero up and gives followers whatever the HP record.
+    void finishHero(HeroPlacement& hero, bool isRoundStart, bool plunder = false);
+    // Members for the hero's followers while it has HP on record (always on a plunder); their
+    // parameters, in order.
+    std::vector<FollowerParamInfo> giveFollowers(CharUnit& group, int heroIndex, int charIndex, bool plunder);
     void setWeaponRange(engine::GameObject& unit, const shell::Char& hero);
     void bindHud(const std::vector<HeroPlacement>& heroes);
     void placeEnemies(const SheetRow& round);

@@ -61,6 +61,8 @@ public:
     void onDestroy() override;
 
     void charParametersSet(int charIndex);
+    // A plunder opponent's hero from its stat map: no passives, no HP on record.
+    void dicCharParameterSet(shell::StatMap map);
     void followerParameterSet(FollowerParamInfo info);
     void monsterParameterSet(std::string dataIndex);
     void castleWeaponParameterSet(std::string dataIndex);

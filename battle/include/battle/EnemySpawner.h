@@ -26,8 +26,8 @@ public:
     // The entry of slot s: a castle weapon at "MovePosEnumy" + p, or a monster group. A timed
     // entry's units get "barSpriteCharSet" true and a monster starts at its move target.
     bool spawn(int slot, const std::string& code, int extra, bool timed);
-    // A tower on mount j of "BattlePos/WeaponPos/WP".
-    bool tower(int mount, const std::string& code, engine::Transform& at);
+    // A tower on mount j of "BattlePos/WeaponPos/WP"; a plunder map's towers show no bar.
+    bool tower(int mount, const std::string& code, engine::Transform& at, bool withBar = true);
 
 private:
     engine::GameObject* castleWeapon(const std::string& code, const std::string& name);

@@ -105,6 +105,8 @@ void HeadlessHudLink::setStarMark(const std::string& star, float fraction) {
 
 void HeadlessHudLink::setFilter() { ELOG_INFO("battle HUD: end filter"); }
 
+void HeadlessHudLink::setGoldLabel(const std::string& text) { ELOG_INFO("battle HUD: gold {}", text); }
+
 void HeadlessHudLink::setSkillUnit(int button, StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
                                    int index) {
     ELOG_INFO("battle HUD: SkillIcon{} to {} (hero {}, slot {}, {} of {})", button,

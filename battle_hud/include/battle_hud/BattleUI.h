@@ -85,6 +85,7 @@ public:
     void setStarMark(const std::string& star, float fraction) override;
     // The end filter's fade from black (each round's set-up).
     void setFilter() override;
+    void setGoldLabel(const std::string& text) override { setLabel(kGoldLabel, text); }
     // Binds "SkillInfoIcon1300/SkillIcon" + button (`BattleSkillIcon`) and
     // "CharInfoIcon1100/CharIcon" + icon (`BattleCharIcon`); a missing one is logged.
     void setSkillUnit(int button, battle::StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,

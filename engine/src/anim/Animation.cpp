@@ -109,6 +109,10 @@ bool Animation::playQueued(const std::string& name, QueueMode mode) {
     return true;
 }
 
+bool Animation::isQueued(const std::string& name) const {
+    return std::find(queue_.begin(), queue_.end(), name) != queue_.end();
+}
+
 void Animation::stop() {
     for (auto& s : states_) s->stop();
     queue_.clear();

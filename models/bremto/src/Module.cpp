@@ -8,6 +8,20 @@
 #include "bremto/GameFilter.h"
 #include "bremto/GameSkillcComponent.h"
 #include "bremto/SkillFireSupport.h"
+#include "bremto/Ani1.h"
+#include "bremto/DNAani.h"
+#include "bremto/AnimationPlayer.h"
+#include "bremto/OvrinBattlePoket.h"
+#include "bremto/BRSpriteAnimation.h"
+#include "bremto/BR_itemSetUp.h"
+#include "bremto/ElementLab.h"
+#include "bremto/ElementMagicRandomPos.h"
+#include "bremto/LineMaxScaleSave.h"
+#include "bremto/RenderQueueSet.h"
+#include "bremto/BR_AmbushRaidAniTime.h"
+#include "bremto/AniSoundPlayer.h"
+#include "bremto/BRDebug.h"
+#include "bremto/DebugNameLog.h"
 #include "bremto/AppearManager.h"
 #include "bremto/BHManager.h"
 #include "bremto/BR_CameraZoomMover.h"
@@ -28,6 +42,8 @@
 #include "engine/anim/Module.h"
 #include "engine/physics/Module.h"
 #include "engine/render/Module.h"
+#include "engine/ui/Module.h"
+#include "engine/ui/Sprite.h"
 
 namespace models::bremto {
 
@@ -37,6 +53,7 @@ void registerTypes() {
     engine::registerRendering();
     engine::registerAnimation();
     engine::registerPhysics();
+    engine::registerUi();
     engine::registerComponent<models::bremto::AnimationNameManager>("AnimationNameManager");
     engine::registerComponent<models::bremto::BRBattle_charManager>("BRBattle_charManager");
     engine::registerComponent<models::bremto::BRCaptureScreenshot_Camara>("BRCaptureScreenshot_Camara");
@@ -60,6 +77,20 @@ void registerTypes() {
     engine::registerComponent<models::bremto::SkillObjectManager>("SkillObjectManager");
     engine::registerComponent<models::bremto::SkillObjectSupport>("SkillObjectSupport");
     engine::registerComponent<models::bremto::WeaponSupport>("WeaponSupport");
+    engine::registerComponent<models::bremto::Ani1>("Ani1");
+    engine::registerComponent<models::bremto::DNAani>("DNAani");
+    engine::registerComponent<models::bremto::AnimationPlayer>("AnimationPlayer");
+    engine::registerComponent<models::bremto::OvrinBattlePoket>("OvrinBattlePoket");
+    engine::registerComponent<models::bremto::BRSpriteAnimation>("BRSpriteAnimation");
+    engine::registerComponent<models::bremto::BR_itemSetUp>("BR_itemSetUp");
+    engine::registerComponent<models::bremto::ElementLab>("ElementLab");
+    engine::registerComponent<models::bremto::ElementMagicRandomPos>("ElementMagicRandomPos");
+    engine::registerComponent<models::bremto::LineMaxScaleSave>("LineMaxScaleSave");
+    engine::registerComponent<models::bremto::RenderQueueSet>("RenderQueueSet");
+    engine::registerComponent<models::bremto::BR_AmbushRaidAniTime>("BR_AmbushRaidAniTime");
+    engine::registerComponent<models::bremto::AniSoundPlayer>("AniSoundPlayer");
+    engine::registerComponent<models::bremto::BRDebug>("BRDebug");
+    engine::registerComponent<models::bremto::DebugNameLog>("DebugNameLog");
 }
 
 }  // namespace models::bremto

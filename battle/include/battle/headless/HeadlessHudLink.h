@@ -35,6 +35,7 @@ public:
     void setTimer(float fill) override;
     void setStarMark(const std::string& star, float fraction) override;
     void setFilter() override;
+    void setGoldLabel(const std::string& text) override;
     void setSkillUnit(int button, StatParticipant* leader, const shell::Char& hero, int slot, int heroCount,
                       int index) override;
     void setCharUnit(int icon, CharUnit& group, const shell::Char& hero, int heroCount, int index) override;

@@ -42,6 +42,8 @@ public:
     bool crossFade(const std::string& name, float fadeLength = 0.3f);
     // Plays the clip once every other clip has stopped (at once when none plays).
     bool playQueued(const std::string& name, QueueMode mode = QueueMode::CompleteOthers);
+    // Whether the clip waits in the queue.
+    bool isQueued(const std::string& name) const;
     void stop();
     void stop(const std::string& name);
     bool isPlaying() const;
