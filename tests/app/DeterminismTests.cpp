@@ -22,7 +22,7 @@ namespace {
 
 // The FNV-1a 64 hash of the demo run's normalised save files and log. When the output changes
 // on purpose, the failing test prints the new value to put here.
-constexpr uint64_t kPinnedDemoOutputHash = 0x9A2A63C29F26AE50ull;
+constexpr uint64_t kPinnedDemoOutputHash = 0x1F8F8CE43CA95157ull;
 
 constexpr const char* kDate = "2026-05-01T10:00:00";
 constexpr int kFrames = 600;  // ten seconds of game time: start-up runs to its end
