@@ -42,7 +42,7 @@ struct TutorialStart {
     std::vector<std::string> records;
 };
 inline const std::vector<TutorialStart> kTutorialStarts = {
-    {2, {"PrevLoadGameScene", "GameScene", "TutorialDefence", "11010002", "OM_Plunder_AA", "11010002"}, {"tutorial 210000", "tutorial 36000"}},
+    {2, {"PrevLoadGameScene", "GameScene", "TutorialDefence", "11010002", "OM_Plunder_AA", "PlunderMap_001", "11010002"}, {"tutorial 210000", "tutorial 36000"}},
     {3,
      {"PrevLoadGameScene", "GameScene", "TutorialTerritory1", "TutorialTerritory2", "TutorialGoldMine1", "TutorialGoldMine2", "11010002"},
      {"tutorial 220001", "tutorial 220000", "tutorial 230001", "tutorial 230000"}},
@@ -132,7 +132,7 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(deckOf(r), tutorialDeck(road.first));
         const std::vector<int> ids = tutorialsOf(r);
         for (int id : {210001, 210000}) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
-        // Home twice (after the tutorial and after the plunder search), the moved hero on place 4.
+        // Home twice (after the tutorial and after the plunder), the moved hero on place 4.
         EXPECT_EQ(r.lines("for deck place 4").size(), 2u);
         EXPECT_EQ(r.lines("for deck place 2").size(), 0u);
         // The plunder overlay: shown once at home, ended by the search's call, its step listed.
@@ -140,6 +140,12 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         EXPECT_EQ(r.lines("plunder overlay: the plunder search ended").size(), 1u);
         EXPECT_EQ(std::count(ids.begin(), ids.end(), 36000), 1);
         EXPECT_TRUE(std::filesystem::exists(r.storage / "gallery/60-plunder-overlay.png"));
+        // Then the plunder against the found defender, won, with nothing posted.
+        EXPECT_EQ(r.lines("plunder search: the start against \"Grimhold\" is accepted").size(), 1u);
+        EXPECT_EQ(r.lines("result screen: PillageVictory opens").size(), 1u);
+        EXPECT_TRUE(r.lines("/result/").empty());
+        for (const char* shot : {"gallery/62-plunder-fight.png", "gallery/63-plunder-victory.png"})
+            EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
     },
     // start-3: the territory and gold-mine entries and the castle walk, each step once; then the
     // tower bought for 300 gold, the hero moved, the deck saved.
