@@ -205,16 +205,16 @@ TEST_F(HubLoop, AnAcceptedPlunderFightsTheDefenceToTheVictoryBoxAndHome) {
     play("wait 30\n"
          "tap OM_Plunder_AA/UI Root/PlunderInfo/Plunder\n"
          "waitscene PlunderMap_001 30\n"
-         "wait 6s\n"
-         "screenshot plunder-fight.png 1/2\n",
+         "wait 2s\n",
          60 * 90);
-    EXPECT_TRUE(kept("plunder-fight.png"));
-    // The defence stands: the defender's heroes on the enemy cells, its tower on mount 41, the
-    // round label of a one-round battle and a ten-minute timer.
+    // The defence stands before the first blows: the defender's heroes on the enemy cells, its
+    // tower on mount 41, the round label of a one-round battle and a ten-minute timer.
     EXPECT_NE(battle::CharUnit::getCharUnit("E0"), nullptr);
     EXPECT_NE(engine::GameObject::find("castleweapon41"), nullptr);
     EXPECT_EQ(text("UI Root/BattleUI/TimerBar1200/RoundLabel"), "1/1");
     EXPECT_FLOAT_EQ(battle::BattleHudLink::current()->maxTime(), 600.0f);
+    play("wait 4s\nscreenshot plunder-fight.png 1/2\n", 60 * 30);
+    EXPECT_TRUE(kept("plunder-fight.png"));
     // The victory, its box opened by a touch (4.5 s later) and ready for the way home at 5 s.
     play("waitfor " + result + " 240\n"
          "wait 4s\n"
