@@ -1,6 +1,7 @@
 // The immediate-mode GUI pass: drawers ask for buttons every frame, a press inside one answers
 // true in that frame only, disabled or destroyed owners draw nothing, and the frame shows them.
 #include "engine/Component.h"
+#include "engine/Describe.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/TestLoop.h"
