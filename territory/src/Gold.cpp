@@ -152,8 +152,15 @@ void Gold::writeBack(const STMineLine& line) {
 
 // --- Opening and the line build -------------------------------------------------------------
 
+namespace {
+engine::Ref<Gold> openScreen;
+}  // namespace
+
+Gold* Gold::screen() { return openScreen.get(); }
+
 void Gold::onEnable() {
     goldMine = engine::Ref<Gold>(this);
+    openScreen = goldMine;
     gameScene = engine::Ref<engine::GameObject>(engine::GameObject::find("GameScene"));
     RequestMineInfo();
     auto* store = shell::AutoXmlParser::Instance.get();
@@ -167,7 +174,7 @@ void Gold::start() {
         ELOG_ERROR("gold mine: closing the windows failed: {}", e.what());
     }
     setShown(underRoot("UI Root/MainUI"), false);
-    engine::Transform* ui = underRoot(kMineUI);
+    engine::Transform* ui = underRoot(mineUIPath());
     setShown(ui, true);
     setShown(ui ? ui->find("BackButton") : nullptr, true);
     engine::Transform* bar = underRoot(kResourceBar);
@@ -180,7 +187,7 @@ void Gold::start() {
         setText(bar->find("ResourceTap/Ticket/Label"), shell::VelLib::getResourceString(ResourcesName::plunderTicket));
     }
     goldMineUI = engine::Ref<GoldMineUI>(ui ? ui->gameObject()->getComponent<GoldMineUI>() : nullptr);
-    engine::Transform* popup = underRoot(kPopup);
+    engine::Transform* popup = underRoot(popupPath());
     goldMinePopup = engine::Ref<GoldMinePopup>(popup ? popup->gameObject()->getComponent<GoldMinePopup>() : nullptr);
 }
 
@@ -200,7 +207,7 @@ void Gold::buildLines() {
     }
     engine::Transform* first = transform()->find(kLinePrefix + std::string("1"));
     if (!first) {
-        ELOG_ERROR("content error: \"GoldMine\" has no line \"{}1\"", kLinePrefix);
+        ELOG_ERROR("content error: \"{}\" has no line \"{}1\"", gameObject()->name(), kLinePrefix);
         return;
     }
     auto* user = shell::UserData::userInfo.get();
@@ -233,6 +240,7 @@ void Gold::buildLines() {
         end->setLocalPosition(first->localPosition() + engine::Vec3{0, 0, -kLineStep * lines});
     if (engine::Transform* camera = transform()->find("Camera"))
         if (auto* control = camera->gameObject()->getComponent<GoldMineCameraControl>()) control->DragLimit((lines - 2) * kLineStep);
+    linesBuilt();
     UpdateLineData();
     invokeRepeating("UpdateLineData", 0, 1);
     startRoutine("CreateMiners", CreateMiners());
@@ -481,7 +489,7 @@ void Gold::GoldGet(int k, const engine::Json& reply) {
     }
     const int64_t gathered = replyNumber(reply, "gatherGold").value_or(0);
     if (gathered <= 0) {
-        engine::Transform* toast = underRoot(std::string(kMineUI) + "/Toast");
+        engine::Transform* toast = underRoot(std::string(mineUIPath()) + "/Toast");
         if (toast && !toast->gameObject()->activeSelf()) {
             toast->gameObject()->setActive(true);
             startRoutine("ToastClose", ToastClose());
@@ -535,7 +543,7 @@ engine::Routine Gold::SetManyGoldEffect(int k, int coins) {
 
 engine::Routine Gold::ToastClose() {
     co_await engine::wait::seconds(kToastSeconds);
-    setShown(underRoot(std::string(kMineUI) + "/Toast"), false);
+    setShown(underRoot(std::string(mineUIPath()) + "/Toast"), false);
 }
 
 // --- Miners (the popup's rules) -------------------------------------------------------------
@@ -597,11 +605,11 @@ void Gold::ReOpenPopup(int k) {
     if (k < 0) k = n - 1;
     if (k >= n) k = 0;
     if (!goldMinePopup) {
-        engine::Transform* popup = underRoot(kPopup);
+        engine::Transform* popup = underRoot(popupPath());
         goldMinePopup = engine::Ref<GoldMinePopup>(popup ? popup->gameObject()->getComponent<GoldMinePopup>() : nullptr);
     }
     if (!goldMinePopup) {
-        ELOG_ERROR("content error: no miner popup at \"GameScene/{}\"", kPopup);
+        ELOG_ERROR("content error: no miner popup at \"GameScene/{}\"", popupPath());
         return;
     }
     goldMinePopup->gameObject()->setActive(false);

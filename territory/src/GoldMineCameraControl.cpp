@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "territory/Gold.h"
+#include "territory/GoldMinePopup.h"
 
 namespace territory {
 
@@ -15,9 +16,8 @@ void GoldMineCameraControl::describe(engine::TypeInfo<GoldMineCameraControl>& t)
 }
 
 bool GoldMineCameraControl::isPopupIn() const {
-    auto* root = engine::GameObject::find("GameScene");
-    engine::Transform* popup = root ? root->transform()->find(Gold::kPopup) : nullptr;
-    return popup && popup->gameObject()->activeInHierarchy();
+    Gold* mine = Gold::screen();
+    return mine && mine->goldMinePopup && mine->goldMinePopup->gameObject()->activeInHierarchy();
 }
 
 float GoldMineCameraControl::nearEnd(int width, int height) {

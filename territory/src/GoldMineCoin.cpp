@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "territory/Gold.h"
 #include "territory/GoldIconScale.h"
 
 namespace territory {
@@ -26,7 +27,7 @@ void GoldMineCoin::describe(engine::TypeInfo<GoldMineCoin>& t) {
 bool GoldMineCoin::target(engine::Vec3& point) const {
     engine::Transform* icon = underRoot(kGoldIcon);
     engine::Transform* uiCamera = underRoot(kUiCamera);
-    auto* mine = engine::GameObject::find("GoldMine");
+    Gold* mine = Gold::screen();
     engine::Transform* mineCamera = mine ? mine->transform()->find("Camera") : nullptr;
     auto* from = uiCamera ? uiCamera->gameObject()->getComponent<engine::Camera>() : nullptr;
     auto* to = mineCamera ? mineCamera->gameObject()->getComponent<engine::Camera>() : nullptr;

@@ -83,10 +83,9 @@ void GoldMinePopup::show(engine::Transform* parent, const std::string& child, bo
 }
 
 void GoldMinePopup::onEnable() {
-    auto* mine = engine::GameObject::find("GoldMine");
-    goldMine = engine::Ref<Gold>(mine ? mine->getComponent<Gold>() : nullptr);
-    auto* root = engine::GameObject::find("GameScene");
-    engine::Transform* ui = root ? root->transform()->find(Gold::kMineUI) : nullptr;
+    goldMine = engine::Ref<Gold>(Gold::screen());
+    // The popup sits on its screen's panel.
+    engine::Transform* ui = transform()->parent();
     mineUI = engine::Ref<GoldMineUI>(ui ? ui->gameObject()->getComponent<GoldMineUI>() : nullptr);
     scrollItemSet();
     curSelectedTarget = engine::Ref<engine::GameObject>();
@@ -153,8 +152,9 @@ void GoldMinePopup::scrollItemSet() {
     if (!rows || rows->childCount() != 1) return;
     engine::Transform* first = rows->child(0);
     const int rowCount = static_cast<int>(popupHasMonster.size() / 5);
-    // Every row of the inventory is drawn, then the empty padding; no row is drawn locked.
-    for (int r = 0; r < rowCount; ++r) {
+    // Every row of the inventory is drawn, then the empty padding; a copy that draws a lock row
+    // puts it after them, so no owned follower is hidden behind it.
+    for (int r = 0; r < rowCount + (drawsLockRow ? 1 : 0); ++r) {
         engine::Transform* row = first;
         if (r > 0) {
             engine::GameObject* copy = world().instantiate(*first->gameObject(), rows);
@@ -164,6 +164,16 @@ void GoldMinePopup::scrollItemSet() {
             row->setLocalRotation(first->localRotation());
             row->setLocalPosition(first->localPosition() + engine::Vec3{0, -kRowStep * static_cast<float>(r), 0});
             copy->setName("itemRow" + std::to_string(r + 1));
+        }
+        if (r == rowCount) {
+            for (int j = 0; j < 5; ++j) {
+                engine::Transform* t = row->find("itemSlot" + std::to_string(j + 1));
+                if (!t) continue;
+                if (auto* slot = slotOf(t)) slot->MonsterInfo(nullptr);
+                for (int c = 0; c < t->childCount(); ++c) t->child(c)->gameObject()->setActive(false);
+                show(t, "Lock_FllowerA", true);
+            }
+            continue;
         }
         for (int j = 0; j < 5; ++j) {
             engine::Transform* t = row->find("itemSlot" + std::to_string(j + 1));
@@ -315,8 +325,10 @@ void GoldMinePopup::BottomItemSlotTouch(engine::GameObject* obj) {
     ResetTapMark(false);
 }
 
+bool GoldMinePopup::isClose(const engine::GameObject* obj) { return obj && (obj->name() == "BackButton" || obj->name() == "Filter"); }
+
 void GoldMinePopup::ButtonTouch(engine::GameObject* obj) {
-    if (obj && (obj->name() == "BackButton" || obj->name() == "Filter")) gameObject()->setActive(false);
+    if (isClose(obj)) gameObject()->setActive(false);
 }
 
 void GoldMinePopup::LeftButtonTouch(engine::GameObject*) {

@@ -19,10 +19,13 @@ void GoldMineUI::describe(engine::TypeInfo<GoldMineUI>& t) {
 void GoldMineUI::ButtonTouch(engine::GameObject* obj) {
     if (!obj || obj->name() != "BackButton") return;
     shell::UserData::save();
-    if (auto* root = engine::GameObject::find("GameScene")) {
-        for (const char* path : {Gold::kMineUI, Gold::kResourceBar})
-            if (engine::Transform* t = root->transform()->find(path)) t->gameObject()->setActive(false);
-    }
+    leave();
+}
+
+void GoldMineUI::leave() {
+    gameObject()->setActive(false);
+    if (auto* root = engine::GameObject::find("GameScene"))
+        if (engine::Transform* t = root->transform()->find(Gold::kResourceBar)) t->gameObject()->setActive(false);
     const std::string home = shell::homeScene();
     if (home.empty()) {
         ELOG_ERROR("gold mine: no home territory scene to return to");

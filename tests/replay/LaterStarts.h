@@ -8,8 +8,8 @@
 // The starts so far: the second runs the defence tutorial's guided steps (the second hero moved
 // from slot 2 to slot 4, the deck saved, 210000 recorded) and the plunder overlay that follows at
 // home (through the plunder search, 36000 recorded); the third plays the territory tutorial's
-// entry and castle walk (220001, 220000) and the gold-mine entry (230001; its screen's
-// placeholder records 230000), builds a tower on tile 041 and moves the hero of place 1
+// entry and castle walk (220001, 220000), the gold-mine entry (230001) and the gold-mine
+// tutorial screen's walk to its back button (230000), builds a tower on tile 041 and moves the hero of place 1
 // to place 4; the fourth finds both stored and takes the tower down; the fifth finds the tile
 // empty and the hero still on place 4; the sixth opens the gold mine, puts the Rock Golem to work
 // on its first line and touches the cart; the seventh plays the second territory's first story
@@ -147,15 +147,18 @@ inline const std::vector<std::function<void(const LaterRoad&)>> kStartChecks = {
         for (const char* shot : {"gallery/62-plunder-fight.png", "gallery/63-plunder-victory.png"})
             EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
     },
-    // start-3: the territory and gold-mine entries and the castle walk, each step once; then the
-    // tower bought for 300 gold, the hero moved, the deck saved.
+    // start-3: the territory and gold-mine entries, the castle walk and the gold-mine screen's
+    // walk, each step once; then the tower bought for 300 gold, the hero moved, the deck saved.
     [](const LaterRoad& road) {
         const Played& r = road.start(3);
         EXPECT_EQ(r.lines("territory entry: to \"TutorialTerritory2\" at step 20").size(), 1u);
         EXPECT_EQ(r.lines("gold-mine entry: to \"TutorialGoldMine2\" at step 20").size(), 1u);
         const std::vector<int> ids = tutorialsOf(r);
         for (int id : {220001, 220000, 230001, 230000}) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
-        for (const char* shot : {"gallery/58-territory-entry.png", "gallery/59-castle-walk.png", "gallery/61-goldmine-entry.png"})
+        EXPECT_EQ(r.lines("gold-mine tutorial: tutorial 230000 recorded").size(), 1u);
+        for (const char* shot : {"gallery/58-territory-entry.png", "gallery/59-castle-walk.png", "gallery/61-goldmine-entry.png",
+                                 "gallery/68-goldmine-tutorial-house.png", "gallery/69-goldmine-tutorial-popup.png",
+                                 "gallery/73-goldmine-tutorial-cart.png"})
             EXPECT_TRUE(std::filesystem::exists(r.storage / shot)) << shot;
         EXPECT_EQ(deckOf(r), editedDeck(road.first));
         EXPECT_EQ(r.lines("user/defence/buyItem/ success!!").size(), 1u);

@@ -19,6 +19,9 @@
 #include "tutorials/QuestionScene.h"
 #include "tutorials/guided/TutorialDefence.h"
 #include "tutorials/guided/TutorialGoldMine1.h"
+#include "tutorials/guided/TutorialGoldMine2.h"
+#include "tutorials/guided/TutorialGoldMinePopup.h"
+#include "tutorials/guided/TutorialGoldMineUI.h"
 #include "tutorials/guided/TutorialTerritory1.h"
 #include "tutorials/guided/TutorialTerritory2.h"
 #include "tutorials/guided/TutorialDefenceNavMove.h"
@@ -76,6 +79,9 @@ void registerTypes() {
     engine::registerComponent<tutorials::TutorialTerritory1>("TutorialTerritory1");
     engine::registerComponent<tutorials::TutorialTerritory2>("TutorialTerritory2");
     engine::registerComponent<tutorials::TutorialGoldMine1>("TutorialGoldMine1");
+    engine::registerComponent<tutorials::TutorialGoldMine2>("TutorialGoldMine2");
+    engine::registerComponent<tutorials::TutorialGoldMinePopup>("TutorialGoldMinePopup");
+    engine::registerComponent<tutorials::TutorialGoldMineUI>("TutorialGoldMineUI");
     shell::HandOver::installTutorials(nextTutorial, endTutorial);
     shell::TutorialState::install(anyTutorialRunning, charRoomTutorialOn);
     battle::TutorialLink::setCurrent(&guidedBattle);

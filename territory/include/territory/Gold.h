@@ -63,6 +63,8 @@ public:
     };
 
     static void describe(engine::TypeInfo<Gold>& t);
+    // The screen of the scene now open (the real one or a guided copy); none before one opens.
+    static Gold* screen();
     void onEnable() override;
     void start() override;
 
@@ -78,7 +80,7 @@ public:
     int64_t storedGold(const STMineLine& line);
     void setLineGuage(const STMineLine& line);
     void setLineCart(const STMineLine& line);
-    void setLineButtons(const STMineLine& line);
+    virtual void setLineButtons(const STMineLine& line);
     void DeActiveLineAnimation(int line);
     void CreateMiner(engine::GameObject* lineObject, int slot, const std::string& templateName);
     void DeleteMiner(engine::GameObject* lineObject, int slot);
@@ -122,11 +124,18 @@ public:
     int nMaxStorageLevel = 0;
     std::vector<STMineLine> listMineLines;
 
+protected:
+    // The screen's panel and its popup under "GameScene"; a guided copy has panels of its own.
+    virtual const char* mineUIPath() const { return kMineUI; }
+    virtual const char* popupPath() const { return kPopup; }
+    // Called once the lines stand, before their first drawing.
+    virtual void linesBuilt() {}
+    engine::Transform* underRoot(const std::string& path) const;
+    engine::Transform* lineChild(int line, const std::string& path) const;
+
 private:
     void buildLines();
     void writeBack(const STMineLine& line);
-    engine::Transform* underRoot(const std::string& path) const;
-    engine::Transform* lineChild(int line, const std::string& path) const;
     void showOk(const char* text) const;
     double randomWait();
     engine::Routine CreateMiners();

@@ -3,7 +3,8 @@
 // gold gauge, its five miner slots at the bottom and the follower inventory in rows of five. A
 // follower of type "4" picked in the grid goes to work on the bottom slot touched next; an
 // occupied bottom slot touched with nothing picked lets its miner go. Followers of other types
-// are grey and ignore touches. Hiding the popup empties it.
+// are grey and ignore touches. Hiding the popup empties it. It finds its screen through
+// `Gold::screen()` and its panel as its parent.
 #include "engine/Component.h"
 #include "territory/Gold.h"
 
@@ -36,7 +37,9 @@ public:
 
     void ItemSlotTouch(engine::GameObject* slot);
     void BottomItemSlotTouch(engine::GameObject* slot);
-    void ButtonTouch(engine::GameObject* obj);
+    // "BackButton" or "Filter": the touches that close the popup.
+    static bool isClose(const engine::GameObject* obj);
+    virtual void ButtonTouch(engine::GameObject* obj);
     void LeftButtonTouch(engine::GameObject* obj = nullptr);
     void RightButtonTouch(engine::GameObject* obj = nullptr);
 
@@ -45,6 +48,10 @@ public:
     engine::Ref<Gold> goldMine;
     Gold::STMineLine mineLine;
     std::vector<int> popupHasMonster;
+
+protected:
+    // A locked row after the inventory's rows (the guided copy shows one).
+    bool drawsLockRow = false;
 
 private:
     engine::Transform* rowParent() const;

@@ -8,7 +8,9 @@ namespace territory {
 class GoldMineUI : public engine::Behaviour {
 public:
     static void describe(engine::TypeInfo<GoldMineUI>& t);
-    void ButtonTouch(engine::GameObject* obj);
+    virtual void ButtonTouch(engine::GameObject* obj);
+    // Hides this panel and the resource bar and loads the home scene.
+    void leave();
 };
 
 }  // namespace territory

@@ -1,6 +1,7 @@
 #include "tutorials/guided/GuidedCopy.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animation.h"
@@ -9,6 +10,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
+#include "shell/VelLib.h"
 
 #include <string>
 
@@ -22,6 +24,20 @@ void setText(engine::Transform* root, const std::string& path, const std::string
 }
 
 }  // namespace
+
+engine::Transform* GuidedCopy::placeArrow(engine::Transform* home, engine::Transform* target, const char* arrow, float scale) {
+    engine::Transform* a = home ? home->find(arrow) : nullptr;
+    if (!a || !target) {
+        ELOG_ERROR("content error: the guided copy \"{}\" cannot place \"{}\"", home ? home->gameObject()->name() : "", arrow);
+        return nullptr;
+    }
+    shell::VelLib::setGuideEffect(target, a->gameObject(), scale);
+    return a;
+}
+
+void GuidedCopy::takeArrowBack(engine::Transform* home, engine::Transform* arrow) {
+    if (arrow) shell::VelLib::ResetGuideEffect(home, arrow->gameObject());
+}
 
 void GuidedCopy::hideHomeHud() {
     engine::GameObject* root = engine::GameObject::find("GameScene");

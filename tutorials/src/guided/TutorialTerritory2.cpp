@@ -21,6 +21,7 @@
 #include "shell/VelLib.h"
 #include "territory/CastleRows.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/guided/GuidedCopy.h"
 
 #include <algorithm>
 #include <array>
@@ -136,17 +137,11 @@ void TutorialTerritory2::showRow(int row) {
 }
 
 void TutorialTerritory2::setGuideEffect(engine::Transform* target, const char* arrow, float scale) {
-    engine::Transform* a = transform()->find(arrow);
-    if (!a || !target) {
-        ELOG_ERROR("content error: the castle copy cannot place \"{}\"", arrow);
-        return;
-    }
-    guideEffect = engine::Ref<engine::Transform>(a);
-    shell::VelLib::setGuideEffect(target, a->gameObject(), scale);
+    if (engine::Transform* a = GuidedCopy::placeArrow(transform(), target, arrow, scale)) guideEffect = engine::Ref<engine::Transform>(a);
 }
 
 void TutorialTerritory2::ResetGuideEffect() {
-    if (guideEffect) shell::VelLib::ResetGuideEffect(transform(), guideEffect->gameObject());
+    GuidedCopy::takeArrowBack(transform(), guideEffect.get());
     guideEffect.reset();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the guided copies of the home screens share: the real home HUD and loading panel hidden,
 // the copied header filled, a root of the copy's own scene found while it wakes, the unlock effect
-// played on a copied button's badge, and the home scene's town music. Static functions only.
+// played on a copied button's badge, the guide arrows and the home scene's town music. Static
+// functions only.
 #include "engine/Routine.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ public:
     static void startUnlock(engine::Transform* badge, engine::Transform* effect);
     // Whether the effect's clip still plays.
     static bool effectPlaying(engine::Transform* effect);
+    // The arrow named `arrow` (a child of `home` while unplaced) onto `target` at a uniform scale
+    // (`VelLib::setGuideEffect`); returns it, or none (a logged content error) when either is missing.
+    static engine::Transform* placeArrow(engine::Transform* home, engine::Transform* target, const char* arrow, float scale);
+    // A placed arrow back under `home`, hidden (`VelLib::ResetGuideEffect`); none does nothing.
+    static void takeArrowBack(engine::Transform* home, engine::Transform* arrow);
     // 0.1 s, then the home scene's town music (looping).
     static engine::Routine townMusic();
 };
