@@ -37,6 +37,8 @@ void wait::Awaiter::await_suspend(detail::RoutineCoro h) {
     s->op = std::move(op);
     World& w = World::current();
     s->waitFrame = w.clock().frameCount();
+    // A wait for the next frame with an amount n ends in the n-th frame from now.
+    if (kind == detail::WaitKind::NextFrame && amount > 1) s->waitFrame += static_cast<int64_t>(amount) - 1;
     if (kind == detail::WaitKind::Scaled) s->until = w.clock().time() + amount;
     if (kind == detail::WaitKind::Unscaled) s->until = w.clock().unscaledTime() + amount;
     w.scheduleWait(s);

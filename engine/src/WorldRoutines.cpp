@@ -25,8 +25,9 @@ void World::scheduleWait(const std::shared_ptr<detail::RoutineState>& s) {
     }
 }
 
-void World::resumeRoutine(const std::shared_ptr<detail::RoutineState>& s) {
-    auto keep = s;  // the coroutine frame holds a pointer too, and may end in this call
+namespace {
+// Resumes a routine whose state the caller keeps alive through the call.
+void resumeHeld(World& world, const std::shared_ptr<detail::RoutineState>& keep) {
     if (keep->finished || keep->stopped || !keep->handle) return;
     keep->wait = detail::WaitKind::None;
     keep->running = true;
@@ -36,7 +37,13 @@ void World::resumeRoutine(const std::shared_ptr<detail::RoutineState>& s) {
     }
     keep->running = false;
     if (keep->finished) return;
-    if (keep->handle.done() || keep->stopped) finishRoutine(keep);
+    if (keep->handle.done() || keep->stopped) world.finishRoutine(keep);
+}
+}  // namespace
+
+void World::resumeRoutine(const std::shared_ptr<detail::RoutineState>& s) {
+    auto keep = s;  // the coroutine frame holds a pointer too, and may end in this call
+    resumeHeld(*this, keep);
 }
 
 void World::finishRoutine(const std::shared_ptr<detail::RoutineState>& s) {
@@ -99,9 +106,11 @@ void World::resumeWaiting(StateList& list, detail::WaitKind kind) {
             case WaitKind::FixedStep: due = true; break;
             default: due = true; break;
         }
-        if (due)
-            resumeRoutine(s);
-        else
+        if (due) {
+            // Taken out of the list the frame no longer needs, so resuming costs no extra count.
+            const std::shared_ptr<detail::RoutineState> keep = std::move(s);
+            resumeHeld(*this, keep);
+        } else
             list.push_back(std::move(s));
     }
     scratch_.clear();

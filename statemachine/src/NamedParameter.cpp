@@ -1,6 +1,7 @@
 #include "statemachine/NamedParameter.h"
 
 #include "statemachine/GlobalParameterCollection.h"
+#include "statemachine/GraphArena.h"
 #include "statemachine/StateMachine.h"
 #include "engine/Describe.h"
 
@@ -25,6 +26,10 @@ std::optional<ParameterKind> kindFromName(std::string_view name) {
         if (name == kKindNames[i]) return static_cast<ParameterKind>(i);
     return std::nullopt;
 }
+
+void* NamedParameter::operator new(std::size_t bytes) { return GraphArena::allocate(bytes); }
+
+void NamedParameter::operator delete(void* p, std::size_t bytes) noexcept { GraphArena::deallocate(p, bytes); }
 
 NamedParameter* NamedParameter::Resolve() const {
     if (isConstant) return nullptr;
@@ -109,11 +114,25 @@ std::string NamedParameter::describe() const {
     return out;
 }
 
+const std::string& NamedParameter::Group() const {
+    static const std::string none;
+    return extras_ ? extras_->group : none;
+}
+
+const engine::Value& NamedParameter::Temp() const {
+    static const engine::Value none;
+    return extras_ ? extras_->temp : none;
+}
+
+NamedParameter::Extras& NamedParameter::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 void NamedParameter::copyBaseTo(NamedParameter& dst) const {
-    dst.temp = temp;
+    if (extras_) dst.extras_ = std::make_unique<Extras>(*extras_);
     dst.isConstant = isConstant;
     dst.reference = reference;
-    dst.group = group;
     dst.parameterName = parameterName;
     dst.stateMachine = stateMachine;
     dst.isNone = isNone;

@@ -1,8 +1,13 @@
 #include "statemachine/Node.h"
 
+#include "statemachine/GraphArena.h"
 #include "statemachine/NodeType.h"
 
 namespace StateMachine {
+
+void* Node::operator new(std::size_t bytes) { return GraphArena::allocate(bytes); }
+
+void Node::operator delete(void* p, std::size_t bytes) noexcept { GraphArena::deallocate(p, bytes); }
 
 std::string Node::FullTypeName() const {
     std::string n = type_ ? type_->cppName : engine::detail::demangle(typeid(*this));

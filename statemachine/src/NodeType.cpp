@@ -1,6 +1,9 @@
 #include "statemachine/NodeType.h"
 #include "engine/Describe.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace StateMachine {
 
 std::unique_ptr<Node> NodeType::create() const {
@@ -16,12 +19,14 @@ std::unique_ptr<Node> NodeType::clone(const Node& src) const {
     n->name = src.name;
     n->enabled = src.enabled;
     n->foldout = src.foldout;
-    for (auto& f : fields_) {
-        if (f.parameterKind)
-            f.set(*n, nullptr);
-        else
-            f.copy(&src, n.get(), engine::CloneContext{});
-    }
+    // The parameters the constructor made go newest first, so a graph arena takes their memory
+    // back at once and the copy's own parameters follow the node.
+    std::vector<const NodeField*> made(parameterFields_.begin(), parameterFields_.end());
+    std::sort(made.begin(), made.end(),
+              [&](const NodeField* a, const NodeField* b) { return std::greater<>()(a->get(*n), b->get(*n)); });
+    for (const NodeField* f : made) f->set(*n, nullptr);
+    for (auto& f : fields_)
+        if (!f.parameterKind) f.copy(&src, n.get(), engine::CloneContext{});
     return n;
 }
 

@@ -1,6 +1,12 @@
 #include "statemachine/State.h"
 
+#include "statemachine/GraphArena.h"
+
 namespace StateMachine {
+
+void* State::operator new(std::size_t bytes) { return GraphArena::allocate(bytes); }
+
+void State::operator delete(void* p, std::size_t bytes) noexcept { GraphArena::deallocate(p, bytes); }
 
 std::unique_ptr<State> State::CloneEmpty() const {
     auto s = std::make_unique<State>();

@@ -60,6 +60,7 @@ std::unique_ptr<StateTransition> copyTransition(const StateTransition& src, Stat
     t->enabled = src.enabled;
     t->foldout = src.foldout;
     t->mute = src.mute;
+    t->conditions.reserve(src.conditions.size());
     for (auto& c : src.conditions) {
         if (auto copy = cloneNode(*c, target, false))
             t->conditions.push_back(std::move(copy));
@@ -72,6 +73,9 @@ std::unique_ptr<StateTransition> copyTransition(const StateTransition& src, Stat
 std::unique_ptr<State> copyState(const State& src, StateMachine& target) {
     auto s = src.CloneEmpty();
     s->name = withoutClone(s->name);
+    // The lists at their final size first: no buffer is left behind among the copy's nodes.
+    s->actions.reserve(src.actions.size());
+    s->transitions.reserve(src.transitions.size());
     for (auto& a : src.actions) {
         if (auto copy = cloneNode(*a, target, true))
             s->actions.push_back(std::move(copy));
@@ -147,13 +151,19 @@ bool writeBoxed(NamedParameter& p, const engine::Value& v) {
 void StateMachine::Copy(const StateMachine& source, StateMachine& target) {
     target.DeleteStates();
     target.DeleteParameters();
-    for (auto& p : source.parameters) {
-        auto c = p->Clone();
-        c->stateMachine = &target;
-        target.parameters.push_back(std::move(c));
+    target.arena_.clear();
+    target.arena_.reserve(source.copyBytes_);
+    {
+        GraphArena::Scope open(target.arena_);
+        for (auto& p : source.parameters) {
+            auto c = p->Clone();
+            c->stateMachine = &target;
+            target.parameters.push_back(std::move(c));
+        }
+        target.parametersChanged();
+        for (auto& s : source.states) target.states.push_back(copyState(*s, target));
     }
-    target.parametersChanged();
-    for (auto& s : source.states) target.states.push_back(copyState(*s, target));
+    source.copyBytes_ = target.arena_.used();
     relink(source, target);
 }
 

@@ -58,9 +58,7 @@ engine::Routine StateMachineBehaviour::stepLoop() {
     const uint64_t run = loopRun_;
     engine::RoutineHandle me = co_await OwnHandle{};
     for (;;) {
-        for (int i = 0; i < kStepFrames; ++i) {
-            co_await engine::wait::nextFrame();
-        }
+        co_await engine::wait::Awaiter(engine::detail::WaitKind::NextFrame, kStepFrames);
         if (!isPaused) Step();
         if (run != loopRun_ || isDestroyed()) co_return;
         if (!me.running()) {

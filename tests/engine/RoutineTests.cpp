@@ -18,6 +18,8 @@ public:
         t.routine("withArg", &Runner::withArg);
         t.routine("tick", &Runner::tick);
         t.routine("who", &Runner::who);
+        t.routine("rounds", &Runner::rounds);
+        t.routine("nextFrames", &Runner::nextFrames);
         t.method("fire", &Runner::fire);
         t.method("fireAndCancel", &Runner::fireAndCancel);
     }
@@ -32,6 +34,22 @@ public:
         log.push_back("c1@" + std::to_string(Time::frameCount()));
         co_await wait::nextFrame();
         log.push_back("c2@" + std::to_string(Time::frameCount()));
+    }
+    // Three waits for the n-th frame, each end journaled with its frame.
+    Routine rounds(int n) {
+        for (int r = 0; r < 3; ++r) {
+            co_await wait::Awaiter(detail::WaitKind::NextFrame, n);
+            journal().push_back(name() + "@" + std::to_string(Time::frameCount()));
+        }
+    }
+    // The same rhythm of three frames as three waits for the next frame.
+    Routine nextFrames() {
+        for (int r = 0; r < 3; ++r) {
+            co_await wait::nextFrame();
+            co_await wait::nextFrame();
+            co_await wait::nextFrame();
+            journal().push_back(name() + "@" + std::to_string(Time::frameCount()));
+        }
     }
     Routine withArg(int n) {
         log.push_back("arg" + std::to_string(n));
@@ -88,6 +106,23 @@ TEST_F(RoutineTest, RunsAtOnceToFirstWaitThenOncePerFrame) {
     loop.step();
     EXPECT_EQ(r->log, (std::vector<std::string>{"c0", "c1@2", "c2@3"}));
     EXPECT_FALSE(h.running());
+}
+
+// A wait for the n-th frame ends where n waits for the next frame would, in the same order among
+// the frame's routines; n of 1 or less is the next frame.
+TEST_F(RoutineTest, AWaitForFramesEndsWhereThatManyNextFrameWaitsWould) {
+    journal().clear();
+    loop.step();  // frame 1
+    make("A")->startRoutine("rounds", Value(3));
+    make("B")->startRoutine("nextFrames");
+    make("C")->startRoutine("rounds", Value(3));
+    loop.step(9);
+    EXPECT_EQ(joined(journal()), "A@4 B@4 C@4 A@7 B@7 C@7 A@10 B@10 C@10");
+    journal().clear();
+    make("D")->startRoutine("rounds", Value(1));
+    make("E")->startRoutine("rounds", Value(0));
+    loop.step(3);
+    EXPECT_EQ(joined(journal()), "D@11 E@11 D@12 E@12 D@13 E@13");
 }
 
 TEST_F(RoutineTest, StartByNameWithArgumentAndMostDerivedName) {

@@ -4,6 +4,7 @@
 // constant or is bound by name to a machine or global parameter.
 #include "engine/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ public:
     virtual ~NamedParameter() = default;
     NamedParameter(const NamedParameter&) = delete;
     NamedParameter& operator=(const NamedParameter&) = delete;
+    // Made in the open graph arena while a graph is copied (see GraphArena.h), else on the heap.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
 
     // Fixed by the kind's class; read at every bound access, so not a virtual call.
     ParameterKind kind() const { return kind_; }
@@ -41,13 +45,16 @@ public:
     // The value as its `Value` reads it, boxed; what number and text bindings convert.
     virtual engine::Value Boxed() = 0;
 
-    engine::Value temp;
     std::string reference;
-    std::string group;
     std::string parameterName;
-    bool isNone = false;
 
 private:
+    // The editor's texts, which no step reads: made on the first write.
+    struct Extras {
+        engine::Value temp;
+        std::string group;
+    };
+    std::unique_ptr<Extras> extras_;
     // The remembered lookup of a parameter that was never bound (see Resolve).
     mutable NamedParameter* found_ = nullptr;
     mutable size_t foundAt_ = 0;
@@ -59,6 +66,7 @@ public:
     // What every read looks at sits together at the end, next to the kinds' own values.
     StateMachine* stateMachine = nullptr;
     bool isConstant = true;
+    bool isNone = false;  // a "Don't Use" field of an action: not given
 
 private:
     ParameterKind kind_;
@@ -77,10 +85,10 @@ public:
         reference = std::move(r);
         unpin();
     }
-    const std::string& Group() const { return group; }
-    void SetGroup(std::string g) { group = std::move(g); }
-    const engine::Value& Temp() const { return temp; }
-    void SetTemp(engine::Value t) { temp = std::move(t); }
+    const std::string& Group() const;
+    void SetGroup(std::string g) { extras().group = std::move(g); }
+    const engine::Value& Temp() const;
+    void SetTemp(engine::Value t) { extras().temp = std::move(t); }
 
     // The parameter a bound one resolves to: the machine's own of that name first, then the
     // global collection's; none when constant or when neither has the name. Bound with Bind,
@@ -133,6 +141,7 @@ private:
     void pinNow() const;
     NamedParameter* pinnedGlobal() const;
     void unpin() { pin_.machine = nullptr; }
+    Extras& extras();
 
     mutable Pin pin_;
 };

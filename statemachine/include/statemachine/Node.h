@@ -2,6 +2,7 @@
 // Base of actions, conditions and transitions: an object name and the enabled switch.
 #include "engine/TypeInfo.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,13 @@ public:
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    // Made in the open graph arena while a graph is copied (see GraphArena.h), else on the heap.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
 
-    std::string name;
     bool enabled = true;
     bool foldout = true;  // editor display state only
+    std::string name;
 
     // The node's registered type (its field table); none for a node made without one.
     const NodeType* nodeType() const { return type_; }

@@ -2,9 +2,11 @@
 // A state of a graph: ordered actions, ordered outgoing transitions, an id every link resolves
 // by, and the default flag.
 #include "engine/Math.h"
+#include "statemachine/GraphAllocator.h"
 #include "statemachine/StateAction.h"
 #include "statemachine/StateTransition.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +19,17 @@ public:
     virtual ~State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
+    // Made in the open graph arena while a graph is copied (see GraphArena.h), else on the heap.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
 
+    // The lists a step walks first, the texts after them.
+    GraphList<StateTransition> transitions;
+    GraphList<StateAction> actions;
     std::string name;          // the display name SetState matches
     engine::Vec4 position;     // editor canvas rectangle (x, y, width, height)
     std::string id;
     bool isDefaultState = false;
-    std::vector<std::unique_ptr<StateTransition>> transitions;
-    std::vector<std::unique_ptr<StateAction>> actions;
     std::string description;
 
     virtual bool IsAnyState() const { return false; }

@@ -10,8 +10,8 @@ class StateAction : public Node {
 public:
     static void describe(NodeInfo<StateAction>& t);
 
+    bool finished = false;  // next to the node's flags: a step reads both
     StateMachine* stateMachine = nullptr;
-    bool finished = false;
 
     virtual void OnEnter() {}
     virtual void OnExit() {}

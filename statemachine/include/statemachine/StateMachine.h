@@ -3,6 +3,7 @@
 // graph asset is a shared template; every runner works on its own deep copy.
 #include "engine/Object.h"
 #include "engine/Value.h"
+#include "statemachine/GraphArena.h"
 #include "statemachine/NamedParameter.h"
 #include "statemachine/State.h"
 
@@ -24,6 +25,13 @@ public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
+private:
+    // A copy's states, nodes and parameters (first, so it outlives them); and, on a graph that is
+    // copied, the memory its last copy took, for the next copy's first block.
+    GraphArena arena_;
+    mutable size_t copyBytes_ = 0;
+
+public:
     std::string name;
     bool sceneInstancePopups = true;  // editor option
     std::vector<std::unique_ptr<NamedParameter>> parameters;

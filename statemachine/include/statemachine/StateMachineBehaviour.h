@@ -60,7 +60,7 @@ public:
     void Step();
 
 private:
-    // Waits one frame three times and steps unless paused, over and over while the runner is on.
+    // Waits three frames and steps unless paused, over and over while the runner is on.
     engine::Routine stepLoop();
     void Prepare();
     bool prepareCopy();

@@ -1,6 +1,7 @@
 #pragma once
 // An outgoing transition of a state: all enabled conditions must hold; a muted transition never
 // fires. Its own enabled flag is not consulted.
+#include "statemachine/GraphAllocator.h"
 #include "statemachine/Node.h"
 #include "statemachine/StateCondition.h"
 
@@ -13,10 +14,10 @@ class State;
 
 class StateTransition : public Node {
 public:
-    State* fromState = nullptr;
-    State* toState = nullptr;
     bool mute = false;
-    std::vector<std::unique_ptr<StateCondition>> conditions;
+    State* toState = nullptr;
+    GraphList<StateCondition> conditions;
+    State* fromState = nullptr;
 
     void Initialize(StateMachine* machine);
     // OnEnter / OnExit of every condition, enabled or not.
