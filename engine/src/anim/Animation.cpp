@@ -150,31 +150,30 @@ void Animation::fire(const AnimationEvent& e) {
 void Animation::step(double dt) {
     Ref<Animation> self(this);
     std::vector<const AnimationEvent*> fired = std::move(stepFired_);
-    // The clips playing when the step begins, walked by pointer until the first event fires;
-    // from then on by name, since a handler may add or remove clips.
-    std::vector<AnimationState*> playing = std::move(stepStates_);
+    // Clips may be added or removed by event handlers; walk by name.
     std::vector<std::string> names = std::move(stepNames_);
-    playing.clear();
-    names.clear();
+    size_t count = 0;
     for (auto& s : states_)
-        if (s->enabled) playing.push_back(s.get());
-    for (size_t i = 0; i < playing.size(); ++i) {
-        AnimationState* s = names.empty() ? playing[i] : state(names[i]);
+        if (s->enabled) {
+            if (count < names.size())
+                names[count] = s->name();
+            else
+                names.push_back(s->name());
+            ++count;
+        }
+    for (size_t i = 0; i < count; ++i) {
+        AnimationState* s = state(names[i]);
         if (!s || !s->enabled) continue;
         fired.clear();
+        auto clip = s->clipPtr();  // keeps the events alive while they fire
         s->fade(dt);
         if (s->enabled) s->advance(dt, effectiveMode(*s), fired);
-        if (fired.empty()) continue;
-        if (names.empty())
-            for (AnimationState* p : playing) names.push_back(p->name());
-        auto clip = s->clipPtr();  // keeps the events alive while they fire
         for (const AnimationEvent* e : fired) {
             fire(*e);
             if (!self || !gameObject()->activeInHierarchy()) return;
         }
     }
     stepFired_ = std::move(fired);
-    stepStates_ = std::move(playing);
     stepNames_ = std::move(names);
     while (!queue_.empty() && !isPlaying()) {
         std::string next = queue_.front();

@@ -64,7 +64,6 @@ private:
     std::deque<std::string> queue_;
     // What a step walks and fires, kept between steps so a step allocates nothing once warm (a
     // step inside a step takes empty ones).
-    std::vector<AnimationState*> stepStates_;
     std::vector<std::string> stepNames_;
     std::vector<const AnimationEvent*> stepFired_;
     bool loaded_ = false;
