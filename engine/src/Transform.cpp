@@ -122,6 +122,7 @@ void Transform::knowWorld() const {
         world_ = {localPosition_, localRotation_, localScale_};
     }
     worldKnown_ = true;
+    worldStamp_ = ++worldStamps_;
 }
 
 void Transform::setPosition(Vec3 v) {

@@ -173,7 +173,8 @@ void readPose(ContentReader& r, Transform& t) {
 
 }  // namespace
 
-GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene, int nesting) {
+GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene, int nesting,
+                             bool templateRoot) {
     std::string savedPath = ctx.objectPath;
     if (!node.is_object()) {
         ctx.error((savedPath.empty() ? std::string() : savedPath + ": ") + "an object must be a JSON object");
@@ -182,6 +183,13 @@ GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& c
     if (nesting > kMaxObjectNesting) {
         ctx.error(savedPath + ": objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels; the rest is cut");
         return nullptr;
+    }
+    if (node.contains("template")) {
+        // A template instance is built from its expansion (the template's tree under the node's
+        // own keys, which names no template any more); any other node straight from the
+        // document, so a load copies the template instances and nothing else.
+        Json expanded = buildTreeDoc(node, ctx, 0, nesting);
+        return buildTree(expanded, parent, ctx, scene, nesting, templateRoot);
     }
     std::string name = textOr(node, "name", "GameObject");
     ctx.objectPath = savedPath.empty() ? name : savedPath + "/" + name;
@@ -205,7 +213,7 @@ GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& c
         scene->roots_.push_back(std::move(owned));
     }
     GameObject* savedRoot = ctx.refRoot;
-    if (r.get<bool>("$templateRoot", false)) ctx.refRoot = g;
+    if (r.get<bool>("$templateRoot", false) || templateRoot) ctx.refRoot = g;
 
     if (auto a = r.get<bool>("active")) g->activeSelf_ = *a;
     if (auto tag = r.get<std::string>("tag")) {
@@ -218,7 +226,6 @@ GameObject* World::buildTree(const Json& node, Transform* parent, LoadContext& c
         for (size_t i = 0; i < list->size(); ++i) buildComponent(g, r.element((*list)[i], ctx.objectPath), ctx);
     if (const Json* list = r.list("children"))
         for (auto& ch : *list) buildTree(ch, g->transform_, ctx, scene, nesting + 1);
-    r.known({"template"});
     r.finish();
     ctx.refRoot = savedRoot;
     ctx.objectPath = savedPath;
@@ -260,10 +267,8 @@ void World::buildComponent(GameObject* g, ContentReader cr, LoadContext& ctx) {
 GameObject* World::instantiate(const Template& t, Transform* parent) {
     LoadContext ctx;
     ctx.file = t.path;
-    Json doc = buildTreeDoc(*t.root, ctx, 0);
-    doc["$templateRoot"] = true;
     Scene* scene = active_.get();
-    GameObject* g = buildTree(doc, nullptr, ctx, scene);
+    GameObject* g = buildTree(*t.root, nullptr, ctx, scene, 0, true);
     if (!g) {
         addContentErrors(ctx.errors);
         return nullptr;
@@ -395,10 +400,8 @@ bool World::buildScene(Scene& scene, const Json& doc, LoadContext& ctx, std::vec
         if (!top.has("objects")) ctx.error("a scene needs an \"objects\" list");
         return false;
     }
-    for (auto& node : *objects) {
-        Json expanded = buildTreeDoc(node, ctx, 0);
-        if (GameObject* g = buildTree(expanded, nullptr, ctx, &scene)) roots.push_back(g);
-    }
+    for (auto& node : *objects)
+        if (GameObject* g = buildTree(node, nullptr, ctx, &scene)) roots.push_back(g);
     ctx.roots = roots;
     ctx.runFixups();
     return true;

@@ -38,6 +38,7 @@ public:
         t.method("power", &EventSink::power);
         t.method("count", &EventSink::count);
         t.method("point", &EventSink::point);
+        t.method("drop", &EventSink::drop);
     }
     std::vector<std::string> got;
     void hit() { got.push_back("hit@" + std::to_string(Time::frameCount())); }
@@ -45,6 +46,11 @@ public:
     void power(float f) { got.push_back("power:" + std::to_string(f)); }
     void count(int i) { got.push_back("count:" + std::to_string(i)); }
     void point(GameObject* g) { got.push_back(std::string("point:") + (g ? g->name() : "none")); }
+    // Removes a clip of the object's animation while it steps.
+    void drop(std::string clip) {
+        got.push_back("drop:" + clip);
+        getComponent<Animation>()->removeClip(clip);
+    }
 };
 ENGINE_COMPONENT(EventSink)
 
@@ -64,14 +70,14 @@ protected:
         log::clearCaptured();
         loop.writeContent("Resources/Anim/hero.json", kClips);
     }
-    // A hero whose animation reads the clip list as it wakes.
-    void load() {
+    // A hero whose animation reads the clip list (the given one, "Anim/hero" unless told) as it wakes.
+    void load(const char* clipList = "Anim/hero") {
         auto* fresh = loop.create("Hero");
         loop.create("Hand", fresh->transform());
         fresh->setActive(false);
         sink = fresh->addComponent<EventSink>();
         anim = fresh->addComponent<Animation>();
-        anim->clipList.path = "Anim/hero";
+        anim->clipList.path = clipList;
         anim->playAutomatically = false;
         fresh->setActive(true);
     }
@@ -172,6 +178,22 @@ TEST_F(AnimationTest, PlayStopsOthersQueuedStartsWhenTheCurrentEndsCrossFadeBlen
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_FALSE(anim->play("nope"));
     EXPECT_TRUE(log::capturedContains("has no clip 'nope'"));
+}
+
+TEST_F(AnimationTest, AnEventRemovingAClipThatPlaysLaterInTheSameStepSkipsIt) {
+    loop.writeContent("Resources/Anim/pair.json", R"({"clips": [
+      {"name": "lead", "length": 1.0, "wrapMode": "loop", "events": [{"time": 0.1, "function": "drop", "string": "tail"}]},
+      {"name": "tail", "length": 1.0, "wrapMode": "loop", "events": [{"time": 0.12, "function": "hit"}]}]})");
+    load("Anim/pair");
+    ASSERT_EQ(anim->clipCount(), 2);
+    anim->play("tail");
+    anim->crossFade("lead", 0.5f);  // both play; "lead" steps first
+    loop.stepSeconds(0.15);
+    EXPECT_EQ(sink->got, (std::vector<std::string>{"drop:tail"}));
+    EXPECT_FALSE(anim->hasClip("tail"));
+    EXPECT_TRUE(anim->isPlaying("lead"));
+    loop.stepSeconds(1.0);  // "lead" comes round again; the removed clip is gone for good
+    EXPECT_EQ(sink->got, (std::vector<std::string>{"drop:tail", "drop:tail"}));
 }
 
 TEST_F(AnimationTest, ClipsCopyBetweenComponentsUnderNewNamesAndPlayOnTheirOwnObject) {

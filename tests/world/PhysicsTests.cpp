@@ -330,6 +330,27 @@ TEST_F(PhysicsTest, QueriesSeeMovesResizesAndReparentingAtOnce) {
     EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 7.5f).size(), 1u);
 }
 
+// A collider keeps its world shape between reads; whatever the shape is made of makes it anew:
+// a move or turn of any ancestor, and sizes a script writes straight into the fields.
+TEST_F(PhysicsTest, KeptWorldShapesFollowEveryAncestorAndSizesWrittenAsFields) {
+    auto* top = loop.create("Top");
+    auto* mid = loop.create("Mid", top->transform());
+    auto* body = loop.create("Body", mid->transform())->addComponent<CharacterController>();
+    body->radius = 0.5f;
+    body->height = 4;  // upright: 1 wide, 4 high
+    auto extent = [&] { return body->boundsMax() - body->boundsMin(); };
+    EXPECT_NEAR(extent().y, 4, 1e-5);
+    top->transform()->setPosition({10, 0, 0});
+    EXPECT_NEAR(body->boundsMin().x, 9.5f, 1e-5);
+    mid->transform()->setLocalPosition({0, 5, 0});
+    EXPECT_NEAR(body->boundsMin().y, 3, 1e-5);
+    body->radius = 1;  // written as a field, no setter
+    EXPECT_NEAR(body->boundsMin().x, 9, 1e-5);
+    top->transform()->setLocalEulerAngles({0, 0, 90});  // the capsule now lies along x
+    EXPECT_NEAR(extent().x, 4, 1e-4);
+    EXPECT_NEAR(extent().y, 2, 1e-4);
+}
+
 TEST_F(PhysicsTest, BodyBoundsCoverItsOwnCollidersAndForcesThroughAPointTurnIt) {
     auto* box = shape<BoxCollider>("Crate", {0, 0, 0});
     box->setSize({2, 2, 2});

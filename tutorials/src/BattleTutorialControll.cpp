@@ -435,7 +435,7 @@ void BattleTutorialControll::TextVoewOff(const std::string& complete, const engi
 
 void BattleTutorialControll::update() {
     if (!isBattleTutorial) return;
-    if (engine::Transform* defeat = rootPath(kDefeatPanel, true); defeat && defeat->gameObject()->activeInHierarchy()) {
+    if (engine::Transform* defeat = defeatPanel(); defeat && defeat->gameObject()->activeInHierarchy()) {
         retryAfterDefeat();
         return;
     }
@@ -444,6 +444,11 @@ void BattleTutorialControll::update() {
     for (const engine::Touch& t : input.touches())
         if (t.phase != engine::Touch::Phase::Ended && t.phase != engine::Touch::Phase::Canceled) finger = true;
     if (touchGate(finger || input.mouseButton(0), world().clock().nowTicks())) stepTouch();
+}
+
+engine::Transform* BattleTutorialControll::defeatPanel() {
+    if (!defeatPanel_) defeatPanel_ = rootPath(kDefeatPanel, true);
+    return defeatPanel_.get();
 }
 
 bool BattleTutorialControll::touchGate(bool held, int64_t nowTicks) {

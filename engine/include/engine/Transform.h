@@ -88,6 +88,13 @@ public:
     // physics queries keep one) knows whether it is still current.
     static uint64_t poseEpoch() { return poseEpoch_; }
     static void touchPose() { ++poseEpoch_; }
+    // Changes whenever this transform's world pose is derived anew (after a change of its own
+    // local pose or of one above it), so what is made from the pose and the parents' (a
+    // collider's world shape) is kept while the stamp stays.
+    uint64_t worldStamp() const {
+        if (!worldKnown_) knowWorld();
+        return worldStamp_;
+    }
 
 private:
     friend class World;
@@ -106,10 +113,12 @@ private:
     void knowWorld() const;
 
     static inline uint64_t poseEpoch_ = 0;
+    static inline uint64_t worldStamps_ = 0;
     // Kept only while every transform above keeps its own: one that forgets its pose makes the
     // ones below forget theirs, and one learns its pose after its parent's.
     mutable WorldPose world_;
     mutable bool worldKnown_ = false;
+    mutable uint64_t worldStamp_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

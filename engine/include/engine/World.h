@@ -156,7 +156,9 @@ public:
     void reparent(GameObject* g, GameObject* newParent);
     uint64_t nextSequence() { return ++seq_; }
     Json buildTreeDoc(const Json& node, LoadContext& ctx, int depth, int nesting = 0);
-    GameObject* buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene, int nesting = 0);
+    // `templateRoot`: the node is a template's root being instantiated (its references start there).
+    GameObject* buildTree(const Json& node, Transform* parent, LoadContext& ctx, Scene* scene, int nesting = 0,
+                          bool templateRoot = false);
 
 private:
     struct UpdateEntry {

@@ -16,6 +16,8 @@ void CharacterController::describe(TypeInfo<CharacterController>& t) {
     t.field("stepOffset", &CharacterController::stepOffset);
 }
 
+Collider::ShapeInputs CharacterController::shapeInputs() const { return {center(), {radius, height}}; }
+
 geom::Shape CharacterController::computeShape() const {
     return detail::capsuleShape(*transform(), center(), radius, height, 1);
 }

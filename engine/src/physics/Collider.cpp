@@ -31,16 +31,12 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 const geom::Shape& Collider::worldShape() const {
-    const Transform* t = transform();
-    bool root = gameObject()->parent() == nullptr;
-    if (root && cachedVersion_ == version_ && cachedPos_ == t->localPosition() && cachedRot_ == t->localRotation() &&
-        cachedScale_ == t->localScale())
-        return cached_;
+    const uint64_t stamp = transform()->worldStamp();
+    ShapeInputs inputs = shapeInputs();
+    if (stamp == cachedStamp_ && inputs == cachedInputs_) return cached_;
     cached_ = computeShape();
-    cachedVersion_ = root ? version_ : ~0ull;
-    cachedPos_ = t->localPosition();
-    cachedRot_ = t->localRotation();
-    cachedScale_ = t->localScale();
+    cachedStamp_ = stamp;
+    cachedInputs_ = inputs;
     return cached_;
 }
 
@@ -60,6 +56,8 @@ void SphereCollider::describe(TypeInfo<SphereCollider>& t) {
     t.field("radius", &SphereCollider::radius_);
 }
 
+Collider::ShapeInputs SphereCollider::shapeInputs() const { return {center(), {radius_}}; }
+
 geom::Shape SphereCollider::computeShape() const {
     Vec3 s = transform()->lossyScale();
     float k = std::max(maxAbs(s.x, s.y), std::fabs(s.z));
@@ -70,6 +68,8 @@ void BoxCollider::describe(TypeInfo<BoxCollider>& t) {
     t.base<Collider>();
     t.field("size", &BoxCollider::size_);
 }
+
+Collider::ShapeInputs BoxCollider::shapeInputs() const { return {center(), {size_.x, size_.y, size_.z}}; }
 
 geom::Shape BoxCollider::computeShape() const {
     Vec3 s = transform()->lossyScale();
@@ -82,6 +82,10 @@ void CapsuleCollider::describe(TypeInfo<CapsuleCollider>& t) {
     t.field("radius", &CapsuleCollider::radius_);
     t.field("height", &CapsuleCollider::height_);
     t.field("direction", &CapsuleCollider::direction_);
+}
+
+Collider::ShapeInputs CapsuleCollider::shapeInputs() const {
+    return {center(), {radius_, height_, static_cast<float>(direction_)}};
 }
 
 geom::Shape CapsuleCollider::computeShape() const {

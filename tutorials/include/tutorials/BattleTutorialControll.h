@@ -114,6 +114,11 @@ public:
     int64_t lastTouchTime = 0;
 
 private:
+    // The defeat panel, looked for at every frame until found and then kept while it lives
+    // (finding it walks every object of the world).
+    engine::Transform* defeatPanel();
+    engine::Ref<engine::Transform> defeatPanel_;
+
     engine::Routine stageStart();
     engine::Routine textView(float delay);
     engine::Routine endEvent();

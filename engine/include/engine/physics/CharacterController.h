@@ -26,6 +26,7 @@ public:
 
 protected:
     geom::Shape computeShape() const override;
+    ShapeInputs shapeInputs() const override;
 
 private:
     int flags_ = None;

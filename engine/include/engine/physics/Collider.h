@@ -54,22 +54,25 @@ public:
     static void touchShapes() { ++shapeEpoch_; }
 
 protected:
+    // What the world shape is made of besides the transform: the centre and the class's own
+    // sizes, compared before a kept shape is used (a script may write the sizes as fields).
+    struct ShapeInputs {
+        Vec3 center;
+        float size[4] = {0, 0, 0, 0};
+        bool operator==(const ShapeInputs&) const = default;
+    };
     virtual geom::Shape computeShape() const = 0;
-    void changed() {
-        ++version_;
-        ++shapeEpoch_;
-    }
+    virtual ShapeInputs shapeInputs() const = 0;
+    void changed() { ++shapeEpoch_; }
 
 private:
     static inline uint64_t shapeEpoch_ = 0;
     bool isTrigger_ = false;
     Vec3 center_;
-    // Cache for root objects: valid while the local pose and the parameters are unchanged.
+    // The shape last made, kept while the transform's world stamp and the inputs stay.
     mutable geom::Shape cached_;
-    mutable uint64_t cachedVersion_ = ~0ull;
-    mutable Vec3 cachedPos_, cachedScale_;
-    mutable Quat cachedRot_;
-    uint64_t version_ = 0;
+    mutable uint64_t cachedStamp_ = 0;
+    mutable ShapeInputs cachedInputs_;
 };
 
 class SphereCollider : public Collider {
@@ -80,6 +83,7 @@ public:
 
 protected:
     geom::Shape computeShape() const override;
+    ShapeInputs shapeInputs() const override;
 
 private:
     float radius_ = 0.5f;
@@ -93,6 +97,7 @@ public:
 
 protected:
     geom::Shape computeShape() const override;
+    ShapeInputs shapeInputs() const override;
 
 private:
     Vec3 size_{1, 1, 1};
@@ -111,6 +116,7 @@ public:
 
 protected:
     geom::Shape computeShape() const override;
+    ShapeInputs shapeInputs() const override;
 
 private:
     float radius_ = 0.5f;
