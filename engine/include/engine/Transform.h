@@ -110,6 +110,12 @@ private:
     // ones below forget theirs, and one learns its pose after its parent's.
     mutable WorldPose world_;
     mutable bool worldKnown_ = false;
+    // The world position last set and kept while the local position it gave holds: nothing
+    // here or above has changed since, so setting the same again would give the same local
+    // position and is skipped. Kept only while every transform above knows its pose, so a
+    // change above reaches it when it forgets.
+    bool setKnown_ = false;
+    Vec3 setWorld_{};
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
