@@ -6,6 +6,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -104,9 +105,10 @@ void Transform::detachChildren() {
 }
 
 void Transform::forgetWorld() {
-    // A transform that does not know its pose has none known below it.
-    if (!worldKnown_) return;
+    // A transform that neither knows its pose nor keeps a position set has neither below it.
+    if (!worldKnown_ && !setKnown_) return;
     worldKnown_ = false;
+    setKnown_ = false;
     for (auto& c : gameObject()->children_) c->transform()->forgetWorld();
 }
 
@@ -126,9 +128,14 @@ void Transform::knowWorld() const {
 }
 
 void Transform::setPosition(Vec3 v) {
+    // The same bits as last time (not merely equal: a negative zero is set as given).
+    if (setKnown_ && std::memcmp(&v, &setWorld_, sizeof v) == 0) return;
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(v) : v;
     poseChanged();
+    if (p) (void)p->position();  // every transform above knows its pose, so it tells this one
+    setWorld_ = v;
+    setKnown_ = true;
 }
 
 void Transform::setRotation(Quat q) {

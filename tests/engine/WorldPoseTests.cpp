@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -167,4 +168,46 @@ TEST(WorldPose, ACopyPlacedUnderAnotherParentHasThePoseOfItsNewPlace) {
     expectCurrent(copy->transform()->child(0), "the copy's child");
     chain.other->setLocalEulerAngles({0, 45, 0});
     expectCurrent(copy->transform()->child(0), "the copy's child, its new parent turned");
+}
+
+// A world position set again after something changed here or above gives the local position
+// that setting it on the changed chain gives, bit for bit, whether or not the poses were read
+// in between.
+TEST(WorldPose, AWorldPositionSetAgainAfterAChangeAboveIsPlacedAnew) {
+    const Vec3 target{3, -1, 2};
+    const std::vector<Change> changes = {
+        {"nothing", [](Chain&, TestLoop&) {}},
+        {"the parent moved", [](Chain& k, TestLoop&) { k.b->setLocalPosition({0, 5, 0}); }},
+        {"the root turned", [](Chain& k, TestLoop&) { k.root->setLocalEulerAngles({0, 75, 0}); }},
+        {"a grandparent scaled", [](Chain& k, TestLoop&) { k.a->setLocalScale({1, 4, 1}); }},
+        {"the parent placed in the world", [](Chain& k, TestLoop&) { k.b->setPosition({-2, 0, 6}); }},
+        {"its own local position", [](Chain& k, TestLoop&) { k.c->setLocalPosition({9, 9, 9}); }},
+        {"under another parent", [](Chain& k, TestLoop&) { k.c->setParent(k.other, false); }},
+        {"the parent under another parent", [](Chain& k, TestLoop&) { k.b->setParent(k.other, false); }},
+        {"the root moved after the parent was set",
+         [](Chain& k, TestLoop&) {
+             k.b->setPosition({1, 1, 1});
+             k.root->setLocalPosition({0, 0, -8});
+         }},
+    };
+    for (bool readBetween : {false, true}) {
+        for (const Change& change : changes) {
+            const std::string what = std::string(change.what) + (readBetween ? ", poses read" : "");
+            TestLoop loop;
+            Chain chain(loop);
+            chain.c->setPosition(target);
+            if (readBetween)
+                for (Transform* t : chain.all()) (void)t->position();
+            change.apply(chain, loop);
+            chain.c->setPosition(target);
+            // The twin: the same world position set on the chain as it is now, for the first time.
+            Transform* twin = loop.create("Twin", chain.c->parent())->transform();
+            twin->setPosition(target);
+            const Vec3 got = chain.c->localPosition(), want = twin->localPosition();
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+                << what << ": " << got.x << " " << got.y << " " << got.z << " against " << want.x << " "
+                << want.y << " " << want.z;
+            expectCurrent(chain.c, what);
+        }
+    }
 }

@@ -210,6 +210,59 @@ TEST_F(AnimationTest, ClipsCopyBetweenComponentsUnderNewNamesAndPlayOnTheirOwnOb
     EXPECT_TRUE(sourceSink->got.empty());
 }
 
+// Edits its own animation's clips from a clip event, while the animation steps.
+class ClipEditor : public Behaviour {
+public:
+    static void describe(TypeInfo<ClipEditor>& t) {
+        t.base<Behaviour>();
+        t.method("removeLoop", &ClipEditor::removeLoop);
+        t.method("replaceLoop", &ClipEditor::replaceLoop);
+    }
+    void removeLoop() { gameObject()->getComponent<Animation>()->removeClip("loop"); }
+    // A fresh copy of the clip under the same name, started fading in.
+    void replaceLoop() {
+        auto* anim = gameObject()->getComponent<Animation>();
+        const auto clip = anim->getClip("loop");
+        anim->addClip(*clip, "loop");
+        anim->crossFade("loop", 10);
+    }
+};
+ENGINE_COMPONENT(ClipEditor)
+
+TEST_F(AnimationTest, AClipRemovedOrReplacedByAnEventOfTheSameStepIsWalkedByItsName) {
+    // "cue" comes first in the list and edits "loop", which plays beside it, in the same step.
+    for (const char* edit : {"removeLoop", "replaceLoop"}) {
+        TestLoop own;
+        own.writeContent("Resources/Anim/edit.json",
+                         std::string(R"({"clips": [{"name": "cue", "length": 1.0, "wrapMode": "once", "events": [)"
+                                     R"({"time": 0.0, "function": ")") +
+                             edit + R"("}]}, {"name": "loop", "length": 2.0, "wrapMode": "loop"}]})");
+        auto* g = own.create("Editor");
+        g->setActive(false);
+        g->addComponent<ClipEditor>();
+        auto* edited = g->addComponent<Animation>();
+        edited->clipList.path = "Anim/edit";
+        edited->playAutomatically = false;
+        g->setActive(true);
+        ASSERT_TRUE(edited->play("loop"));
+        own.stepSeconds(0.5);
+        ASSERT_TRUE(edited->crossFade("cue", 10));
+        ASSERT_TRUE(edited->isPlaying("loop"));
+        const double loopTime = edited->state("loop")->time();
+        own.step();
+        if (std::string(edit) == "removeLoop") {
+            EXPECT_FALSE(edited->hasClip("loop"));
+            EXPECT_FALSE(edited->isPlaying("loop"));
+        } else {
+            // The fresh state is the one the step advanced, from its start.
+            ASSERT_TRUE(edited->isPlaying("loop"));
+            EXPECT_GT(edited->state("loop")->time(), 0);
+            EXPECT_LT(edited->state("loop")->time(), loopTime);
+        }
+        EXPECT_TRUE(edited->isPlaying("cue"));
+    }
+}
+
 TEST_F(AnimationTest, SceneComponentPlaysItsDefaultClipAutomatically) {
     loop.writeContent("scenes/A.json", R"({"objects": [{"name": "Deco", "components": [
         {"type": "EventSink"},

@@ -119,6 +119,12 @@ private:
     mutable WorldPose world_;
     mutable bool worldKnown_ = false;
     mutable uint64_t worldStamp_ = 0;
+    // The world position last set and kept while the local position it gave holds: nothing
+    // here or above has changed since, so setting the same again would give the same local
+    // position and is skipped. Kept only while every transform above knows its pose, so a
+    // change above reaches it when it forgets.
+    bool setKnown_ = false;
+    Vec3 setWorld_{};
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

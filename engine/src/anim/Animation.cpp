@@ -24,7 +24,10 @@ void Animation::awake() {
     if (clipList.path.empty()) return;
     for (auto& c : AnimationSystem::of(world()).clipList(clipList.path))
         if (!hasClip(c->name)) states_.push_back(std::make_unique<AnimationState>(c->name, c));
+    clipsChanged();
 }
+
+void Animation::clipsChanged() { ++clipsRevision_; }
 
 void Animation::onEnable() {
     AnimationSystem::of(world()).add(this);
@@ -40,8 +43,10 @@ void Animation::addClip(const AnimationClip& clip, const std::string& name) {
     auto copy = std::make_shared<AnimationClip>(clip);
     copy->name = name;
     auto fresh = std::make_unique<AnimationState>(name, std::move(copy));
+    clipsChanged();
     for (auto& s : states_)
         if (s->name() == name) {
+            if (stepDepth_ > 0) retired_.push_back(std::move(s));
             s = std::move(fresh);
             return;
         }
@@ -49,7 +54,13 @@ void Animation::addClip(const AnimationClip& clip, const std::string& name) {
 }
 
 void Animation::removeClip(const std::string& name) {
-    std::erase_if(states_, [&](const auto& s) { return s->name() == name; });
+    clipsChanged();
+    for (auto it = states_.begin(); it != states_.end();)
+        if ((*it)->name() == name) {
+            if (stepDepth_ > 0) retired_.push_back(std::move(*it));
+            it = states_.erase(it);
+        } else
+            ++it;
     std::erase(queue_, name);
 }
 
@@ -73,9 +84,10 @@ bool Animation::known(const std::string& name, const char* what) const {
 bool Animation::play(const std::string& nameIn) {
     const std::string& name = nameIn.empty() ? defaultClip : nameIn;
     if (!known(name, "play")) return false;
-    for (auto& s : states_)
-        if (s->name() != name && s->enabled) s->stop();
+    // Clip names are unique, so the clip is this one state.
     AnimationState* s = state(name);
+    for (auto& other : states_)
+        if (other.get() != s && other->enabled) other->stop();
     if (!s->enabled) {
         s->enabled = true;
         s->restart();
@@ -150,31 +162,35 @@ void Animation::fire(const AnimationEvent& e) {
 void Animation::step(double dt) {
     Ref<Animation> self(this);
     std::vector<const AnimationEvent*> fired = std::move(stepFired_);
-    // Clips may be added or removed by event handlers; walk by name.
-    std::vector<std::string> names = std::move(stepNames_);
-    size_t count = 0;
+    // Clips may be added, replaced or removed by event handlers: each clip enabled now is
+    // walked by its name, which is its state itself while the clip list stays as it is.
+    std::vector<AnimationState*> walk = std::move(stepStates_);
+    walk.clear();
     for (auto& s : states_)
-        if (s->enabled) {
-            if (count < names.size())
-                names[count] = s->name();
-            else
-                names.push_back(s->name());
-            ++count;
-        }
-    for (size_t i = 0; i < count; ++i) {
-        AnimationState* s = state(names[i]);
+        if (s->enabled) walk.push_back(s.get());
+    const uint64_t revision = clipsRevision_;
+    ++stepDepth_;
+    for (AnimationState* collected : walk) {
+        AnimationState* s = clipsRevision_ == revision ? collected : state(collected->name());
         if (!s || !s->enabled) continue;
         fired.clear();
-        auto clip = s->clipPtr();  // keeps the events alive while they fire
         s->fade(dt);
-        if (s->enabled) s->advance(dt, effectiveMode(*s), fired);
+        if (!s->enabled) continue;
+        s->advance(dt, effectiveMode(*s), fired);
+        if (fired.empty()) continue;
+        auto clip = s->clipPtr();  // keeps the events alive while they fire
         for (const AnimationEvent* e : fired) {
             fire(*e);
-            if (!self || !gameObject()->activeInHierarchy()) return;
+            if (!self) return;
+            if (!gameObject()->activeInHierarchy()) {
+                if (--stepDepth_ == 0) retired_.clear();
+                return;
+            }
         }
     }
+    if (--stepDepth_ == 0) retired_.clear();
     stepFired_ = std::move(fired);
-    stepNames_ = std::move(names);
+    stepStates_ = std::move(walk);
     while (!queue_.empty() && !isPlaying()) {
         std::string next = queue_.front();
         queue_.pop_front();

@@ -62,10 +62,17 @@ private:
     bool known(const std::string& name, const char* what) const;
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::deque<std::string> queue_;
+    // A clip added, replaced or removed: what a running step collected may be stale.
+    void clipsChanged();
     // What a step walks and fires, kept between steps so a step allocates nothing once warm (a
     // step inside a step takes empty ones).
-    std::vector<std::string> stepNames_;
+    std::vector<AnimationState*> stepStates_;
     std::vector<const AnimationEvent*> stepFired_;
+    // While a step runs, the states that event handlers replace or remove wait here, so the
+    // step can still read their names; the clip list's revision tells it whether to.
+    std::vector<std::unique_ptr<AnimationState>> retired_;
+    uint64_t clipsRevision_ = 0;
+    int stepDepth_ = 0;
     bool loaded_ = false;
 };
 
