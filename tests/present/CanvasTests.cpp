@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -167,6 +169,33 @@ TEST(Canvas, ShrinkingAveragesEachBlock) {
     ASSERT_EQ(small.height(), 1);
     EXPECT_EQ(small.pixel(0, 0), argb(255, 128, 128, 128));
     EXPECT_EQ(small.pixel(1, 0), argb(255, 255, 0, 0));
+}
+
+// Every channel, alpha too, is its own rounded mean, for blocks whose count is a power of two
+// and ones whose count is not, on pictures with ragged edges and ones smaller than a block.
+TEST(Canvas, ShrinkingAveragesEveryChannelForAnyBlockSize) {
+    struct Case {
+        int w, h, by;
+    };
+    for (const Case k : {Case{9, 7, 2}, Case{10, 9, 3}, Case{17, 12, 4}, Case{8, 8, 16}, Case{40, 33, 5}, Case{3, 9, 4}}) {
+        Canvas c(k.w, k.h);
+        uint32_t seed = uint32_t(k.w * 31 + k.by);
+        for (auto& p : c.pixels()) p = seed = seed * 1664525u + 1013904223u;
+        const Canvas small = c.shrunk(k.by);
+        ASSERT_EQ(small.width(), std::max(1, k.w / k.by));
+        ASSERT_EQ(small.height(), std::max(1, k.h / k.by));
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                uint32_t want = 0;
+                for (int ch = 0; ch < 4; ++ch) {
+                    uint32_t sum = 0, n = 0;
+                    for (int yy = y * k.by; yy < std::min(k.h, (y + 1) * k.by); ++yy)
+                        for (int xx = x * k.by; xx < std::min(k.w, (x + 1) * k.by); ++xx, ++n) sum += (c.pixel(xx, yy) >> (8 * ch)) & 0xFF;
+                    want |= ((sum + n / 2) / n) << (8 * ch);
+                }
+                ASSERT_EQ(small.pixel(x, y), want) << k.w << "x" << k.h << " by " << k.by << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(Font, DrawsKoreanTextPixels) {

@@ -85,9 +85,7 @@ int Font::drawLine(Canvas& c, const std::string& text, int x, int y, int size, C
     for (int yy = 0; yy < m->h; ++yy) {
         float t = m->h > 1 ? float(yy) / float(m->h - 1) : 0.0f;
         Color col = Color::lerp(top, bottom, t);
-        const uint8_t* row = &m->alpha[size_t(yy) * size_t(m->w)];
-        for (int xx = 0; xx < m->w; ++xx)
-            if (row[xx]) c.blend(x + xx, y + yy, Color(col.r, col.g, col.b, col.a * float(row[xx]) / 255.0f));
+        c.blendCoverage(x, y + yy, &m->alpha[size_t(yy) * size_t(m->w)], m->w, col);
     }
     return m->w;
 }

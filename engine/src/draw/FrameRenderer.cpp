@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace engine::draw {
 
@@ -65,6 +66,7 @@ void FrameRenderer::drawFrame() {
         pass(canvas_);
     }
     canvas_.setClip(std::nullopt);
+    handedOver_ = false;
     ++drawn_;
     lastDrawnFrame_ = world_.clock().frameCount();
 }
@@ -82,12 +84,13 @@ void FrameRenderer::renderPhase() {
 void FrameRenderer::frameEnd() {
     if (writer_) reportFailures();
     if (requests_.empty()) return;
-    if (lastDrawnFrame_ != world_.clock().frameCount()) drawFrame();
+    if (lastDrawnFrame_ != world_.clock().frameCount() || handedOver_) drawFrame();
     auto reqs = std::move(requests_);
     requests_.clear();
-    for (auto& r : reqs) {
+    for (size_t i = 0; i < reqs.size(); ++i) {
+        const Request& r = reqs[i];
         if (writer_) {
-            handOver(r);
+            handOver(r, i + 1 == reqs.size());
         } else if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
             written_.push_back(r.file);
             ELOG_INFO("screenshot {}", r.file.string());
@@ -95,13 +98,34 @@ void FrameRenderer::frameEnd() {
     }
 }
 
-// The frame is copied (into the memory of a picture already written, when there is one).
-void FrameRenderer::handOver(const Request& r) {
-    PictureWriter::Picture p{r.file, writer_->spareBuffer(), canvas_.width(), canvas_.height(), r.superSize, r.shrink};
-    p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
+// A shrunk picture is shrunk here (a quarter of the frame waits instead of all of it). The last
+// full-size picture of a frame takes the canvas's own pixels when no window shows them, the
+// canvas going on with a written picture's memory; the others are copies.
+void FrameRenderer::handOver(const Request& r, bool last) {
+    writer_->waitForRoom();
+    PictureWriter::Picture p{r.file, {}, canvas_.width(), canvas_.height(), r.superSize, 1};
+    if (r.shrink > 1) {
+        Canvas small = canvas_.shrunk(r.shrink);
+        p.width = small.width();
+        p.height = small.height();
+        p.pixels = std::move(small.pixels());
+    } else if (last && !everyFrame_) {
+        std::vector<uint32_t> next = writer_->spareBuffer();
+        next.resize(canvas_.pixels().size());  // drawn over whole before it is read again
+        p.pixels = std::exchange(canvas_.pixels(), std::move(next));
+        handedOver_ = true;
+    } else {
+        p.pixels = writer_->spareBuffer();
+        p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
+    }
     writer_->write(std::move(p));
     written_.push_back(r.file);
     ELOG_INFO("screenshot {}", r.file.string());
+}
+
+Canvas& FrameRenderer::canvas() {
+    if (handedOver_) drawFrame();  // its pixels went with a picture: the same frame again
+    return canvas_;
 }
 
 void FrameRenderer::reportFailures() {

@@ -36,6 +36,9 @@ public:
 
     // Hands a picture to the worker; waits first while `maxWaiting` pictures wait.
     void write(Picture picture);
+    // Waits while `maxWaiting` pictures wait: the next `write` then hands over at once (so a
+    // frame's pixels are copied, or taken, only once there is room for them).
+    void waitForRoom();
     // Returns once every picture handed over is written (or has failed).
     void finish();
     // The pictures that could not be written since the last call, in order.
