@@ -210,6 +210,35 @@ TEST(Font, DrawsKoreanTextPixels) {
         for (int x = 0; x < 200; ++x) lit += (c.pixel(x, y) & 0xFF) > 128;
     EXPECT_GT(lit, 50);
     EXPECT_GT(f.measure("가나다", 16).first, f.measure("가", 16).first);
+    // Measured lines are kept by text and size: asked again, the same; another size, another.
+    const auto small = f.measure("버전", 12), large = f.measure("버전", 24);
+    EXPECT_LT(small.first, large.first);
+    EXPECT_LT(small.second, large.second);
+    EXPECT_EQ(f.measure("버전", 12), small);
+    EXPECT_EQ(f.measure("버전", 24), large);
+}
+
+// A row of coverage blends each pixel as blending it alone does, inside the clip only, rows
+// and columns outside it (left, right, above, below) untouched.
+TEST(Canvas, BlendingARowOfCoverageIsBlendingEachPixel) {
+    std::vector<uint8_t> coverage(40);
+    for (size_t i = 0; i < coverage.size(); ++i) coverage[i] = uint8_t(i % 5 == 0 ? 0 : (i * 37) % 256);
+    const Color colour(0.9f, 0.4f, 0.2f, 0.7f);
+    struct Case {
+        int x, y;
+    };
+    for (const Case k : {Case{0, 3}, Case{-7, 4}, Case{20, 5}, Case{5, 1}, Case{5, 12}, Case{-50, 6}}) {
+        Canvas rows(48, 16), pixels(48, 16);
+        for (Canvas* c : {&rows, &pixels}) {
+            c->clear(Color(0.1f, 0.3f, 0.5f, 0.6f));
+            c->setClip(RectI{2, 2, 40, 10});
+        }
+        rows.blendCoverage(k.x, k.y, coverage.data(), int(coverage.size()), colour);
+        for (int i = 0; i < int(coverage.size()); ++i)
+            if (coverage[size_t(i)])
+                pixels.blend(k.x + i, k.y, Color(colour.r, colour.g, colour.b, colour.a * float(coverage[size_t(i)]) / 255.0f));
+        EXPECT_EQ(rows.pixels(), pixels.pixels()) << k.x << "," << k.y;
+    }
 }
 
 TEST(FrameRenderer, ScreenshotsAreTakenAtTheEndOfTheFrameWithEveryPass) {
