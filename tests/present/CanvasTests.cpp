@@ -195,6 +195,9 @@ TEST(Canvas, ShrinkingAveragesEveryChannelForAnyBlockSize) {
                 }
                 ASSERT_EQ(small.pixel(x, y), want) << k.w << "x" << k.h << " by " << k.by << " at " << x << "," << y;
             }
+        // Made in memory that held other pixels, more of them or fewer: the same picture.
+        for (const size_t held : {size_t(3), size_t(k.w * k.h)})
+            EXPECT_EQ(c.shrunk(k.by, std::vector<uint32_t>(held, 0xDEADBEEFu)).pixels(), small.pixels()) << held;
     }
 }
 

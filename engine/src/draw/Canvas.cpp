@@ -155,9 +155,10 @@ bool Canvas::savePng(const std::filesystem::path& path, int superSize, int shrin
     return ok;
 }
 
-Canvas Canvas::shrunk(int by) const {
+Canvas Canvas::shrunk(int by, std::vector<uint32_t> memory) const {
     const int k = std::max(1, by);
-    Canvas out(std::max(1, w_ / k), std::max(1, h_ / k));
+    // Every pixel is written below: what the memory held does not matter.
+    Canvas out(std::max(1, w_ / k), std::max(1, h_ / k), std::move(memory));
     // Every block whole (k <= 16, so a channel's sum fits 16 bits): red and blue, then alpha
     // and green, summed two at a time in the halves of one word.
     if (k == 2 && w_ >= 2 && h_ >= 2) {  // half size, the gallery's: one loop the compiler widens

@@ -18,6 +18,11 @@ std::vector<std::pair<int, std::function<void(World&, Canvas&)>>>& defaults() {
     return d;
 }
 
+// Pictures that may wait while one is written: screenshots come in bursts of a few frames in a
+// row, and two waiting let the frames go on through most of them (one more frame's pixels at
+// most).
+constexpr size_t kPicturesWaiting = 2;
+
 bool& backgroundWriting() {
     static bool on = false;
     return on;
@@ -39,7 +44,7 @@ FrameRenderer::FrameRenderer(World& w) : world_(w), canvas_(w.screen().width, w.
     }
     renderHook_ = w.addHook(Phase::Render, hookOrder::kFrameRenderer, [this] { renderPhase(); });
     endHook_ = w.addHook(Phase::FrameEnd, hookOrder::kScreenshots, [this] { frameEnd(); });
-    if (backgroundWriting()) writer_ = std::make_unique<PictureWriter>();
+    if (backgroundWriting()) writer_ = std::make_unique<PictureWriter>(kPicturesWaiting);
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -105,7 +110,7 @@ void FrameRenderer::handOver(const Request& r, bool last) {
     writer_->waitForRoom();
     PictureWriter::Picture p{r.file, {}, canvas_.width(), canvas_.height(), r.superSize, 1};
     if (r.shrink > 1) {
-        Canvas small = canvas_.shrunk(r.shrink);
+        Canvas small = canvas_.shrunk(r.shrink, writer_->spareBuffer());
         p.width = small.width();
         p.height = small.height();
         p.pixels = std::move(small.pixels());

@@ -94,6 +94,7 @@ void PictureWriter::run() {
         lock.unlock();
         std::string error;
         const bool ok = writePicture(p, error);
+        p.pixels.resize(p.pixels.capacity());  // here rather than on the frame's thread
         lock.lock();
         if (!ok) s_->failures.push_back({p.file, error});
         // A buffer for the next copy, the largest kept; a shrunk picture's went into its canvas.

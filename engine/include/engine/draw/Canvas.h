@@ -56,8 +56,9 @@ public:
     // Writes the frame as PNG, scaled up by an integer factor, or first shrunk by one (each
     // shrink x shrink block averaged). False (logged) on failure.
     bool savePng(const std::filesystem::path& path, int superSize = 1, int shrink = 1) const;
-    // The picture shrunk by an integer factor, each by x by block averaged.
-    Canvas shrunk(int by) const;
+    // The picture shrunk by an integer factor, each by x by block averaged; made in `memory`'s
+    // storage when it holds enough (a buffer used again needs no new pages).
+    Canvas shrunk(int by, std::vector<uint32_t> memory = {}) const;
     // Reads a PNG back (tests).
     static std::optional<Canvas> loadPng(const std::filesystem::path& path);
 

@@ -43,8 +43,9 @@ public:
     void finish();
     // The pictures that could not be written since the last call, in order.
     std::vector<Failure> takeFailures();
-    // A pixel buffer a written picture left behind (empty when none): copying the next frame
-    // into it reuses its memory.
+    // A pixel buffer a written picture left behind (empty when none), as many pixels as it has
+    // room for (their values left over): the next frame copied or drawn into it reuses its
+    // memory, and taking fewer pixels of it writes nothing.
     std::vector<uint32_t> spareBuffer();
 
 private:
