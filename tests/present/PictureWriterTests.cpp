@@ -140,20 +140,30 @@ TEST(PictureWriter, EachFramesScreenshotShowsThatFrame) {
         c.fillRect(0, float(2 * step), 64, 3, Color(0.9f, 0.1f, 0.6f, 0.5f));
     });
     std::vector<Canvas> frames;
+    std::vector<fs::path> asked;
     for (step = 0; step < 6; ++step) {
         const std::string name = "f" + std::to_string(step);
-        r.captureScreenshot(name + ".png");
-        if (step % 2) r.captureScreenshot(name + "-half.png", 1, 2);
+        // Alone; before a shrunk one; after a shrunk one and before another full-size one.
+        std::vector<std::pair<std::string, int>> shots{{name + ".png", 1}};
+        if (step % 3 == 1) shots.push_back({name + "-half.png", 2});
+        if (step % 3 == 2) shots = {{name + "-half.png", 2}, {name + ".png", 1}, {name + "-again.png", 1}};
+        for (const auto& [file, shrink] : shots) {
+            r.captureScreenshot(file, 1, shrink);
+            asked.push_back(loop.storageDir() / file);
+        }
         loop.step();
         frames.push_back(r.canvas());
     }
-    ASSERT_EQ(r.writtenShots().size(), 9u);
+    ASSERT_EQ(r.writtenShots(), asked);  // in the order they were asked for
     for (step = 0; step < 6; ++step) {
         const std::string name = "f" + std::to_string(step);
-        const auto back = Canvas::loadPng(loop.storageDir() / (name + ".png"));
-        ASSERT_TRUE(back) << name;
-        EXPECT_EQ(back->pixels(), frames[size_t(step)].pixels()) << name;
-        if (step % 2 == 0) continue;
+        for (const std::string& full : {name, name + "-again"}) {
+            if (full != name && step % 3 != 2) continue;
+            const auto back = Canvas::loadPng(loop.storageDir() / (full + ".png"));
+            ASSERT_TRUE(back) << full;
+            EXPECT_EQ(back->pixels(), frames[size_t(step)].pixels()) << full;
+        }
+        if (step % 3 == 0) continue;
         const auto half = Canvas::loadPng(loop.storageDir() / (name + "-half.png"));
         ASSERT_TRUE(half) << name;
         EXPECT_EQ(half->pixels(), frames[size_t(step)].shrunk(2).pixels()) << name;

@@ -92,40 +92,56 @@ void FrameRenderer::frameEnd() {
     if (lastDrawnFrame_ != world_.clock().frameCount() || handedOver_) drawFrame();
     auto reqs = std::move(requests_);
     requests_.clear();
-    for (size_t i = 0; i < reqs.size(); ++i) {
-        const Request& r = reqs[i];
-        if (writer_) {
-            handOver(r, i + 1 == reqs.size());
-        } else if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
+    if (writer_) {
+        handOver(reqs);
+        return;
+    }
+    for (const Request& r : reqs)
+        if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
             written_.push_back(r.file);
             ELOG_INFO("screenshot {}", r.file.string());
         }
-    }
 }
 
-// A shrunk picture is shrunk here (a quarter of the frame waits instead of all of it). The last
-// full-size picture of a frame takes the canvas's own pixels when no window shows them, the
-// canvas going on with a written picture's memory; the others are copies.
-void FrameRenderer::handOver(const Request& r, bool last) {
+// The frame's pictures are made, then handed over in the order they were asked for. A shrunk
+// one is shrunk here (a quarter of the frame waits instead of all of it). When no window shows
+// the canvas, the frame's last full-size picture takes the canvas's own pixels once the others
+// have read them, and the canvas goes on in a written picture's memory; the others are copies.
+void FrameRenderer::handOver(const std::vector<Request>& reqs) {
+    size_t taker = reqs.size();
+    if (!everyFrame_)
+        for (size_t i = 0; i < reqs.size(); ++i)
+            if (reqs[i].shrink <= 1) taker = i;
     writer_->waitForRoom();
-    PictureWriter::Picture p{r.file, {}, canvas_.width(), canvas_.height(), r.superSize, 1};
-    if (r.shrink > 1) {
-        Canvas small = canvas_.shrunk(r.shrink, writer_->spareBuffer());
-        p.width = small.width();
-        p.height = small.height();
-        p.pixels = std::move(small.pixels());
-    } else if (last && !everyFrame_) {
-        std::vector<uint32_t> next = writer_->spareBuffer();
-        next.resize(canvas_.pixels().size());  // drawn over whole before it is read again
-        p.pixels = std::exchange(canvas_.pixels(), std::move(next));
-        handedOver_ = true;
-    } else {
-        p.pixels = writer_->spareBuffer();
-        p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
+    std::vector<uint32_t> spare = writer_->spareBuffer();  // for the taken canvas, else the first
+    std::vector<PictureWriter::Picture> pictures;
+    for (size_t i = 0; i < reqs.size(); ++i) {
+        const Request& r = reqs[i];
+        PictureWriter::Picture& p =
+            pictures.emplace_back(PictureWriter::Picture{r.file, {}, canvas_.width(), canvas_.height(), r.superSize, 1});
+        if (i == taker) continue;
+        std::vector<uint32_t> memory = taker < reqs.size() ? std::vector<uint32_t>{} : std::exchange(spare, {});
+        if (r.shrink > 1) {
+            Canvas small = canvas_.shrunk(r.shrink, std::move(memory));
+            p.width = small.width();
+            p.height = small.height();
+            p.pixels = std::move(small.pixels());
+        } else {
+            p.pixels = std::move(memory);
+            p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
+        }
     }
-    writer_->write(std::move(p));
-    written_.push_back(r.file);
-    ELOG_INFO("screenshot {}", r.file.string());
+    if (taker < reqs.size()) {
+        spare.resize(canvas_.pixels().size());  // drawn over whole before it is read again
+        pictures[taker].pixels = std::exchange(canvas_.pixels(), std::move(spare));
+        handedOver_ = true;
+    }
+    for (auto& p : pictures) {
+        const std::filesystem::path file = p.file;
+        writer_->write(std::move(p));
+        written_.push_back(file);
+        ELOG_INFO("screenshot {}", file.string());
+    }
 }
 
 Canvas& FrameRenderer::canvas() {

@@ -66,7 +66,7 @@ private:
     };
     void renderPhase();
     void frameEnd();
-    void handOver(const Request& r, bool last);
+    void handOver(const std::vector<Request>& reqs);
     void reportFailures();
     World& world_;
     Canvas canvas_;
