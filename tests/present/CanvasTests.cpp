@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -169,6 +171,36 @@ TEST(Canvas, ShrinkingAveragesEachBlock) {
     EXPECT_EQ(small.pixel(1, 0), argb(255, 255, 0, 0));
 }
 
+// Every channel, alpha too, is its own rounded mean, for blocks whose count is a power of two
+// and ones whose count is not, on pictures with ragged edges and ones smaller than a block.
+TEST(Canvas, ShrinkingAveragesEveryChannelForAnyBlockSize) {
+    struct Case {
+        int w, h, by;
+    };
+    for (const Case k : {Case{9, 7, 2}, Case{10, 9, 3}, Case{17, 12, 4}, Case{8, 8, 16}, Case{40, 33, 5}, Case{3, 9, 4}}) {
+        Canvas c(k.w, k.h);
+        uint32_t seed = uint32_t(k.w * 31 + k.by);
+        for (auto& p : c.pixels()) p = seed = seed * 1664525u + 1013904223u;
+        const Canvas small = c.shrunk(k.by);
+        ASSERT_EQ(small.width(), std::max(1, k.w / k.by));
+        ASSERT_EQ(small.height(), std::max(1, k.h / k.by));
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                uint32_t want = 0;
+                for (int ch = 0; ch < 4; ++ch) {
+                    uint32_t sum = 0, n = 0;
+                    for (int yy = y * k.by; yy < std::min(k.h, (y + 1) * k.by); ++yy)
+                        for (int xx = x * k.by; xx < std::min(k.w, (x + 1) * k.by); ++xx, ++n) sum += (c.pixel(xx, yy) >> (8 * ch)) & 0xFF;
+                    want |= ((sum + n / 2) / n) << (8 * ch);
+                }
+                ASSERT_EQ(small.pixel(x, y), want) << k.w << "x" << k.h << " by " << k.by << " at " << x << "," << y;
+            }
+        // Made in memory that held other pixels, more of them or fewer: the same picture.
+        for (const size_t held : {size_t(3), size_t(k.w * k.h)})
+            EXPECT_EQ(c.shrunk(k.by, std::vector<uint32_t>(held, 0xDEADBEEFu)).pixels(), small.pixels()) << held;
+    }
+}
+
 TEST(Font, DrawsKoreanTextPixels) {
     Canvas c(200, 40);
     c.clear(Color::black());
@@ -181,6 +213,35 @@ TEST(Font, DrawsKoreanTextPixels) {
         for (int x = 0; x < 200; ++x) lit += (c.pixel(x, y) & 0xFF) > 128;
     EXPECT_GT(lit, 50);
     EXPECT_GT(f.measure("가나다", 16).first, f.measure("가", 16).first);
+    // Measured lines are kept by text and size: asked again, the same; another size, another.
+    const auto small = f.measure("버전", 12), large = f.measure("버전", 24);
+    EXPECT_LT(small.first, large.first);
+    EXPECT_LT(small.second, large.second);
+    EXPECT_EQ(f.measure("버전", 12), small);
+    EXPECT_EQ(f.measure("버전", 24), large);
+}
+
+// A row of coverage blends each pixel as blending it alone does, inside the clip only, rows
+// and columns outside it (left, right, above, below) untouched.
+TEST(Canvas, BlendingARowOfCoverageIsBlendingEachPixel) {
+    std::vector<uint8_t> coverage(40);
+    for (size_t i = 0; i < coverage.size(); ++i) coverage[i] = uint8_t(i % 5 == 0 ? 0 : (i * 37) % 256);
+    const Color colour(0.9f, 0.4f, 0.2f, 0.7f);
+    struct Case {
+        int x, y;
+    };
+    for (const Case k : {Case{0, 3}, Case{-7, 4}, Case{20, 5}, Case{5, 1}, Case{5, 12}, Case{-50, 6}}) {
+        Canvas rows(48, 16), pixels(48, 16);
+        for (Canvas* c : {&rows, &pixels}) {
+            c->clear(Color(0.1f, 0.3f, 0.5f, 0.6f));
+            c->setClip(RectI{2, 2, 40, 10});
+        }
+        rows.blendCoverage(k.x, k.y, coverage.data(), int(coverage.size()), colour);
+        for (int i = 0; i < int(coverage.size()); ++i)
+            if (coverage[size_t(i)])
+                pixels.blend(k.x + i, k.y, Color(colour.r, colour.g, colour.b, colour.a * float(coverage[size_t(i)]) / 255.0f));
+        EXPECT_EQ(rows.pixels(), pixels.pixels()) << k.x << "," << k.y;
+    }
 }
 
 TEST(FrameRenderer, ScreenshotsAreTakenAtTheEndOfTheFrameWithEveryPass) {

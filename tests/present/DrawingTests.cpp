@@ -109,3 +109,33 @@ TEST(Drawing, FilledSpritesShowTheirFillAmountAndHiddenWidgetsDrawNothing) {
         for (int x = l.x; x < l.x + l.w; ++x) lit += channel(png->pixel(x, y), 0) > 200;
     EXPECT_EQ(lit, 0);
 }
+
+// A fill at its whole amount, every way it runs and inverted or not, shows the sprite whole;
+// just below it, some of the sprite is left out.
+TEST(Drawing, AWholeFillShowsTheWholeSprite) {
+    Drawn d;
+    auto* badge = GameObject::find("UI Root/Badge")->getComponent<ui::Sprite>();
+    const auto r = d.rectOf("UI Root/Badge");
+    const auto drawnNow = [&](const std::string& file) {
+        draw::FrameRenderer::of(d.loop.world()).captureScreenshot(file);
+        d.loop.step();
+        return Canvas::loadPng(d.loop.storageDir() / file).value_or(Canvas(1, 1));
+    };
+    const auto badgePixels = [&](const Canvas& c) {
+        std::vector<uint32_t> out;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) out.push_back(c.pixel(x, y));
+        return out;
+    };
+    const auto whole = badgePixels(d.shot);
+    badge->setType(ui::SpriteType::Filled);
+    for (const auto direction : {ui::FillDirection::Horizontal, ui::FillDirection::Vertical, ui::FillDirection::Radial360})
+        for (const bool inverted : {false, true}) {
+            badge->setFillDirection(direction);
+            badge->setInvert(inverted);
+            badge->setFillAmount(1);
+            EXPECT_EQ(badgePixels(drawnNow("whole.png")), whole) << int(direction) << inverted;
+            badge->setFillAmount(0.9f);
+            EXPECT_NE(badgePixels(drawnNow("most.png")), whole) << int(direction) << inverted;
+        }
+}

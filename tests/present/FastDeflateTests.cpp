@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,4 +74,22 @@ TEST(FastDeflate, RunsPackSmallAndStreamsRepeat) {
     FastDeflate::compress(data.data(), data.size(), b);
     EXPECT_LT(a.size(), 20000u);
     EXPECT_EQ(a, b);
+}
+
+// A stream made piece by piece inflates to the whole input however it is cut, runs going on
+// from one piece into the next included (pieces of one byte, shorter and longer than a match).
+TEST(FastDeflate, StreamsMadePieceByPieceInflateToTheWhole) {
+    const auto data = join({run(1000, 0), {1, 1}, run(600, 4), noise(5000, 6), run(259, 4), {9}, run(70000, 2),
+                            noise(140000, 7), run(3, 8)});
+    for (const size_t piece : {size_t(1), size_t(2), size_t(3), size_t(257), size_t(4545), size_t(100000)}) {
+        std::vector<uint8_t> packed;
+        FastDeflate stream(packed);
+        for (size_t at = 0; at < data.size(); at += piece) stream.add(data.data() + at, std::min(piece, data.size() - at));
+        stream.finish();
+        std::vector<uint8_t> back(data.size() + 1);
+        uLongf size = back.size();
+        ASSERT_EQ(uncompress(back.data(), &size, packed.data(), packed.size()), Z_OK) << piece;
+        back.resize(size);
+        EXPECT_TRUE(back == data) << piece;
+    }
 }

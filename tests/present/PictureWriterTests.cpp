@@ -126,3 +126,47 @@ TEST(PictureWriter, TheRendererHandsItsScreenshotsOverAndReportsFailures) {
     ASSERT_TRUE(written);
     EXPECT_TRUE(*written == files::read(loop.storageDir() / "at-once.png").value_or(""));
 }
+
+// Frame after frame, each screenshot shows its own frame, full size or shrunk, though the
+// renderer hands its canvas's own pixels over and draws the next frame into a written one's.
+TEST(PictureWriter, EachFramesScreenshotShowsThatFrame) {
+    BackgroundWriting background;
+    TestLoop loop;
+    loop.world().screen() = {64, 40};
+    auto& r = FrameRenderer::of(loop.world());
+    int step = 0;
+    r.addPass(FrameRenderer::kUiPass, [&](Canvas& c) {
+        c.fillRect(float(4 * step), 6, 10, 12, Color(0.2f, 0.8f, 0.3f, 1));
+        c.fillRect(0, float(2 * step), 64, 3, Color(0.9f, 0.1f, 0.6f, 0.5f));
+    });
+    std::vector<Canvas> frames;
+    std::vector<fs::path> asked;
+    for (step = 0; step < 6; ++step) {
+        const std::string name = "f" + std::to_string(step);
+        // Alone; before a shrunk one; after a shrunk one and before another full-size one.
+        std::vector<std::pair<std::string, int>> shots{{name + ".png", 1}};
+        if (step % 3 == 1) shots.push_back({name + "-half.png", 2});
+        if (step % 3 == 2) shots = {{name + "-half.png", 2}, {name + ".png", 1}, {name + "-again.png", 1}};
+        for (const auto& [file, shrink] : shots) {
+            r.captureScreenshot(file, 1, shrink);
+            asked.push_back(loop.storageDir() / file);
+        }
+        loop.step();
+        frames.push_back(r.canvas());
+    }
+    ASSERT_EQ(r.writtenShots(), asked);  // in the order they were asked for
+    for (step = 0; step < 6; ++step) {
+        const std::string name = "f" + std::to_string(step);
+        for (const std::string& full : {name, name + "-again"}) {
+            if (full != name && step % 3 != 2) continue;
+            const auto back = Canvas::loadPng(loop.storageDir() / (full + ".png"));
+            ASSERT_TRUE(back) << full;
+            EXPECT_EQ(back->pixels(), frames[size_t(step)].pixels()) << full;
+        }
+        if (step % 3 == 0) continue;
+        const auto half = Canvas::loadPng(loop.storageDir() / (name + "-half.png"));
+        ASSERT_TRUE(half) << name;
+        EXPECT_EQ(half->pixels(), frames[size_t(step)].shrunk(2).pixels()) << name;
+    }
+    EXPECT_NE(frames[0].pixels(), frames[1].pixels());
+}

@@ -6,6 +6,7 @@
 #include "SdlLibrary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -64,6 +65,16 @@ void Canvas::blend(int x, int y, Color c) {
     if (!bounds().contains(x, y)) return;
     uint32_t& d = px_[size_t(y) * size_t(w_) + size_t(x)];
     d = over(d, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
+}
+
+void Canvas::blendCoverage(int x, int y, const uint8_t* coverage, int count, Color c) {
+    const RectI b = bounds();
+    if (y < b.y || y >= b.y + b.h) return;
+    const int from = std::max(x, b.x), to = std::min(x + count, b.x + b.w);
+    const uint8_t cr = to8(c.r), cg = to8(c.g), cb = to8(c.b);
+    uint32_t* row = &px_[size_t(y) * size_t(w_)];
+    for (int xx = from; xx < to; ++xx)
+        if (const uint8_t v = coverage[xx - x]) row[xx] = over(row[xx], cr, cg, cb, to8(c.a * float(v) / 255.0f));
 }
 
 void Canvas::fillRect(float x, float y, float w, float h, Color c) { fillRectGradient(x, y, w, h, c, c); }
@@ -144,12 +155,60 @@ bool Canvas::savePng(const std::filesystem::path& path, int superSize, int shrin
     return ok;
 }
 
-Canvas Canvas::shrunk(int by) const {
+Canvas Canvas::shrunk(int by, std::vector<uint32_t> memory) const {
     const int k = std::max(1, by);
-    Canvas out(std::max(1, w_ / k), std::max(1, h_ / k));
+    // Every pixel is written below: what the memory held does not matter.
+    Canvas out(std::max(1, w_ / k), std::max(1, h_ / k), std::move(memory));
+    // Every block whole (k <= 16, so a channel's sum fits 16 bits): red and blue, then alpha
+    // and green, summed two at a time in the halves of one word.
+    if (k == 2 && w_ >= 2 && h_ >= 2) {  // half size, the gallery's: one loop the compiler widens
+        constexpr uint32_t kPair = 0x00FF00FFu, kRound = 0x00020002u;
+        for (int y = 0; y < out.h_; ++y) {
+            const uint32_t* __restrict a = &px_[size_t(2 * y) * size_t(w_)];
+            const uint32_t* __restrict b = a + w_;
+            uint32_t* __restrict dst = &out.px_[size_t(y) * size_t(out.w_)];
+            for (int x = 0; x < out.w_; ++x) {
+                const uint32_t p0 = a[2 * x], p1 = a[2 * x + 1], p2 = b[2 * x], p3 = b[2 * x + 1];
+                const uint32_t low = (p0 & kPair) + (p1 & kPair) + (p2 & kPair) + (p3 & kPair);
+                const uint32_t high = ((p0 >> 8) & kPair) + ((p1 >> 8) & kPair) + ((p2 >> 8) & kPair) + ((p3 >> 8) & kPair);
+                dst[x] = (((low + kRound) >> 2) & kPair) | ((((high + kRound) >> 2) & kPair) << 8);
+            }
+        }
+        return out;
+    }
+    if (k <= 16 && w_ >= k && h_ >= k) {
+        const uint32_t n = uint32_t(k) * uint32_t(k);
+        const uint32_t half = n / 2;
+        std::vector<uint32_t> low(size_t(out.w_)), high(size_t(out.w_));
+        for (int y = 0; y < out.h_; ++y) {
+            std::fill(low.begin(), low.end(), 0u);
+            std::fill(high.begin(), high.end(), 0u);
+            for (int yy = y * k; yy < (y + 1) * k; ++yy) {
+                const uint32_t* row = &px_[size_t(yy) * size_t(w_)];
+                for (int x = 0; x < out.w_; ++x)
+                    for (int xx = 0; xx < k; ++xx) {
+                        const uint32_t p = row[x * k + xx];
+                        low[size_t(x)] += p & 0x00FF00FFu;
+                        high[size_t(x)] += (p >> 8) & 0x00FF00FFu;
+                    }
+            }
+            uint32_t* dst = &out.px_[size_t(y) * size_t(out.w_)];
+            const auto put = [&](auto mean) {
+                for (int x = 0; x < out.w_; ++x) {
+                    const uint32_t l = low[size_t(x)], h = high[size_t(x)];
+                    dst[x] = (mean(h >> 16) << 24) | (mean(l >> 16) << 16) | (mean(h & 0xFFFFu) << 8) | mean(l & 0xFFFFu);
+                }
+            };
+            if (std::has_single_bit(n))  // k a power of two: a shift instead of a division
+                put([half, shift = std::countr_zero(n)](uint32_t sum) { return (sum + half) >> shift; });
+            else
+                put([half, n](uint32_t sum) { return (sum + half) / n; });
+        }
+        return out;
+    }
     for (int y = 0; y < out.h_; ++y)
         for (int x = 0; x < out.w_; ++x) {
-            // The mean of each k x k block, channel by channel.
+            // The mean of each k x k block (cut at the edges), channel by channel.
             uint32_t sum[4] = {0, 0, 0, 0};
             int n = 0;
             for (int yy = y * k; yy < std::min(h_, (y + 1) * k); ++yy)

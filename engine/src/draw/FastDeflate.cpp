@@ -44,9 +44,10 @@ constexpr auto kLengthCodes = makeLengthCodes();
 // The order in which a block's header gives the code-length code's lengths.
 constexpr int kCodeLengthOrder[kCodeLengthSymbols] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
+// Writes bits into the stream's buffer and count, first bit lowest, for as long as it lives.
 class BitWriter {
 public:
-    explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+    BitWriter(std::vector<uint8_t>& out, uint64_t& buffer, int& filled) : out_(out), buffer_(buffer), filled_(filled) {}
     // Up to 32 bits, first bit lowest.
     void put(uint32_t bits, int count) {
         buffer_ |= uint64_t(bits) << filled_;
@@ -66,8 +67,8 @@ public:
 
 private:
     std::vector<uint8_t>& out_;
-    uint64_t buffer_ = 0;
-    int filled_ = 0;
+    uint64_t& buffer_;
+    int& filled_;
 };
 
 // Huffman code lengths of the used symbols (two at least), the two lightest merged first and
@@ -227,32 +228,54 @@ size_t runOf(const uint8_t* data, size_t at, size_t size, uint8_t v) {
 
 }  // namespace
 
-void FastDeflate::compress(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
-    out.push_back(0x78);  // deflate, 32 KiB window
-    out.push_back(0x01);  // the fastest level; the header's check
-    BitWriter bits(out);
-    std::vector<uint16_t> tokens;
-    tokens.reserve(kBlockTokens);
-    bool ended = false;
-    for (size_t i = 0; i < size;) {
-        const uint8_t v = data[i++];
-        tokens.push_back(v);
-        const size_t run = runOf(data, i, size, v);
+FastDeflate::FastDeflate(std::vector<uint8_t>& out) : out_(out) {
+    out_.push_back(0x78);  // deflate, 32 KiB window
+    out_.push_back(0x01);  // the fastest level; the header's check
+    tokens_.reserve(kBlockTokens);
+}
+
+void FastDeflate::add(const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    check_ = libdeflate_adler32(check_, data, size);
+    size_t i = 0;
+    // A run of the last byte going on: a match straight away.
+    if (last_ >= 0) {
+        const size_t run = runOf(data, 0, size, uint8_t(last_));
         if (run >= kMinRun) {
-            tokens.push_back(uint16_t(kMatch + run));
-            i += run;
-        }
-        if (tokens.size() + 2 > kBlockTokens) {
-            ended = i >= size;
-            writeBlock(bits, tokens, ended);
-            tokens.clear();
+            tokens_.push_back(uint16_t(kMatch + run));
+            i = run;
         }
     }
-    if (!ended) writeBlock(bits, tokens, true);
+    BitWriter bits(out_, bitBuffer_, bitCount_);
+    while (i < size) {
+        const uint8_t v = data[i++];
+        tokens_.push_back(v);
+        const size_t run = runOf(data, i, size, v);
+        if (run >= kMinRun) {
+            tokens_.push_back(uint16_t(kMatch + run));
+            i += run;
+        }
+        if (tokens_.size() + 2 > kBlockTokens) {
+            writeBlock(bits, tokens_, false);
+            tokens_.clear();
+        }
+    }
+    last_ = data[size - 1];
+}
+
+void FastDeflate::finish() {
+    BitWriter bits(out_, bitBuffer_, bitCount_);
+    writeBlock(bits, tokens_, true);
+    tokens_.clear();
     bits.finish();
-    const uint32_t check = libdeflate_adler32(1, data, size);
-    const uint8_t tail[4] = {uint8_t(check >> 24), uint8_t(check >> 16), uint8_t(check >> 8), uint8_t(check)};
-    out.insert(out.end(), tail, tail + 4);
+    const uint8_t tail[4] = {uint8_t(check_ >> 24), uint8_t(check_ >> 16), uint8_t(check_ >> 8), uint8_t(check_)};
+    out_.insert(out_.end(), tail, tail + 4);
+}
+
+void FastDeflate::compress(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
+    FastDeflate stream(out);
+    stream.add(data, size);
+    stream.finish();
 }
 
 }  // namespace engine::draw

@@ -13,8 +13,25 @@ namespace engine::draw {
 
 class FastDeflate {
 public:
+    // A stream appended to `out` piece by piece: the header now, the blocks as their tokens
+    // fill, the last block and the checksum at `finish`. A run that goes on from one piece into
+    // the next stays one match.
+    explicit FastDeflate(std::vector<uint8_t>& out);
+    FastDeflate(const FastDeflate&) = delete;
+    FastDeflate& operator=(const FastDeflate&) = delete;
+    void add(const uint8_t* data, size_t size);
+    void finish();
+
     // Appends the zlib stream of `size` bytes at `data` to `out`.
     static void compress(const uint8_t* data, size_t size, std::vector<uint8_t>& out);
+
+private:
+    std::vector<uint8_t>& out_;
+    std::vector<uint16_t> tokens_;  // of the block being filled
+    uint64_t bitBuffer_ = 0;
+    int bitCount_ = 0;
+    uint32_t check_ = 1;  // Adler-32 of the bytes so far
+    int last_ = -1;       // the last byte so far, -1 before the first
 };
 
 }  // namespace engine::draw

@@ -66,9 +66,11 @@ void* Font::face(int size) {
 
 std::pair<int, int> Font::measure(const std::string& text, int size) {
     if (!available() || file_.empty()) return {int(text.size()) * size / 2, size};
+    if (auto it = sizes_.find(Probe{text, size}); it != sizes_.end()) return it->second;
+    if (sizes_.size() > 4096) sizes_.clear();
     int w = 0, h = 0;
     sdl().TTF_SizeUTF8(static_cast<TTF_Font*>(face(size)), text.c_str(), &w, &h);
-    return {w, h};
+    return sizes_.emplace(Key{text, size}, std::pair{w, h}).first->second;
 }
 
 int Font::drawLine(Canvas& c, const std::string& text, int x, int y, int size, Color top, Color bottom) {
@@ -85,16 +87,13 @@ int Font::drawLine(Canvas& c, const std::string& text, int x, int y, int size, C
     for (int yy = 0; yy < m->h; ++yy) {
         float t = m->h > 1 ? float(yy) / float(m->h - 1) : 0.0f;
         Color col = Color::lerp(top, bottom, t);
-        const uint8_t* row = &m->alpha[size_t(yy) * size_t(m->w)];
-        for (int xx = 0; xx < m->w; ++xx)
-            if (row[xx]) c.blend(x + xx, y + yy, Color(col.r, col.g, col.b, col.a * float(row[xx]) / 255.0f));
+        c.blendCoverage(x, y + yy, &m->alpha[size_t(yy) * size_t(m->w)], m->w, col);
     }
     return m->w;
 }
 
 const Font::Mask* Font::mask(const std::string& text, int size) {
-    auto key = std::make_pair(text, size);
-    auto it = masks_.find(key);
+    auto it = masks_.find(Probe{text, size});
     if (it != masks_.end()) return &it->second;
     if (masks_.size() > 2048) masks_.clear();
     auto* f = static_cast<TTF_Font*>(face(size));
@@ -114,5 +113,5 @@ const Font::Mask* Font::mask(const std::string& text, int size) {
         for (int xx = 0; xx < s->w; ++xx) m.alpha[size_t(yy) * size_t(m.w) + size_t(xx)] = uint8_t(row[xx] >> 24);
     }
     sdl().SDL_FreeSurface(s);
-    return &masks_.emplace(key, std::move(m)).first->second;
+    return &masks_.emplace(Key{text, size}, std::move(m)).first->second;
 }}  // namespace engine::draw

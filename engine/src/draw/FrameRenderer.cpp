@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace engine::draw {
 
@@ -16,6 +17,11 @@ std::vector<std::pair<int, std::function<void(World&, Canvas&)>>>& defaults() {
     static std::vector<std::pair<int, std::function<void(World&, Canvas&)>>> d;
     return d;
 }
+
+// Pictures that may wait while one is written: screenshots come in bursts of a few frames in a
+// row, and two waiting let the frames go on through most of them (one more frame's pixels at
+// most).
+constexpr size_t kPicturesWaiting = 2;
 
 bool& backgroundWriting() {
     static bool on = false;
@@ -38,7 +44,7 @@ FrameRenderer::FrameRenderer(World& w) : world_(w), canvas_(w.screen().width, w.
     }
     renderHook_ = w.addHook(Phase::Render, hookOrder::kFrameRenderer, [this] { renderPhase(); });
     endHook_ = w.addHook(Phase::FrameEnd, hookOrder::kScreenshots, [this] { frameEnd(); });
-    if (backgroundWriting()) writer_ = std::make_unique<PictureWriter>();
+    if (backgroundWriting()) writer_ = std::make_unique<PictureWriter>(kPicturesWaiting);
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -65,6 +71,7 @@ void FrameRenderer::drawFrame() {
         pass(canvas_);
     }
     canvas_.setClip(std::nullopt);
+    handedOver_ = false;
     ++drawn_;
     lastDrawnFrame_ = world_.clock().frameCount();
 }
@@ -82,26 +89,64 @@ void FrameRenderer::renderPhase() {
 void FrameRenderer::frameEnd() {
     if (writer_) reportFailures();
     if (requests_.empty()) return;
-    if (lastDrawnFrame_ != world_.clock().frameCount()) drawFrame();
+    if (lastDrawnFrame_ != world_.clock().frameCount() || handedOver_) drawFrame();
     auto reqs = std::move(requests_);
     requests_.clear();
-    for (auto& r : reqs) {
-        if (writer_) {
-            handOver(r);
-        } else if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
+    if (writer_) {
+        handOver(reqs);
+        return;
+    }
+    for (const Request& r : reqs)
+        if (canvas_.savePng(r.file, r.superSize, r.shrink)) {
             written_.push_back(r.file);
             ELOG_INFO("screenshot {}", r.file.string());
         }
+}
+
+// The frame's pictures are made, then handed over in the order they were asked for. A shrunk
+// one is shrunk here (a quarter of the frame waits instead of all of it). When no window shows
+// the canvas, the frame's last full-size picture takes the canvas's own pixels once the others
+// have read them, and the canvas goes on in a written picture's memory; the others are copies.
+void FrameRenderer::handOver(const std::vector<Request>& reqs) {
+    size_t taker = reqs.size();
+    if (!everyFrame_)
+        for (size_t i = 0; i < reqs.size(); ++i)
+            if (reqs[i].shrink <= 1) taker = i;
+    writer_->waitForRoom();
+    std::vector<uint32_t> spare = writer_->spareBuffer();  // for the taken canvas, else the first
+    std::vector<PictureWriter::Picture> pictures;
+    for (size_t i = 0; i < reqs.size(); ++i) {
+        const Request& r = reqs[i];
+        PictureWriter::Picture& p =
+            pictures.emplace_back(PictureWriter::Picture{r.file, {}, canvas_.width(), canvas_.height(), r.superSize, 1});
+        if (i == taker) continue;
+        std::vector<uint32_t> memory = taker < reqs.size() ? std::vector<uint32_t>{} : std::exchange(spare, {});
+        if (r.shrink > 1) {
+            Canvas small = canvas_.shrunk(r.shrink, std::move(memory));
+            p.width = small.width();
+            p.height = small.height();
+            p.pixels = std::move(small.pixels());
+        } else {
+            p.pixels = std::move(memory);
+            p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
+        }
+    }
+    if (taker < reqs.size()) {
+        spare.resize(canvas_.pixels().size());  // drawn over whole before it is read again
+        pictures[taker].pixels = std::exchange(canvas_.pixels(), std::move(spare));
+        handedOver_ = true;
+    }
+    for (auto& p : pictures) {
+        const std::filesystem::path file = p.file;
+        writer_->write(std::move(p));
+        written_.push_back(file);
+        ELOG_INFO("screenshot {}", file.string());
     }
 }
 
-// The frame is copied (into the memory of a picture already written, when there is one).
-void FrameRenderer::handOver(const Request& r) {
-    PictureWriter::Picture p{r.file, writer_->spareBuffer(), canvas_.width(), canvas_.height(), r.superSize, r.shrink};
-    p.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
-    writer_->write(std::move(p));
-    written_.push_back(r.file);
-    ELOG_INFO("screenshot {}", r.file.string());
+Canvas& FrameRenderer::canvas() {
+    if (handedOver_) drawFrame();  // its pixels went with a picture: the same frame again
+    return canvas_;
 }
 
 void FrameRenderer::reportFailures() {

@@ -60,6 +60,11 @@ void PictureWriter::write(Picture picture) {
     s_->wake.notify_one();
 }
 
+void PictureWriter::waitForRoom() {
+    std::unique_lock<std::mutex> lock(s_->mutex);
+    s_->settled.wait(lock, [this] { return s_->queue.size() < s_->maxWaiting; });
+}
+
 void PictureWriter::finish() {
     std::unique_lock<std::mutex> lock(s_->mutex);
     s_->settled.wait(lock, [this] { return s_->queue.empty() && !s_->busy; });
@@ -89,10 +94,12 @@ void PictureWriter::run() {
         lock.unlock();
         std::string error;
         const bool ok = writePicture(p, error);
+        p.pixels.resize(p.pixels.capacity());  // here rather than on the frame's thread
         lock.lock();
         if (!ok) s_->failures.push_back({p.file, error});
-        // A buffer for the next copy; a shrunk picture's went into its canvas.
-        if (p.pixels.capacity() > 0 && s_->spare.empty()) s_->spare.push_back(std::move(p.pixels));
+        // A buffer for the next copy, the largest kept; a shrunk picture's went into its canvas.
+        if (s_->spare.empty()) s_->spare.emplace_back();
+        if (p.pixels.capacity() > s_->spare.back().capacity()) s_->spare.back() = std::move(p.pixels);
         s_->busy = false;
         s_->settled.notify_all();
     }

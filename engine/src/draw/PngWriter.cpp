@@ -5,6 +5,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -33,23 +34,24 @@ inline uint8_t paeth(int16_t a, int16_t b, int16_t c) {
     return uint8_t(pa <= pb && pa <= pc ? a : bc);
 }
 
+// A pixel 0xAARRGGBB as the bytes red, green, blue and an opaque alpha, in one 32-bit store.
+inline void putRgba(uint32_t p, uint8_t* out) {
+    uint32_t v;
+    if constexpr (std::endian::native == std::endian::little)
+        v = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    else
+        v = (p << 8) | 0xFFu;
+    std::memcpy(out, &v, kPixelBytes);
+}
+
 // One output row: each pixel's red, green, blue and an opaque alpha, `scale` times over.
 void expand(const uint32_t* __restrict src, int width, int scale, uint8_t* __restrict out) {
     if (scale == 1) {  // screenshots: one loop the compiler widens
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = src[x];
-            out[4 * x] = uint8_t(p >> 16);
-            out[4 * x + 1] = uint8_t(p >> 8);
-            out[4 * x + 2] = uint8_t(p);
-            out[4 * x + 3] = 0xFF;
-        }
+        for (int x = 0; x < width; ++x) putRgba(src[x], out + kPixelBytes * size_t(x));
         return;
     }
-    for (int x = 0; x < width; ++x) {
-        const uint32_t p = src[x];
-        const uint8_t rgba[kPixelBytes] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), 0xFF};
-        for (int k = 0; k < scale; ++k, out += kPixelBytes) std::memcpy(out, rgba, kPixelBytes);
-    }
+    for (int x = 0; x < width; ++x)
+        for (int k = 0; k < scale; ++k, out += kPixelBytes) putRgba(src[x], out);
 }
 
 // Writes the row filtered with `filter` to `out`. The first pixel has nothing to its left.
@@ -90,25 +92,28 @@ Scratch& scratch() {
     return s;
 }
 
-// Every row, its filter byte first.
-void filterRows(const uint32_t* pixels, int width, int height, int scale, size_t bytes, Scratch& s) {
+// Every row, its filter byte first, into the stream as it is made: one row's bytes at a time,
+// so they are still in the cache when they are packed.
+void filterRows(const uint32_t* pixels, int width, int height, int scale, size_t bytes, Scratch& s,
+                FastDeflate& stream) {
     s.row.assign(bytes, 0);
     s.prev.assign(bytes, 0);
-    const size_t outHeight = size_t(height) * size_t(scale);
-    s.filtered.resize(outHeight * (bytes + 1));
+    s.filtered.resize(bytes + 1);
     uint8_t* out = s.filtered.data();
-    for (size_t y = 0; y < outHeight; ++y, out += bytes + 1) {
+    const size_t outHeight = size_t(height) * size_t(scale);
+    for (size_t y = 0; y < outHeight; ++y) {
         expand(pixels + (y / size_t(scale)) * size_t(width), width, scale, s.row.data());
         // A row like the one above: "up" leaves only zeros, and no other filter sums that low.
         if (y > 0 && std::memcmp(s.row.data(), s.prev.data(), bytes) == 0) {
             out[0] = 2;
             std::memset(out + 1, 0, bytes);
-            std::swap(s.row, s.prev);
-            continue;
+        } else {
+            const int filter =
+                bytes <= kMaxChosenRowBytes ? PngWriter::chooseFilter(s.row.data(), s.prev.data(), bytes) : 0;
+            out[0] = uint8_t(filter);
+            applyFilter(filter, s.row.data(), s.prev.data(), bytes, out + 1);
         }
-        const int filter = bytes <= kMaxChosenRowBytes ? PngWriter::chooseFilter(s.row.data(), s.prev.data(), bytes) : 0;
-        out[0] = uint8_t(filter);
-        applyFilter(filter, s.row.data(), s.prev.data(), bytes, out + 1);
+        stream.add(out, bytes + 1);
         std::swap(s.row, s.prev);
     }
 }
@@ -190,9 +195,10 @@ bool PngWriter::encode(const uint32_t* pixels, int width, int height, int scale,
     }
     Scratch& s = scratch();
     const size_t bytes = size_t(outWidth) * kPixelBytes;
-    filterRows(pixels, width, height, scale, bytes, s);
     s.packed.clear();
-    FastDeflate::compress(s.filtered.data(), s.filtered.size(), s.packed);
+    FastDeflate stream(s.packed);
+    filterRows(pixels, width, height, scale, bytes, s, stream);
+    stream.finish();
     const size_t packed = s.packed.size();
     // Signature, header (size, 8 bits per channel, RGBA, no interlacing), the data, the end.
     static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -113,7 +113,8 @@ void drawSprite(World& w, Canvas& c, const ui::Sprite& s, const RectI& r, float 
     Color tint = s.color();
     const ui::SpriteData* d = s.spriteData();
     const Canvas* img = s.atlas() ? images().get(w, s.atlas()->texture()) : nullptr;
-    const ui::Sprite* fill = s.type() == ui::SpriteType::Filled ? &s : nullptr;
+    // A fill at its whole amount or more covers every pixel, whichever way it runs: drawn whole.
+    const ui::Sprite* fill = s.type() == ui::SpriteType::Filled && !(s.fillAmount() >= 1) ? &s : nullptr;
     if (img && d) {
         drawImage(c, *img, d->x, d->y, d->width, d->height, r, tint, alpha, fill);
         return;

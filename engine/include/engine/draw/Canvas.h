@@ -49,12 +49,16 @@ public:
     // Blends a premultiplied-free ARGB image at (x, y), each pixel's alpha times `alpha`.
     void blit(const std::vector<uint32_t>& src, int sw, int sh, int x, int y, float alpha = 1.0f);
     void blend(int x, int y, Color c);
+    // Blends `count` pixels from (x, y) rightwards in colour `c`, each with c's alpha times
+    // coverage[i] / 255 (what blending them one by one gives; zero coverage leaves a pixel).
+    void blendCoverage(int x, int y, const uint8_t* coverage, int count, Color c);
 
     // Writes the frame as PNG, scaled up by an integer factor, or first shrunk by one (each
     // shrink x shrink block averaged). False (logged) on failure.
     bool savePng(const std::filesystem::path& path, int superSize = 1, int shrink = 1) const;
-    // The picture shrunk by an integer factor, each by x by block averaged.
-    Canvas shrunk(int by) const;
+    // The picture shrunk by an integer factor, each by x by block averaged; made in `memory`'s
+    // storage when it holds enough (a buffer used again needs no new pages).
+    Canvas shrunk(int by, std::vector<uint32_t> memory = {}) const;
     // Reads a PNG back (tests).
     static std::optional<Canvas> loadPng(const std::filesystem::path& path);
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::draw {
@@ -31,9 +33,22 @@ private:
         int w = 0, h = 0;
         std::vector<uint8_t> alpha;
     };
-    // Rendered lines, so a label drawn every frame is rasterised once.
+    // A line and its size as a key, looked up without copying the text.
+    using Key = std::pair<std::string, int>;
+    using Probe = std::pair<std::string_view, int>;
+    struct KeyLess {
+        using is_transparent = void;
+        static Probe probe(const Key& k) { return {k.first, k.second}; }
+        static const Probe& probe(const Probe& p) { return p; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return probe(a) < probe(b);
+        }
+    };
+    // Rendered lines, so a label drawn every frame is rasterised once; and measured lines.
     const Mask* mask(const std::string& text, int size);
-    std::map<std::pair<std::string, int>, Mask> masks_;
+    std::map<Key, Mask, KeyLess> masks_;
+    std::map<Key, std::pair<int, int>, KeyLess> sizes_;
     bool tried_ = false;
     bool ok_ = false;
     std::string file_;

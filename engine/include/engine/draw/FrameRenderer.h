@@ -34,7 +34,8 @@ public:
     static void addDefaultPass(int order, std::function<void(World&, Canvas&)> pass);
 
     World& world() { return world_; }
-    Canvas& canvas() { return canvas_; }
+    // The last frame drawn (drawn again when its pixels went with a screenshot).
+    Canvas& canvas();
     void addPass(int order, Pass p);
     Color background = Color(0.12f, 0.12f, 0.14f, 1.0f);
 
@@ -65,7 +66,7 @@ private:
     };
     void renderPhase();
     void frameEnd();
-    void handOver(const Request& r);
+    void handOver(const std::vector<Request>& reqs);
     void reportFailures();
     World& world_;
     Canvas canvas_;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<PictureWriter> writer_;  // set when writing in the background
     std::vector<std::filesystem::path> written_;
     bool everyFrame_ = false;
+    bool handedOver_ = false;  // the canvas's pixels went with a picture
     int64_t drawn_ = 0;
     int64_t lastDrawnFrame_ = -1;
     uint64_t renderHook_ = 0, endHook_ = 0;

@@ -36,12 +36,16 @@ public:
 
     // Hands a picture to the worker; waits first while `maxWaiting` pictures wait.
     void write(Picture picture);
+    // Waits while `maxWaiting` pictures wait: the next `write` then hands over at once (so a
+    // frame's pixels are copied, or taken, only once there is room for them).
+    void waitForRoom();
     // Returns once every picture handed over is written (or has failed).
     void finish();
     // The pictures that could not be written since the last call, in order.
     std::vector<Failure> takeFailures();
-    // A pixel buffer a written picture left behind (empty when none): copying the next frame
-    // into it reuses its memory.
+    // A pixel buffer a written picture left behind (empty when none), as many pixels as it has
+    // room for (their values left over): the next frame copied or drawn into it reuses its
+    // memory, and taking fewer pixels of it writes nothing.
     std::vector<uint32_t> spareBuffer();
 
 private:
