@@ -19,6 +19,17 @@ struct OwnHandle {
     }
     engine::RoutineHandle await_resume() noexcept { return std::move(handle); }
 };
+// A copy's state lies in the copy's arena with its actions, transitions, conditions and their
+// parameters right after it: asking for the first lines of that memory at once, before the step
+// walks it, lets the reads wait together instead of one after another once a runner's memory has
+// left the caches between its steps (many runners). About what the any-state and a state of a
+// small graph take.
+constexpr int kAnyStateLines = 16;
+constexpr int kStateLines = 24;
+void fetchAhead(const State* s, int lines) {
+    const char* p = reinterpret_cast<const char*>(s);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
+}
 }  // namespace
 
 void StateMachineBehaviour::describe(engine::TypeInfo<StateMachineBehaviour>& t) {
@@ -112,6 +123,8 @@ void StateMachineBehaviour::Step() {
     guarded("step", [this] {
         // A graph swapped by one of its own nodes ends the step; the next one starts the new copy.
         const uint64_t generation = generation_;
+        fetchAhead(anyState, kAnyStateLines);
+        if (currentState) fetchAhead(currentState, kStateLines);
         if (!startedEnter) {
             startedEnter = true;
             anyState->DoEnter();
