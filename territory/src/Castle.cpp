@@ -310,8 +310,7 @@ void Castle::TerritoryLevelUp(const engine::Json& getDic) {
 }
 
 void Castle::TerritoryLevelUpTemp(const engine::Json& getDic) {
-    if (engine::GameObject* clip = under(uiRoot(), "Castle Upgrade"))
-        if (auto* clips = clip->getComponent<engine::Animation>()) clips->play("Castle Upgrade");
+    castle::playUpgradeClip(uiRoot());
     startRoutine("UpgradeEnd", engine::Value::ofStruct(getDic));
 }
 
@@ -323,15 +322,9 @@ engine::Routine Castle::UpgradeEnd(engine::Json reply) {
         ELOG_ERROR("castle: the territory level's reply has no whole \"level\": {}", reply.dump());
         co_return;
     }
-    setShown(transform(), "Info", true);
-    const int64_t row = kTerritoryBase + *reached;
-    u->myTerritoryIndex = n(row);
+    const int64_t row = castle::takeTerritoryLevel(*u, transform(), *reached);
     UpdateCastle();
-    u->territoryUpgradeTime = 0;
-    if (auto points = castle::number("territory", row, "ibuildpoint")) {
-        u->resourcesSet(ResourcesName::buildPoint, u->resourcesGet(ResourcesName::buildPoint) + static_cast<int>(*points));
-        setText(transform(), "BuildPoint/PointLabel", "x" + n(u->resourcesGet(ResourcesName::buildPoint)));
-    }
+    castle::grantTerritoryBuildPoints(*u, transform(), row);
 }
 
 bool Castle::CheckUpgradeError() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shell/AutoXmlParser.h"
+#include "shell/ResourcesName.h"
 #include "shell/UserData.h"
 #include "shell/UserInfo.h"
 
@@ -22,7 +23,34 @@ namespace {
 
 constexpr std::string_view kKey = "idataindex";
 
+engine::GameObject* at(engine::Transform* base, const char* path) {
+    engine::Transform* t = base ? base->find(path) : nullptr;
+    if (!t) ELOG_ERROR("content error: the castle screen finds no \"{}\" under \"{}\"", path, base ? base->gameObject()->name() : "");
+    return t ? t->gameObject() : nullptr;
+}
+
 }  // namespace
+
+void playUpgradeClip(engine::Transform* uiRoot) {
+    if (engine::GameObject* clip = at(uiRoot, "Castle Upgrade"))
+        if (auto* clips = clip->getComponent<engine::Animation>()) clips->play("Castle Upgrade");
+}
+
+int64_t takeTerritoryLevel(shell::UserInfo& u, engine::Transform* screen, int64_t reached) {
+    hub::setShown(at(screen, "Info"), true);
+    const int64_t row = kTerritoryBase + reached;
+    u.myTerritoryIndex = std::to_string(row);
+    return row;
+}
+
+void grantTerritoryBuildPoints(shell::UserInfo& u, engine::Transform* screen, int64_t row) {
+    using shell::ResourcesName;
+    u.territoryUpgradeTime = 0;
+    if (const auto points = number("territory", row, "ibuildpoint")) {
+        u.resourcesSet(ResourcesName::buildPoint, u.resourcesGet(ResourcesName::buildPoint) + static_cast<int>(*points));
+        hub::setLabel(at(screen, "BuildPoint/PointLabel"), "x" + std::to_string(u.resourcesGet(ResourcesName::buildPoint)));
+    }
+}
 
 bool hasRow(std::string_view sheet, int64_t key) {
     auto* store = shell::AutoXmlParser::Instance.get();

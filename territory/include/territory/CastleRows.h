@@ -72,6 +72,14 @@ const char* upgradeError(const shell::UserInfo& u, int territory, std::string fa
 void drawUpgradeFrame(engine::Transform* frame, int64_t elapsed, int64_t full);
 // Shows the object and plays its animation's default clip from the start.
 void restartEffect(engine::GameObject* go);
+// Plays the "Castle Upgrade" clip of the object of that name under the UI root.
+void playUpgradeClip(engine::Transform* uiRoot);
+// The territory level `reached` taken on a castle screen: its "Info" shown again and the player's
+// territory row set to the level's row, which it returns.
+int64_t takeTerritoryLevel(shell::UserInfo& u, engine::Transform* screen, int64_t reached);
+// The taken level's end, once the screen shows the new row: no upgrade runs any more, and the
+// row's "ibuildpoint" is added to the build points the screen's "BuildPoint/PointLabel" shows.
+void grantTerritoryBuildPoints(shell::UserInfo& u, engine::Transform* screen, int64_t row);
 // A whole number of a request's answer, given as a number or as its text; none when absent or
 // not whole.
 std::optional<int64_t> answerNumber(const engine::Json& answer, const char* key);

@@ -354,8 +354,7 @@ void TutorialTerritory2::TerritoryLevelUp(const engine::Json& getDic) {
 }
 
 void TutorialTerritory2::TerritoryLevelUpTemp(const engine::Json& getDic) {
-    if (engine::GameObject* clip = under(uiRoot(), "Castle Upgrade"))
-        if (auto* clips = clip->getComponent<engine::Animation>()) clips->play("Castle Upgrade");
+    castle::playUpgradeClip(uiRoot());
     startRoutine("UpgradeEnd", engine::Value::ofStruct(getDic));
 }
 
@@ -367,15 +366,9 @@ engine::Routine TutorialTerritory2::UpgradeEnd(engine::Json reply) {
         ELOG_ERROR("castle copy: the territory level's answer has no whole \"level\": {}", reply.dump());
         co_return;
     }
-    setShown(transform(), "Info", true);
-    const int64_t row = castle::kTerritoryBase + *reached;
-    u->myTerritoryIndex = n(row);
+    const int64_t row = castle::takeTerritoryLevel(*u, transform(), *reached);
     UpdateCastle();
-    u->territoryUpgradeTime = 0;
-    if (const auto points = castle::number("territory", row, "ibuildpoint")) {
-        u->resourcesSet(ResourcesName::buildPoint, u->resourcesGet(ResourcesName::buildPoint) + static_cast<int>(*points));
-        setText(transform(), "BuildPoint/PointLabel", "x" + n(u->resourcesGet(ResourcesName::buildPoint)));
-    }
+    castle::grantTerritoryBuildPoints(*u, transform(), row);
 }
 
 }  // namespace tutorials
